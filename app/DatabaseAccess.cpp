@@ -1,0 +1,73 @@
+#include "DatabaseAccess.h"
+
+#include "PasswordHash.h"
+#include "Settings.h"
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace DatabaseAccess {
+
+namespace {
+
+QString passwordFromFile(const Home& home) {
+    const QString path = home.path(QStringLiteral("Data/Database.pwd"));
+    QFileInfo info(path);
+    if (!info.exists()) return {};
+    const auto open = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (info.permissions() & open)
+        throw db::DbError(QStringLiteral("%1 başkalarınca okunabiliyor; dosyanın izinlerini yalnız sahibine açın (chmod 600)").arg(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw db::DbError(QStringLiteral("%1 okunamadı: %2").arg(path, f.errorString()));
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+}  // namespace
+
+db::ConnectionParams connectionParams(const Home& home) {
+    const Settings s(home);
+    db::ConnectionParams p;
+    p.path = s.databasePath();
+    p.user = s.databaseUser();
+    p.password = qEnvironmentVariable("ISC_PASSWORD");
+    if (p.password.isEmpty() && db::isRemote(p.path)) p.password = passwordFromFile(home);
+    return p;
+}
+
+std::unique_ptr<db::Connection> open(const Home& home) { return db::Connection::open(connectionParams(home)); }
+
+bool localDatabaseMissing(const Home& home) {
+    const QString path = Settings(home).databasePath();
+    return !db::isRemote(path) && !QFileInfo::exists(path);
+}
+
+void create(const Home& home, const QString& adminPassword, bool replace) {
+    const db::ConnectionParams p = connectionParams(home);
+    if (adminPassword.isEmpty()) throw db::DbError(QStringLiteral("ADMIN şifresi boş olamaz"));
+    if (!db::isRemote(p.path)) {
+        if (QFileInfo::exists(p.path)) {
+            if (!replace)
+                throw db::DbError(QStringLiteral("Veri tabanı zaten var: %1 (yenisiyle değiştirmek için --replace)").arg(p.path));
+            db::Connection::open(p)->drop();
+        }
+        QDir().mkpath(QFileInfo(p.path).absolutePath());
+    } else if (replace) {
+        db::Connection::open(p)->drop();
+    }
+    auto conn = db::Connection::create(p);
+    try {
+        db::schema::create(*conn);
+        conn->execute(QStringLiteral("insert into KULLANICI (KAD, USERSURNAME, USERNAME, PASS, PERBILGI, GIRCIK,"
+                                     " PUANTAJ, SGBA, IZIN, EKKK, RAPOR, YPLAN, GRUP, CS, BORDRO, TABLO)"
+                                     " values ('ADMIN', null, null, ?, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)"),
+                      {PasswordHash::hash(adminPassword)});
+    } catch (...) {
+        // A half-made database is worse than none.
+        try { conn->drop(); } catch (const db::DbError&) {}
+        throw;
+    }
+}
+
+}  // namespace DatabaseAccess

@@ -1,0 +1,50 @@
+# tirvela_library(NAME [UI] [LINKS lib...])
+# A static library of the .cpp files of the current folder; with UI, the folder's
+# ui/ files go into NAME_ui, which may use Qt Widgets. The logic library links Qt
+# Core only, so a window class in a logic folder fails to build.
+function(tirvela_library name)
+  cmake_parse_arguments(ARG "UI" "" "LINKS;UI_LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  if(ARG_UI)
+    file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+    add_library(${name}_ui STATIC ${ui_sources})
+    target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets Qt6::PrintSupport ${ARG_UI_LINKS})
+    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# tirvela_executable(NAME SUBFOLDER sources... LINKS libs...)
+# An executable placed in the program folder (SUBFOLDER "." for the top).
+function(tirvela_executable name subfolder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON
+                        RUNTIME_OUTPUT_DIRECTORY ${TIRVELA_HOME_DIR}/${subfolder})
+endfunction()
+
+# tirvela_test(NAME sources... LINKS libs...)
+# A GoogleTest executable whose tests ctest runs one by one, in parallel.
+function(tirvela_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tirvela_testsupport GTest::gtest_main ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# tirvela_ui_test(NAME sources... LINKS libs...)
+# Window tests: GoogleTest in an offscreen QApplication, with the scripted desktop
+# (tests/support/ui/ScriptedDesktop.h).
+function(tirvela_ui_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tirvela_testsupport_ui GTest::gtest ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

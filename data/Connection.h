@@ -1,0 +1,73 @@
+#pragma once
+// The connection to the database: the embedded engine for a plain file path, a
+// Firebird server for "host:path", "host/port:path" or "inet://host[:port]/path".
+
+#include "DbError.h"
+#include "Statement.h"
+#include "Transaction.h"
+#include "Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace Firebird { class IAttachment; }
+
+namespace db {
+
+struct ConnectionParams {
+    QString path;                      // the connection string
+    QString user = QStringLiteral("SYSDBA");
+    QString password;                  // empty: none (the embedded engine needs none)
+};
+
+// A plain path (embedded) or a server address: decided from the connection string.
+bool isRemote(const QString& connectionString);
+
+class Connection {
+public:
+    // Opens an existing database. A missing local file or an unreachable server
+    // gives a DbError that names the connection string.
+    static std::unique_ptr<Connection> open(const ConnectionParams& params);
+    // Creates a new, empty database (dialect 1, page size 8192, WIN1254) and opens it.
+    // Refuses when a local file of that name exists.
+    static std::unique_ptr<Connection> create(const ConnectionParams& params);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& connectionString() const { return params_.path; }
+    QString serverVersion();
+
+    Transaction begin(Transaction::Mode mode = Transaction::ReadWrite);
+
+    // A prepared statement kept for reuse: the same text gives the same statement.
+    Statement& statement(const QString& sql);
+    // Forgets the prepared statements; called after the schema changes.
+    void clearStatements();
+
+    // One data-changing statement in a transaction of its own, committed at once.
+    // Returns the number of rows changed.
+    long execute(const QString& sql, const Params& params = {});
+    // Reads in a transaction of its own.
+    std::vector<Row> select(const QString& sql, const Params& params = {});
+    std::optional<Row> selectOne(const QString& sql, const Params& params = {});
+    // "Highest code + 1": the highest value of an integer column, + 1; 1 in an empty table.
+    // table and column are identifiers of the program's own, never user text.
+    int nextCode(const char* table, const char* column = "KOD");
+    int nextCode(Transaction& tr, const char* table, const char* column = "KOD");
+
+    Firebird::IAttachment* handle() const { return att_; }
+    void drop();  // deletes the database; the connection is closed afterwards
+
+private:
+    Connection(ConnectionParams params, Firebird::IAttachment* att);
+    ConnectionParams params_;
+    Firebird::IAttachment* att_;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
+};
+
+}  // namespace db

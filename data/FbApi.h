@@ -1,0 +1,36 @@
+#pragma once
+// Internal: the Firebird client's OO API and the conversion of its failures into DbError.
+
+#include "DbError.h"
+
+#include <firebird/Interface.h>
+
+#include <utility>
+
+namespace db::fb {
+
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+
+// Turns a Firebird exception into a DbError carrying the client's formatted message.
+[[noreturn]] void rethrow(const Firebird::FbException& e, const QString& context = {});
+
+// Runs f with a throwing status wrapper; failures leave as DbError.
+template <class F> auto call(F&& f, const QString& context = {}) {
+    Firebird::ThrowStatusWrapper status(master()->getStatus());
+    try {
+        if constexpr (std::is_void_v<decltype(f(&status))>) {
+            f(&status);
+            status.dispose();
+        } else {
+            auto r = f(&status);
+            status.dispose();
+            return r;
+        }
+    } catch (const Firebird::FbException& e) {
+        status.dispose();
+        rethrow(e, context);
+    }
+}
+
+}  // namespace db::fb

@@ -1,0 +1,109 @@
+#pragma once
+// A prepared statement with bound parameters ("?") and rows read by column name.
+
+#include "Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Firebird { class IAttachment; class IStatement; class IMessageMetadata; class IResultSet; class ITransaction; }
+
+namespace db {
+
+class Transaction;
+
+// One fetched row. Column names are upper case, as the database reports them.
+class Row {
+public:
+    Row() = default;
+    Row(std::shared_ptr<const QHash<QString, int>> names, std::vector<Value> values)
+        : names_(std::move(names)), values_(std::move(values)) {}
+
+    int size() const { return int(values_.size()); }
+    const Value& at(int i) const { return values_.at(size_t(i)); }
+    // Unknown column names throw DbError: a misspelt name must not read as NULL.
+    const Value& operator[](const QString& name) const;
+    const Value& operator[](const char* name) const { return (*this)[QString::fromLatin1(name)]; }
+    bool has(const QString& name) const { return names_ && names_->contains(name.toUpper()); }
+
+    int integer(const char* name) const { return (*this)[name].toInt(); }
+    double number(const char* name) const { return (*this)[name].toDouble(); }
+    QString text(const char* name) const { return (*this)[name].toString(); }
+    QDate date(const char* name) const { return (*this)[name].toDate(); }
+    bool isNull(const char* name) const { return (*this)[name].isNull(); }
+
+private:
+    std::shared_ptr<const QHash<QString, int>> names_;
+    std::vector<Value> values_;
+};
+
+class Cursor;
+
+class Statement {
+public:
+    // Prepared inside the given transaction (a short read-only one when omitted).
+    Statement(Firebird::IAttachment* att, const QString& sql, Transaction* tr = nullptr);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    const QString& sql() const { return sql_; }
+    int parameterCount() const { return int(in_.size()); }
+    std::vector<QString> columnNames() const;
+
+    // Runs a statement that returns no rows, or at most one row (returned).
+    // The number of rows changed is in affectedRows() afterwards.
+    std::optional<Row> execute(Transaction& tr, const Params& params = {});
+    long affectedRows() const { return affected_; }
+    // Runs a query; rows are read one by one through the cursor.
+    Cursor open(Transaction& tr, const Params& params = {});
+    std::vector<Row> selectAll(Transaction& tr, const Params& params = {});
+    std::optional<Row> selectOne(Transaction& tr, const Params& params = {});
+    QString plan();
+
+private:
+    friend class Cursor;
+    struct Field {
+        unsigned type, subType, length, offset, nullOffset, charSet;
+        int scale;
+    };
+    void bind(Transaction& tr, const Params& params);
+    Row decode();
+
+    Firebird::IAttachment* att_;
+    QString sql_;
+    Firebird::IStatement* stmt_ = nullptr;
+    Firebird::IMessageMetadata* inMeta_ = nullptr;
+    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    std::vector<Field> in_, out_;
+    std::vector<unsigned char> inBuf_, outBuf_;
+    std::shared_ptr<QHash<QString, int>> names_;
+    unsigned statementType_ = 0;
+    long affected_ = 0;
+    Firebird::ITransaction* currentTr_ = nullptr;  // for reading blobs of the current row
+};
+
+// Rows of an open query. Closed when it goes out of scope.
+class Cursor {
+public:
+    Cursor(Statement& s, Transaction& tr, Firebird::IResultSet* rs) : s_(&s), tr_(&tr), rs_(rs) {}
+    Cursor(Cursor&& o) noexcept : s_(o.s_), tr_(o.tr_), rs_(o.rs_) { o.rs_ = nullptr; }
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    bool next();                 // fetches the next row; false at the end
+    const Row& row() const { return row_; }
+
+private:
+    Statement* s_;
+    Transaction* tr_;
+    Firebird::IResultSet* rs_;
+    Row row_;
+};
+
+}  // namespace db

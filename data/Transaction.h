@@ -1,0 +1,29 @@
+#pragma once
+// A database transaction that rolls back when it ends without a commit.
+
+namespace Firebird { class IAttachment; class ITransaction; }
+
+namespace db {
+
+class Transaction {
+public:
+    enum Mode { ReadWrite, ReadOnly };
+
+    Transaction(Firebird::IAttachment* att, Mode mode);
+    ~Transaction();
+    Transaction(Transaction&& o) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    // Commits the work so far and goes on in the same transaction context.
+    void commitRetaining();
+    bool active() const { return tr_ != nullptr; }
+    Firebird::ITransaction* handle() const;
+
+private:
+    Firebird::ITransaction* tr_ = nullptr;
+};
+
+}  // namespace db

@@ -1,0 +1,60 @@
+#pragma once
+// A typed database value: NULL, integer, double, text, date, timestamp or bytes.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace db {
+
+class Value {
+public:
+    Value() = default;  // NULL
+    Value(std::nullopt_t) {}
+    Value(int v) : v_(std::int64_t(v)) {}
+    Value(std::int64_t v) : v_(v) {}
+    Value(double v) : v_(v) {}
+    Value(const QString& v) : v_(v) {}
+    Value(const char* v) : v_(QString::fromUtf8(v)) {}
+    Value(const QDate& v) { if (v.isValid()) v_ = v; }
+    Value(const QDateTime& v) { if (v.isValid()) v_ = v; }
+    Value(const QByteArray& v) : v_(v) {}
+    template <class T> Value(const std::optional<T>& v) { if (v) *this = Value(*v); }
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
+    bool isDouble() const { return std::holds_alternative<double>(v_); }
+    bool isNumber() const { return isInteger() || isDouble(); }
+    bool isText() const { return std::holds_alternative<QString>(v_); }
+    bool isDate() const { return std::holds_alternative<QDate>(v_); }
+    bool isTimestamp() const { return std::holds_alternative<QDateTime>(v_); }
+    bool isBytes() const { return std::holds_alternative<QByteArray>(v_); }
+
+    // Readers convert where a conversion is natural; NULL reads as 0, "" or an invalid date.
+    std::int64_t toInt64() const;
+    int toInt() const { return int(toInt64()); }
+    double toDouble() const;
+    QString toString() const;  // dates as dd.mm.yyyy, numbers with "." as decimal point
+    QDate toDate() const;
+    QDateTime toDateTime() const;
+    QByteArray toBytes() const;
+
+    std::optional<int> optInt() const { return isNull() ? std::nullopt : std::optional<int>(toInt()); }
+    std::optional<double> optDouble() const { return isNull() ? std::nullopt : std::optional<double>(toDouble()); }
+    std::optional<QString> optString() const { return isNull() ? std::nullopt : std::optional<QString>(toString()); }
+
+    bool operator==(const Value& o) const { return v_ == o.v_; }
+
+private:
+    std::variant<std::monostate, std::int64_t, double, QString, QDate, QDateTime, QByteArray> v_;
+};
+
+using Params = std::vector<Value>;
+
+}  // namespace db
