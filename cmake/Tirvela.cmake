@@ -1,6 +1,6 @@
 # tirvela_library(NAME [UI] [LINKS lib...])
 # A static library of the .cpp files of the current folder; with UI, the folder's
-# ui/ files go into NAME_ui, which may use Qt Widgets. The logic library links Qt
+# ui/ files (with its subfolders) go into NAME_ui, which may use Qt Widgets. The logic library links Qt
 # Core only, so a window class in a logic folder fails to build.
 function(tirvela_library name)
   cmake_parse_arguments(ARG "UI" "" "LINKS;UI_LINKS" ${ARGN})
@@ -9,7 +9,7 @@ function(tirvela_library name)
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   if(ARG_UI)
-    file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+    file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
     add_library(${name}_ui STATIC ${ui_sources})
     target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets Qt6::PrintSupport ${ARG_UI_LINKS})
     set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
