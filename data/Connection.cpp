@@ -16,7 +16,7 @@ constexpr unsigned kDialect = 1;
 // "host:path" and "host/port:path" name a server; a single letter before the colon
 // is a drive letter of a local path.
 bool looksLikeHostPrefix(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[^/\\\\:]{2,}:."));
+    static const QRegularExpression re(QStringLiteral("^[^/\\\\:]{2,}(/[0-9A-Za-z_]+)?:."));
     return re.match(s).hasMatch();
 }
 

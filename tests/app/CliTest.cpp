@@ -1,0 +1,47 @@
+// tirvela-cli init-db and check, end to end.
+
+#include "support/TestHome.h"
+
+#include "app/Settings.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(Cli, InitDbThenCheck) {
+    TestHome t(false);
+    const QString home = t.home().root();
+    QString out;
+    ASSERT_EQ(runCli({"--home", home, "init-db", "--admin-password-stdin"}, "gizli\n", &out), 0) << out.toStdString();
+    EXPECT_TRUE(QFile::exists(t.path("Data/Database.gdb")));
+
+    ASSERT_EQ(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=gizli"}), 0)
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(t.path("Data/Database.gdb")));
+    EXPECT_TRUE(out.contains("Tablo sayısı: 29")) << out.toStdString();
+    EXPECT_TRUE(out.contains("3.0")) << out.toStdString();
+
+    // A wrong password is refused; an existing database is not replaced unless asked.
+    EXPECT_NE(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=yanlis"}), 0);
+    EXPECT_NE(runCli({"--home", home, "init-db", "--admin-password-stdin"}, "x\n", &out), 0);
+    EXPECT_TRUE(out.contains("zaten var")) << out.toStdString();
+    EXPECT_EQ(runCli({"--home", home, "init-db", "--admin-password-stdin", "--replace"}, "yeni\n", &out), 0);
+    EXPECT_EQ(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=yeni"}), 0);
+}
+
+TEST(Cli, MissingDatabaseIsNotCreatedByCheck) {
+    TestHome t(false);
+    QString out;
+    EXPECT_NE(runCli({"--home", t.home().root(), "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=x"}), 0);
+    EXPECT_TRUE(out.contains(t.path("Data/Database.gdb"))) << out.toStdString();
+    EXPECT_FALSE(QFile::exists(t.path("Data/Database.gdb")));
+}
+
+TEST(Cli, EmptyAdminPasswordIsRefused) {
+    TestHome t(false);
+    QString out;
+    EXPECT_NE(runCli({"--home", t.home().root(), "init-db", "--admin-password-stdin"}, "\n", &out), 0);
+    EXPECT_FALSE(QFile::exists(t.path("Data/Database.gdb")));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// A new database: every table with its columns in stored order, the delivered rows.
+
+#include "support/TestHome.h"
+
+#include "data/Schema.h"
+
+namespace {
+
+class SchemaTest : public DatabaseTest {
+protected:
+    QStringList columns(const char* table) {
+        QStringList out;
+        for (const db::Row& r : db().select(QStringLiteral("select trim(RDB$FIELD_NAME) as F from RDB$RELATION_FIELDS"
+                                                           " where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
+                                            {table}))
+            out << r.text("F");
+        return out;
+    }
+};
+
+TEST_F(SchemaTest, AllTablesExist) {
+    EXPECT_EQ(db::schema::countTables(db()), 29);
+    for (const QString& t : db::schema::tableNames()) EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
+}
+
+TEST_F(SchemaTest, ColumnsInStoredOrder) {
+    EXPECT_EQ(columns("GIRCIK"), QStringList({"SIRA", "PKNO", "GTARIH", "GSAAT", "GDAKIKA", "GTUR", "TUS1", "CTARIH",
+                                              "CSAAT", "CDAKIKA", "CTUR", "TUS2", "MKOD", "BOLUM"}));
+    EXPECT_EQ(columns("MKART"), QStringList({"KART", "ALAN", "ITUR", "MAZERET", "MAK", "TOLERANS", "KTUR", "ISURE",
+                                             "ITIP", "CIKIS"}));
+    const QStringList kimlik = columns("KIMLIK");
+    EXPECT_EQ(kimlik.size(), 59);
+    EXPECT_EQ(kimlik.first(), "PS");
+    EXPECT_EQ(kimlik.last(), "EKUCRET");
+    const QStringList puanbilgi = columns("PUANBILGI");
+    EXPECT_EQ(puanbilgi.last(), "BASLAMAS5");
+    EXPECT_EQ(puanbilgi.size(), 73);
+    // The payroll-field columns come after the fixed ones, field by field.
+    const QStringList puantaj = columns("PUANTAJ");
+    EXPECT_EQ(puantaj.mid(28, 3), QStringList({"SAAT1", "DAKIKA1", "GUN1"}));
+    EXPECT_EQ(puantaj.size(), 28 + 30);
+}
+
+TEST_F(SchemaTest, DeliveredRows) {
+    auto fields = db().select(QStringLiteral("select KOD, BKOD, CALAN from BORDRO order by KOD"));
+    ASSERT_EQ(fields.size(), 10u);
+    EXPECT_EQ(fields.front().integer("KOD"), 1);
+    EXPECT_EQ(fields.back().integer("KOD"), 10);
+    EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from GCEZA"))->at(0).toInt(), 1);
+    EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from YUVARLA"))->at(0).toInt(), 1);
+    // ADMIN's password is kept only as a hash.
+    auto admin = db().selectOne(QStringLiteral("select PASS, SGBA from KULLANICI where KAD = 'ADMIN'"));
+    ASSERT_TRUE(admin);
+    EXPECT_TRUE(admin->text("PASS").startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_FALSE(admin->text("PASS").contains(TestHome::adminPassword()));
+}
+
+TEST_F(SchemaTest, ProvincesAndTheirDistricts) {
+    EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from ILILCE where PKOD is not null"))->at(0).toInt(), 81);
+    auto istanbul = db().selectOne(QStringLiteral("select KOD from ILILCE where AD = ? and PKOD is not null"), {"İstanbul"});
+    ASSERT_TRUE(istanbul);
+    const QString code = istanbul->text("KOD");
+    auto districts = db().select(QStringLiteral("select AD from ILILCE where PKOD is null and KOD starting with ?"), {code});
+    EXPECT_EQ(districts.size(), 39u);
+    bool kadikoy = false;
+    for (const auto& r : districts) kadikoy |= r.text("AD") == QStringLiteral("Kadıköy");
+    EXPECT_TRUE(kadikoy);
+}
+
+TEST_F(SchemaTest, ComputedPaymentColumns) {
+    db().execute(QStringLiteral("insert into UCRETLER (PKNO, NCUCRET, EKKAZ, EKKES, YOLU, YEMEKU, DEVIR, NCODENEN,"
+                                " FMUCRET, FMODENEN) values ('1', 1000, 100, -50, 20, 30, 0, 600, 200, 50)"));
+    auto r = db().selectOne(QStringLiteral("select NCMAAS, NCKALAN, FMKALAN from UCRETLER"));
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->number("NCMAAS"), 1100);
+    EXPECT_DOUBLE_EQ(r->number("NCKALAN"), 500);
+    EXPECT_DOUBLE_EQ(r->number("FMKALAN"), 150);
+    EXPECT_THROW(db().execute(QStringLiteral("update UCRETLER set NCMAAS = 1")), db::DbError);
+}
+
+TEST_F(SchemaTest, DatabaseIsDialectOne) {
+    // Dialect 1 reads double-quoted text as a string literal.
+    auto r = db().selectOne(QStringLiteral("select count(*) from BORDRO where AD = \"Normal Çalışma\""));
+    EXPECT_EQ(r->at(0).toInt(), 1);
+}
+
+}  // namespace
