@@ -1,0 +1,182 @@
+#include "ImportEngine.h"
+
+#include "PassRounding.h"
+#include "PersonPass.h"
+#include "SpecialCards.h"
+#include "TransferFile.h"
+#include "TransferLine.h"
+#include "WorkGroup.h"
+
+#include "app/TimeValues.h"
+#include "data/DbError.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace terminal {
+
+namespace {
+
+// Passes stored between two commits.
+constexpr int kBatch = 1000;
+
+struct Person {
+    QString card;  // KIMLIK PKNO as stored
+    std::optional<int> group;
+};
+
+class Run {
+public:
+    Run(db::Connection& db, const TransferProfile& profile, const ImportSettings& settings, ImportListener* listener)
+        : db_(db), profile_(profile), settings_(settings), listener_(listener), pairs_(db) {}
+
+    ImportRun run(const QString& file);
+
+private:
+    void loadTables();
+    std::optional<Rejection> process(const QString& line);
+    std::optional<Rejection> storePerson(const Person& person, const TransferLine& f, const QDate& d, int t);
+    std::optional<Rejection> storeSpecial(const SpecialCard& card, const TransferLine& f, const QDate& d, int t);
+    int tolerance() const { return settings_.tolerance ? settings_.tolerance() : 0; }
+    db::Transaction& transaction();
+    void commit();
+
+    db::Connection& db_;
+    const TransferProfile& profile_;
+    const ImportSettings& settings_;
+    ImportListener* listener_;
+    PassPairs pairs_;
+
+    QHash<QString, Person> persons_;  // by cardKey(PKNO)
+    QHash<QString, SpecialCard> cards_;
+    QHash<int, WorkGroup> groups_;
+    std::vector<RoundingRule> rounding_;
+    std::optional<db::Transaction> tr_;
+    int uncommitted_ = 0;
+
+    // The run state.
+    std::optional<QString> lastPerson_;
+    int lastPersonMinute_ = 0;
+    std::optional<int> lastNewRow_;
+    std::optional<WorkGroup> loadedGroup_;
+
+    ImportRun result_;
+};
+
+void Run::loadTables() {
+    for (const db::Row& r : db_.select(QStringLiteral("select PKNO, GRUP from KIMLIK"))) {
+        const QString card = r.text("PKNO");
+        persons_.insert(cardKey(card), {card, r["GRUP"].optInt()});
+    }
+    cards_ = loadSpecialCards(db_);
+    groups_ = loadWorkGroups(db_);
+    rounding_ = loadRoundingRules(db_);
+}
+
+db::Transaction& Run::transaction() {
+    if (!tr_) tr_.emplace(db_.begin());
+    return *tr_;
+}
+
+void Run::commit() {
+    if (tr_) tr_->commit();
+    tr_.reset();
+    uncommitted_ = 0;
+}
+
+ImportRun Run::run(const QString& file) {
+    TransferFileReader reader(file);
+    if (!reader.open()) {
+        result_.status = ImportRun::FileNotOpened;
+        return std::move(result_);
+    }
+    if (listener_) listener_->started(TimeValues::CountFileLines(file));
+    int done = 0;
+    try {
+        loadTables();
+        while (auto line = reader.next()) {
+            if (!line->trimmed().isEmpty()) {
+                if (auto why = process(*line)) {
+                    result_.counts[why->counter]++;
+                    result_.rejected.push_back({*line, *why});
+                    if (listener_) listener_->rejected(result_.rejected.back(), result_.counts);
+                } else {
+                    result_.counts[Counter::Accepted]++;
+                    result_.accepted << *line;
+                    if (listener_) listener_->accepted(*line, result_.counts);
+                }
+            }
+            if (listener_) listener_->lineDone(++done);
+            if (uncommitted_ >= kBatch) commit();
+        }
+        commit();
+    } catch (const db::DbError& e) {
+        result_.status = ImportRun::DatabaseError;
+        result_.error = e.message();
+        // What the earlier lines stored stays stored.
+        try {
+            commit();
+        } catch (const db::DbError&) {
+            tr_.reset();
+        }
+    }
+    return std::move(result_);
+}
+
+std::optional<Rejection> Run::process(const QString& line) {
+    const TransferLine f = cutLine(line, profile_);
+    const std::optional<int> t = passMinute(f.timeText);
+    if (!t) return Rejection{QStringLiteral("Geçersiz Saat"), f.timeText, Counter::InvalidDateTime};
+    const std::optional<QDate> d = passDate(f.dateText);
+    if (!d) return Rejection{QStringLiteral("Geçersiz Tarih"), f.dateText, Counter::InvalidDateTime};
+
+    const Person* person = nullptr;
+    const SpecialCard* card = nullptr;
+    if (!f.card.trimmed().isEmpty()) {
+        const QString key = cardKey(f.card);
+        auto p = persons_.constFind(key);
+        if (p != persons_.constEnd()) person = &*p;
+        else if (auto c = cards_.constFind(key); c != cards_.constEnd()) card = &*c;
+    }
+    if (!person && !card) return Rejection{QStringLiteral("Tanımsız Kart"), f.card, Counter::UndefinedCard};
+
+    if (person) loadedGroup_ = person->group ? groups_.value(*person->group) : WorkGroup();
+    if (loadedGroup_ && !loadedGroup_->terminalCode.isEmpty() && loadedGroup_->terminalCode != f.terminal.trimmed())
+        return Rejection{QStringLiteral("Geçersiz Terminal"), f.terminal, Counter::InvalidTerminal};
+
+    return person ? storePerson(*person, f, *d, *t) : storeSpecial(*card, f, *d, *t);
+}
+
+std::optional<Rejection> Run::storePerson(const Person& person, const TransferLine& f, const QDate& d, int t) {
+    const PassRules rules{settings_.keyDirection, &rounding_, &*loadedGroup_, tolerance()};
+    const StoredPass stored =
+        storePersonPass(transaction(), pairs_, {person.card, d, t, f.terminal, profile_.isEntryKey(f.key)}, rules);
+    if (stored.repeat) {
+        lastPerson_.reset();
+        return Rejection{QStringLiteral("Kart Tekrarı"), f.timeText, Counter::Repeat};
+    }
+    ++uncommitted_;
+    lastPerson_ = person.card;
+    lastPersonMinute_ = stored.roundedMinute;
+    lastNewRow_ = stored.newRow;
+    return std::nullopt;
+}
+
+std::optional<Rejection> Run::storeSpecial(const SpecialCard& card, const TransferLine& f, const QDate& d, int t) {
+    if (!lastPerson_) return Rejection{QStringLiteral("Geçersiz M. Kartı"), f.card, Counter::InvalidSpecialCard};
+    const SpecialContext ctx{*lastPerson_, lastPersonMinute_, &lastNewRow_, settings_.keyDirection,
+                             loadedGroup_ ? &*loadedGroup_ : nullptr, tolerance()};
+    auto why = processSpecialCard(db_, transaction(), card, {d, t, f.timeText, profile_.isEntryKey(f.key)}, ctx);
+    if (!why) ++uncommitted_;
+    return why;
+}
+
+}  // namespace
+
+ImportRun importTransferFile(db::Connection& db, const TransferProfile& profile, const QString& file,
+                             const ImportSettings& settings, ImportListener* listener) {
+    return Run(db, profile, settings, listener).run(file);
+}
+
+}  // namespace terminal

@@ -1,0 +1,59 @@
+#include "ImportLogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace terminal {
+
+namespace {
+
+const QLocale& turkish() {
+    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
+    return l;
+}
+
+}  // namespace
+
+QString loadedDateText(const QDateTime& when) {
+    return turkish().toString(when, QStringLiteral("dd MMMM yyyy dddd  hh:mm:ss"));
+}
+
+QString logBlockHeader(const QDateTime& when) {
+    return QStringLiteral("*********************************  ") +
+           turkish().toString(when, QStringLiteral("dd MMMM yyyy dddd hh:mm:ss")) +
+           QStringLiteral(" ********************************");
+}
+
+QString monthlyRejectedFile(const Home& home, const QDate& day) {
+    return home.path(QStringLiteral("Temp/ER%1%2.Err").arg(turkish().monthName(day.month())).arg(day.year(), 4, 10, QLatin1Char('0')));
+}
+
+QString yearlyRejectedFile(const Home& home, const QDate& day) {
+    return home.path(QStringLiteral("Temp/ER%1.Err").arg(day.year(), 4, 10, QLatin1Char('0')));
+}
+
+QString monthlyAcceptedFile(const Home& home, const QDate& day) {
+    return home.path(QStringLiteral("Temp/TR%1%2.Tnf")
+                         .arg(day.month(), 2, 10, QLatin1Char('0'))
+                         .arg(day.year(), 4, 10, QLatin1Char('0')));
+}
+
+bool appendLogBlock(const QString& path, const QStringList& lines, const QDateTime& when, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (error) *error = path + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    QByteArray block = logBlockHeader(when).toUtf8() + '\n';
+    for (const QString& l : lines) block += l.toUtf8() + '\n';
+    if (f.write(block) != block.size()) {
+        if (error) *error = path + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace terminal

@@ -1,0 +1,125 @@
+#include "PassPairs.h"
+
+#include "NextNumber.h"
+
+#include "app/TimeValues.h"
+#include "data/DbError.h"
+
+namespace terminal {
+
+namespace {
+
+// Days read at once after the day asked for: a transfer file runs forward in time.
+constexpr int kDaysAhead = 10;
+
+const QDate kFirstDay(1, 1, 1);
+const QDate kLastDay(9999, 12, 31);
+
+QDate clamp(const QDate& d) { return d < kFirstDay ? kFirstDay : (d > kLastDay ? kLastDay : d); }
+
+const std::vector<PassPair> kNoRows;
+
+}  // namespace
+
+void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate& d) {
+    Person& p = persons_[person];
+    const QDate want0 = clamp(d.addDays(-1)), want1 = clamp(d.addDays(1));
+    if (!p.from.isValid()) {
+        load(tr, person, p, want0, clamp(d.addDays(kDaysAhead)));
+        return;
+    }
+    if (want0 < p.from) load(tr, person, p, clamp(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
+    if (want1 > p.to) load(tr, person, p, p.to.addDays(1), clamp(std::max(want1, p.to.addDays(kDaysAhead))));
+}
+
+void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
+    // Both conditions are ranges on the (PKNO, GTARIH) and (PKNO, CTARIH) indexes.
+    static const QString sql = QStringLiteral(
+        "select SIRA, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT from GIRCIK"
+        " where (PKNO = ? and GTARIH >= ? and GTARIH < ?) or (PKNO = ? and CTARIH >= ? and CTARIH < ?)");
+    const QDate end = to.addDays(1);  // rows stamped with a time of day belong to their date
+    db::Cursor c = db_.statement(sql).open(tr, {person, from, end, person, from, end});
+    while (c.next()) {
+        const db::Row& r = c.row();
+        PassPair pair{r["SIRA"].optInt(), r.date("GTARIH"), r["GDAKIKA"].optInt(), r.text("GSAAT"),
+                      r.date("CTARIH"), r["CDAKIKA"].optInt(), r.text("CSAAT")};
+        if (pair.sira) {
+            if (p.siras.contains(*pair.sira)) continue;  // read before with the other date
+            p.siras.insert(*pair.sira);
+        }
+        p.rows.push_back(std::move(pair));
+    }
+    p.from = p.from.isValid() ? std::min(p.from, from) : from;
+    p.to = p.to.isValid() ? std::max(p.to, to) : to;
+}
+
+const std::vector<PassPair>& PassPairs::rows(const QString& person) const {
+    auto it = persons_.constFind(person);
+    return it == persons_.constEnd() ? kNoRows : it->rows;
+}
+
+bool PassPairs::isRepeat(const QString& person, const QDate& d, int m, int tolerance) const {
+    // A part without a time text (-1) is no pass to repeat.
+    auto near = [&](const QString& text) {
+        const int stored = TimeValues::TimeTextToMinutes(text);
+        return stored >= 0 && std::abs(stored - m) <= tolerance;
+    };
+    for (const PassPair& r : rows(person)) {
+        if (r.entryDate == d && near(r.entryText)) return true;
+        if (r.exitDate == d && near(r.exitText)) return true;
+    }
+    return false;
+}
+
+int PassPairs::insert(db::Transaction& tr, const QString& sql, const QString& person, const QDate& d, int minute,
+                      const QString& terminal) {
+    db::Statement& ins = db_.statement(sql);
+    // MKOD holds ten characters; a longer terminal field is cut to them.
+    return insertNumbered(db_, tr, "GIRCIK", nextSira_, [&](int sira) {
+        ins.execute(tr, {sira, person, d, minute, TimeValues::MinutesToTimeText(minute), terminal.left(10)});
+    });
+}
+
+int PassPairs::insertEntry(db::Transaction& tr, const QString& person, const QDate& d, int minute,
+                           const QString& terminal) {
+    const int sira = insert(tr, QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, MKOD)"
+                                               " values (?, ?, ?, ?, ?, ?)"),
+                            person, d, minute, terminal);
+    Person& p = persons_[person];
+    p.rows.push_back({sira, d, minute, TimeValues::MinutesToTimeText(minute), {}, {}, {}});
+    p.siras.insert(sira);
+    return sira;
+}
+
+int PassPairs::insertExit(db::Transaction& tr, const QString& person, const QDate& d, int minute,
+                          const QString& terminal) {
+    const int sira = insert(tr, QStringLiteral("insert into GIRCIK (SIRA, PKNO, CTARIH, CDAKIKA, CSAAT, MKOD)"
+                                               " values (?, ?, ?, ?, ?, ?)"),
+                            person, d, minute, terminal);
+    Person& p = persons_[person];
+    p.rows.push_back({sira, {}, {}, {}, d, minute, TimeValues::MinutesToTimeText(minute)});
+    p.siras.insert(sira);
+    return sira;
+}
+
+void PassPairs::setEntry(db::Transaction& tr, const QString& person, int index, const QDate& d, int minute) {
+    PassPair& r = persons_[person].rows.at(size_t(index));
+    const QString text = TimeValues::MinutesToTimeText(minute);
+    db_.statement(QStringLiteral("update GIRCIK set GTARIH = ?, GDAKIKA = ?, GSAAT = ? where SIRA = ?"))
+        .execute(tr, {d, minute, text, *r.sira});
+    r.entryDate = d;
+    r.entryMinute = minute;
+    r.entryText = text;
+}
+
+void PassPairs::setExit(db::Transaction& tr, const QString& person, int index, const QDate& d, int minute) {
+    PassPair& r = persons_[person].rows.at(size_t(index));
+    const QString text = TimeValues::MinutesToTimeText(minute);
+    db_.statement(QStringLiteral("update GIRCIK set CTARIH = ?, CDAKIKA = ?, CSAAT = ? where SIRA = ?"))
+        .execute(tr, {d, minute, text, *r.sira});
+    r.exitDate = d;
+    r.exitMinute = minute;
+    r.exitText = text;
+}
+
+}  // namespace terminal
