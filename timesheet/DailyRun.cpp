@@ -1,0 +1,162 @@
+#include "DailyRun.h"
+
+#include "DayComputation.h"
+#include "PersonRange.h"
+#include "PlanCalendar.h"
+#include "RunCatalog.h"
+#include "TimesheetRow.h"
+
+#include "app/ActivityLog.h"
+#include "app/Session.h"
+#include "app/TimeValues.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace timesheet {
+
+namespace {
+
+DayNumber dayNumber(const QDate& d) { return DayNumber(d.toJulianDay()); }
+QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
+QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+struct Person {
+    QString card;
+    QDate hired;   // IGTARIH; invalid when empty
+    QDate left;    // ICTARIH; invalid when empty
+    int group;     // GRUP; 0 when empty
+    int department;  // BOLUM
+};
+
+// Clears the person's rows outside the employment and in the employed part of the range.
+class RowClearer {
+public:
+    explicit RowClearer(db::Connection& db)
+        : before_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH < ?"))),
+          from_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH >= ?"))),
+          range_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))) {}
+
+    void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
+        if (p.hired.isValid()) before_.execute(tr, {p.card, p.hired});
+        if (p.left.isValid()) from_.execute(tr, {p.card, p.left.addDays(1)});
+        if (first <= last) range_.execute(tr, {p.card, dateOf(first), dateOf(last + 1)});
+    }
+
+private:
+    db::Statement& before_;
+    db::Statement& from_;
+    db::Statement& range_;
+};
+
+}  // namespace
+
+DailyRun::DailyRun(db::Connection& db, Home home, QString user)
+    : db_(db), home_(std::move(home)), user_(std::move(user)) {}
+
+DailyRun::DailyRun(const Session& s) : DailyRun(s.db(), s.home(), s.user()) {}
+
+RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
+    RunOutcome outcome;
+    ActivityLog::write(home_, user_, 4,
+                       QStringLiteral("Günlük Puantaj. %1 ile %2 tarihleri arası.")
+                           .arg(TimeValues::formatDate(req.from), TimeValues::formatDate(req.to)),
+                       &outcome.logError);
+    if (!req.from.isValid() || !req.to.isValid() || req.from > req.to)
+        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
+    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+
+    const PayrollFieldSet fields(db::payroll::fields(db_));
+    const PersonSelection selection(req.persons);
+    db::Transaction tr = db_.begin();
+
+    std::vector<Person> persons;
+    {
+        db::Cursor c = db_.statement(QStringLiteral("SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK") +
+                                     selection.whereClause() + QStringLiteral(" ORDER BY GRUP, PKNO"))
+                           .open(tr, selection.params());
+        while (c.next()) {
+            const db::Row& r = c.row();
+            persons.push_back({r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), r.at(4).toInt()});
+        }
+    }
+    progress.daysToDo(TimeValues::DayCount(req.from, req.to));
+    progress.personsToDo(int(persons.size()));
+    progress.personsDone(0);
+    progress.daysDone(0);
+
+    const MinuteRounding rounding = MinuteRounding::read(db_, tr);
+    progress.clearMemo();
+    progress.memo(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
+    progress.memo(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
+    progress.memo(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(persons.size()));
+    progress.memo(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
+
+    const RunCatalog catalog(db_, tr, fields);
+    TimesheetRowWriter writer(db_, fields, rounding);
+    RowClearer clearer(db_);
+    db::Statement& groupQuery = db_.statement(QStringLiteral("SELECT * FROM GRUP WHERE KOD = ?"));
+
+    const DayNumber from = dayNumber(req.from);
+    const DayNumber to = dayNumber(req.to);
+    int currentGroup = -1;
+    WorkGroup group;
+    GroupPlan groupPlan;
+    PersonPlan personPlan;
+    PersonRange range;
+    DayRecord record(fields);
+    PersonDay day;
+    QStringList memo;
+
+    for (const Person& p : persons) {
+        if (p.group != currentGroup) {
+            const auto row = groupQuery.selectOne(tr, {p.group});
+            group = row ? WorkGroup::fromRow(*row) : WorkGroup{};
+            if (p.group >= 1) groupPlan.load(db_, tr, p.group, from, to);
+            currentGroup = p.group;
+        }
+        const DayNumber first = p.hired.isValid() ? std::max(from, dayNumber(p.hired)) : from;
+        const DayNumber last = p.left.isValid() ? std::min(to, dayNumber(p.left)) : to;
+        clearer.clear(tr, p, first, last);
+        progress.daysDone(0);
+
+        if (p.group < 1) {
+            progress.memo(p.card + QStringLiteral(" Grubu Bulunamadı..."));
+        } else if (first <= last) {
+            range.load(db_, tr, p.card, first, last);
+            personPlan.load(db_, tr, p.card, first, last);
+            const DayPlan plan(catalog, groupPlan, personPlan);
+            day.card = p.card;
+            day.personDepartment = p.department;
+            day.group = &group;
+            day.schedules = &plan;
+            for (DayNumber d = first; d <= last; ++d) {
+                day.day = d;
+                day.dayType = plan.dayTypeFor(d);
+                day.fullDayLeave = range.fullDayLeaveOf(d);
+                range.hourlyLeavesOf(d, day.hourlyLeaves);
+                range.passesOf(d, day.passes);
+                const QDate date = dateOf(d);
+                computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, date, r); }, &memo);
+                for (const QString& line : memo) progress.memo(line);
+                memo.clear();
+                progress.daysDone(d - first + 1);
+            }
+        }
+        progress.personsDone(++outcome.persons);
+        if (progress.stopRequested()) {
+            progress.memo(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
+            progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+            tr.rollback();
+            outcome.kind = RunOutcome::Stopped;
+            return outcome;
+        }
+    }
+    tr.commit();
+    progress.memo(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
+    progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+    return outcome;
+}
+
+}  // namespace timesheet

@@ -1,0 +1,38 @@
+#include "Pass.h"
+
+#include "NullsFirst.h"
+
+#include "data/Statement.h"
+
+namespace timesheet {
+
+namespace {
+
+std::optional<DayNumber> dayOf(const db::Value& v) {
+    if (v.isNull()) return std::nullopt;
+    return DayNumber(v.toDate().toJulianDay());
+}
+
+}  // namespace
+
+Pass Pass::fromRow(const db::Row& row) {
+    Pass p;
+    p.entryDay = dayOf(row["GTARIH"]);
+    p.entryMinute = row["GDAKIKA"].optInt();
+    p.entryText = row.text("GSAAT");
+    p.exitDay = dayOf(row["CTARIH"]);
+    p.exitMinute = row["CDAKIKA"].optInt();
+    p.exitText = row.text("CSAAT");
+    p.department = row["BOLUM"].optInt();
+    return p;
+}
+
+bool passBefore(const Pass& a, const Pass& b) {
+    if (int c = compareNullsFirst(a.department, b.department)) return c < 0;
+    if (int c = compareNullsFirst(a.entryDay, b.entryDay)) return c < 0;
+    if (int c = compareNullsFirst(a.exitDay, b.exitDay)) return c < 0;
+    if (int c = compareNullsFirst(a.entryMinute, b.entryMinute)) return c < 0;
+    return compareNullsFirst(a.exitMinute, b.exitMinute) < 0;
+}
+
+}  // namespace timesheet

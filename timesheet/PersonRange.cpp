@@ -1,0 +1,97 @@
+#include "PersonRange.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace timesheet {
+
+namespace {
+
+QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
+
+// The first and last day D whose day query returns the pass; empty when none does.
+std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
+    if (p.complete()) {
+        const int length = *p.exitDay - *p.entryDay;
+        if (length == 0) return std::pair{*p.entryDay - 1, *p.entryDay + 1};
+        if (length == 1) return std::pair{*p.entryDay - 1, *p.entryDay + 2};
+        return std::nullopt;
+    }
+    if (p.hasEntry()) return std::pair{*p.entryDay - 1, *p.entryDay + 1};
+    if (p.hasExit()) return std::pair{*p.exitDay - 1, *p.exitDay + 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void PersonRange::load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {
+    std::vector<Pass> passes;
+    {
+        // Two index ranges, one on the entry date and one on the exit date, so that
+        // older passes of the person are not read.
+        db::Cursor c = db.statement(QStringLiteral(
+                                        "SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
+                                        " WHERE (PKNO = ? AND GTARIH >= ? AND GTARIH < ?)"
+                                        " OR (PKNO = ? AND CTARIH >= ? AND CTARIH < ?)"))
+                           .open(tr, {card, dateOf(first - 2), dateOf(last + 2), card, dateOf(first - 1),
+                                      dateOf(last + 2)});
+        while (c.next()) passes.push_back(Pass::fromRow(c.row()));
+    }
+    std::vector<Leave> leaves;
+    {
+        db::Cursor c = db.statement(QStringLiteral(
+                                        "SELECT TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
+                                        " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))
+                           .open(tr, {card, dateOf(first - 1), dateOf(last + 2)});
+        while (c.next()) leaves.push_back(Leave::fromRow(c.row()));
+    }
+    set(std::move(passes), std::move(leaves), first, last);
+}
+
+void PersonRange::set(std::vector<Pass> passes, std::vector<Leave> leaves, DayNumber first, DayNumber last) {
+    first_ = first;
+    last_ = last;
+    passes_ = std::move(passes);
+    leaves_ = std::move(leaves);
+    index();
+}
+
+void PersonRange::index() {
+    const size_t days = last_ >= first_ ? size_t(last_ - first_ + 1) : 0;
+    std::stable_sort(passes_.begin(), passes_.end(), passBefore);
+    passesByDay_.assign(days, {});
+    for (int i = 0; i < int(passes_.size()); ++i) {
+        const auto range = daysOf(passes_[size_t(i)]);
+        if (!range) continue;
+        for (DayNumber d = std::max(range->first, first_); d <= std::min(range->second, last_); ++d)
+            passesByDay_[size_t(d - first_)].push_back(i);
+    }
+    fullDay_.assign(days, nullptr);
+    hourly_.clear();
+    for (const Leave& l : leaves_) {
+        if (l.fullDay() && l.date >= first_ && l.date <= last_ && !fullDay_[size_t(l.date - first_)])
+            fullDay_[size_t(l.date - first_)] = &l;
+        if (l.hourly) hourly_.push_back(&l);
+    }
+    std::stable_sort(hourly_.begin(), hourly_.end(), [](const Leave* a, const Leave* b) { return leaveBefore(*a, *b); });
+}
+
+void PersonRange::passesOf(DayNumber day, std::vector<const Pass*>& out) const {
+    out.clear();
+    if (day < first_ || day > last_) return;
+    for (int i : passesByDay_[size_t(day - first_)]) out.push_back(&passes_[size_t(i)]);
+}
+
+const Leave* PersonRange::fullDayLeaveOf(DayNumber day) const {
+    return day < first_ || day > last_ ? nullptr : fullDay_[size_t(day - first_)];
+}
+
+void PersonRange::hourlyLeavesOf(DayNumber day, std::vector<const Leave*>& out) const {
+    out.clear();
+    auto from = std::lower_bound(hourly_.begin(), hourly_.end(), day - 1,
+                                 [](const Leave* l, DayNumber d) { return l->date < d; });
+    for (auto it = from; it != hourly_.end() && (*it)->date <= day + 1; ++it) out.push_back(*it);
+}
+
+}  // namespace timesheet

@@ -1,0 +1,93 @@
+#include "TimesheetRow.h"
+
+#include "app/TimeValues.h"
+
+#include <QStringList>
+
+namespace timesheet {
+
+namespace {
+
+const char* const kFixedColumns =
+    "PKNO,TARIH,GIRIS,CIKIS,STATUS,SSKD,BOLUM,DEVAMSIZLIKS,DEVAMSIZLIKD,DEVAMSIZLIKG,GECS,GECD,GECG,EKSIKS,EKSIKD,"
+    "EKSIKG,ERKENS,ERKEND,ERKENG,DEVCEZAS,DEVCEZAD,GECCEZAS,GECCEZAD,EKCEZAS,EKCEZAD,ERCEZAS,ERCEZAD,GIRCIK";
+constexpr int kFixedCount = 28;
+
+db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s); }
+
+// A text column and its minute column.
+void addMinutes(db::Params& p, int minutes) {
+    if (minutes < 1) {
+        p.emplace_back();
+        p.emplace_back(0);
+    } else {
+        p.emplace_back(TimeValues::MinutesToDurationText(minutes));
+        p.emplace_back(minutes);
+    }
+}
+
+// A text column, its minute column and the flag of at least one minute.
+void addMinutesWithFlag(db::Params& p, int minutes) {
+    addMinutes(p, minutes);
+    p.emplace_back(minutes >= 1 ? 1 : 0);
+}
+
+}  // namespace
+
+MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
+    MinuteRounding r;
+    if (auto row = db.statement(QStringLiteral("SELECT SAAT, SYON FROM YUVARLA")).selectOne(tr)) {
+        r.step = row->integer("SAAT");
+        r.direction = row->text("SYON");
+    }
+    return r;
+}
+
+QString TimesheetRowWriter::insertSql(const PayrollFieldSet& fields) {
+    const QStringList columns = db::payroll::puantajColumns(fields.fields());
+    QStringList marks;
+    for (int i = 0; i < kFixedCount + columns.size(); ++i) marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO PUANTAJ (%1%2) VALUES (%3)")
+        .arg(QLatin1String(kFixedColumns), columns.isEmpty() ? QString() : QLatin1Char(',') + columns.join(QLatin1Char(',')),
+             marks.join(QLatin1Char(',')));
+}
+
+TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding)
+    : fields_(fields), rounding_(std::move(rounding)), insert_(db.statement(insertSql(fields))) {}
+
+db::Params TimesheetRowWriter::values(const QString& card, const QDate& day, const DayRecord& r) const {
+    db::Params p;
+    p.reserve(size_t(kFixedCount + 3 * fields_.size()));
+    p.emplace_back(card);
+    p.emplace_back(day);
+    p.push_back(textOrNull(r.entryText));
+    p.push_back(textOrNull(r.exitText));
+    p.push_back(r.absence >= 1 ? db::Value(QStringLiteral("Devamsız")) : textOrNull(r.status));
+    p.emplace_back(0);  // SSKD
+    p.emplace_back(r.department);
+    addMinutesWithFlag(p, r.absence);
+    addMinutesWithFlag(p, r.late);
+    addMinutesWithFlag(p, r.missing);
+    addMinutesWithFlag(p, r.earlyLeave);
+    addMinutes(p, r.absencePenalty);
+    addMinutes(p, r.latePenalty);
+    addMinutes(p, r.missingPenalty);
+    addMinutes(p, r.earlyLeavePenalty);
+    p.push_back(r.entryText.isEmpty() && r.exitText.isEmpty() ? db::Value() : db::Value(1));
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_.kindAt(i) == 'M') {
+            addMinutes(p, int(TimeValues::RoundMinutes(rounding_.direction, r.minutes.atIndex(i), rounding_.step)));
+            p.emplace_back();
+        } else {
+            addMinutes(p, r.minutes.atIndex(i));
+            p.emplace_back(r.dayFlags.atIndex(i));
+        }
+    }
+    return p;
+}
+
+void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& r) {
+    insert_.execute(tr, values(card, day, r));
+}
+
+}  // namespace timesheet

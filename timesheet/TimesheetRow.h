@@ -1,0 +1,46 @@
+#pragma once
+// Writing a day record as a PUANTAJ row, by the value rules of the daily timesheet:
+// - a minute value below 1 is written as 0 minutes and an empty (NULL) text; otherwise
+//   its text column holds the duration text;
+// - DEVAMSIZLIKG, GECG, EKSIKG and ERKENG are 1 when their minutes are at least 1;
+// - STATUS is "Devamsız" when the absence is at least 1 minute;
+// - GIRCIK is 1 when the entry or the exit text is set, else NULL;
+// - overtime fields (kind "M") are rounded by YUVARLA's minute rule and get a NULL
+//   GUN; the other fields get their day flag.
+// Empty entry, exit and status texts are written as NULL.
+
+#include "DayRecord.h"
+
+#include "data/Connection.h"
+
+#include <QDate>
+#include <QString>
+
+namespace timesheet {
+
+// YUVARLA's rule for overtime minutes (SYON, SAAT). An empty table gives an empty
+// direction and step 0: the minutes stay as they are.
+struct MinuteRounding {
+    QString direction;
+    int step = 0;
+
+    static MinuteRounding read(db::Connection& db, db::Transaction& tr);
+};
+
+class TimesheetRowWriter {
+public:
+    TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding);
+
+    // The statement's parameters in column order.
+    db::Params values(const QString& card, const QDate& day, const DayRecord& record) const;
+    void write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& record);
+
+    static QString insertSql(const PayrollFieldSet& fields);
+
+private:
+    const PayrollFieldSet& fields_;
+    MinuteRounding rounding_;
+    db::Statement& insert_;
+};
+
+}  // namespace timesheet
