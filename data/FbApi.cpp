@@ -1,6 +1,10 @@
 #include "FbApi.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+
+#include <unistd.h>
 
 namespace db {
 
@@ -14,8 +18,28 @@ bool DbError::isDuplicateKey() const { return hasCode(isc_unique_key_violation) 
 
 namespace fb {
 
+namespace {
+
+// The embedded engine keeps its lock files in a folder that every process opening
+// the same database must share. The system's folder (/tmp/firebird) belongs to the
+// Firebird server's account once the server is installed, so ordinary users get a
+// folder of their own. Two engines with different lock folders never open one
+// database at the same time: the second is refused by the engine.
+void chooseLockFolder() {
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) return;
+    const QString dir = QDir::tempPath() + QStringLiteral("/tirvela-firebird-") + QString::number(getuid());
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
+}
+
+}  // namespace
+
 Firebird::IMaster* master() {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = [] {
+        chooseLockFolder();
+        return Firebird::fb_get_master_interface();
+    }();
     return m;
 }
 
