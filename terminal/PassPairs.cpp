@@ -1,5 +1,6 @@
 #include "PassPairs.h"
 
+#include "DayRange.h"
 #include "NextNumber.h"
 
 #include "app/TimeValues.h"
@@ -12,33 +13,28 @@ namespace {
 // Days read at once after the day asked for: a transfer file runs forward in time.
 constexpr int kDaysAhead = 10;
 
-const QDate kFirstDay(1, 1, 1);
-const QDate kLastDay(9999, 12, 31);
-
-QDate clamp(const QDate& d) { return d < kFirstDay ? kFirstDay : (d > kLastDay ? kLastDay : d); }
-
 const std::vector<PassPair> kNoRows;
 
 }  // namespace
 
 void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate& d) {
     Person& p = persons_[person];
-    const QDate want0 = clamp(d.addDays(-1)), want1 = clamp(d.addDays(1));
+    const QDate want0 = clampDay(d.addDays(-1)), want1 = clampDay(d.addDays(1));
     if (!p.from.isValid()) {
-        load(tr, person, p, want0, clamp(d.addDays(kDaysAhead)));
+        load(tr, person, p, want0, clampDay(d.addDays(kDaysAhead)));
         return;
     }
-    if (want0 < p.from) load(tr, person, p, clamp(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
-    if (want1 > p.to) load(tr, person, p, p.to.addDays(1), clamp(std::max(want1, p.to.addDays(kDaysAhead))));
+    if (want0 < p.from) load(tr, person, p, clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
+    if (want1 > p.to) load(tr, person, p, p.to.addDays(1), clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
 }
 
 void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
     // Both conditions are ranges on the (PKNO, GTARIH) and (PKNO, CTARIH) indexes.
     static const QString sql = QStringLiteral(
         "select SIRA, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT from GIRCIK"
-        " where (PKNO = ? and GTARIH >= ? and GTARIH < ?) or (PKNO = ? and CTARIH >= ? and CTARIH < ?)");
-    const QDate end = to.addDays(1);  // rows stamped with a time of day belong to their date
-    db::Cursor c = db_.statement(sql).open(tr, {person, from, end, person, from, end});
+        " where (PKNO = ? and GTARIH >= ? and GTARIH <= ?) or (PKNO = ? and CTARIH >= ? and CTARIH <= ?)");
+    const QDateTime start = dayStart(from), end = dayEnd(to);  // a row stamped with a time of day is of its date
+    db::Cursor c = db_.statement(sql).open(tr, {person, start, end, person, start, end});
     while (c.next()) {
         const db::Row& r = c.row();
         PassPair pair{r["SIRA"].optInt(), r.date("GTARIH"), r["GDAKIKA"].optInt(), r.text("GSAAT"),

@@ -1,6 +1,7 @@
 #include "SpecialCards.h"
 
 #include "DatabaseOrder.h"
+#include "DayRange.h"
 #include "NextNumber.h"
 
 #include "app/TimeValues.h"
@@ -24,8 +25,8 @@ struct Leave {
 std::vector<Leave> hourlyLeaves(db::Connection& db, db::Transaction& tr, const QString& person, const QDate& d) {
     std::vector<Leave> leaves;
     const auto rows = db.statement(QStringLiteral("select SIRA, TARIH, BASDAKIKA, BITDAKIKA, SURESAAT from OZELIZIN"
-                                                  " where PKNO = ? and TARIH >= ? and TARIH < ?"))
-                          .selectAll(tr, {person, d.addDays(-1), d.addDays(2)});
+                                                  " where PKNO = ? and TARIH >= ? and TARIH <= ?"))
+                          .selectAll(tr, {person, dayStart(d.addDays(-1)), dayEnd(d.addDays(1))});
     for (const db::Row& r : rows) {
         if (!r.text("SURESAAT").trimmed().isEmpty() || r.isNull("SIRA")) continue;
         leaves.push_back({r.integer("SIRA"), r.date("TARIH"), r["BASDAKIKA"].optInt(), r["BITDAKIKA"].optInt()});
@@ -60,8 +61,8 @@ void insertHourly(db::Connection& db, db::Transaction& tr, const SpecialCard& ca
 // duration books 0 minutes, so that its row still reads as a full-day leave.
 void replaceWithFullDay(db::Connection& db, db::Transaction& tr, const SpecialCard& card, const QString& person,
                         const QDate& d) {
-    db.statement(QStringLiteral("delete from OZELIZIN where PKNO = ? and TARIH >= ? and TARIH < ?"))
-        .execute(tr, {person, d, d.addDays(1)});
+    db.statement(QStringLiteral("delete from OZELIZIN where PKNO = ? and TARIH >= ? and TARIH <= ?"))
+        .execute(tr, {person, dayStart(d), dayEnd(d)});
     const int minutes = card.fullDayMinutes.value_or(0);
     std::optional<int> next;
     insertNumbered(db, tr, "OZELIZIN", next, [&](int sira) {

@@ -2,6 +2,7 @@
 
 #include "ImportLogs.h"
 
+#include "app/ActivityLog.h"
 #include "app/Settings.h"
 
 #include <QFile>
@@ -55,15 +56,16 @@ void finishRun(const Home& home, const QString& file, const ImportRun& run, cons
 
 }  // namespace
 
-ImportRun runTransferImport(const Session& session, const TransferProfile& profile, const QString& file,
-                            std::function<int()> tolerance, ImportListener* listener, const terminex::Note& note) {
-    const Settings settings(session.home());
+ImportRun runTransferImport(const Home& home, db::Connection& db, const QString& user, const TransferProfile& profile,
+                            const QString& file, std::function<int()> tolerance, ImportListener* listener,
+                            const terminex::Note& note) {
+    const Settings settings(home);
     terminex::prepareTransferFile(settings, file, note);
-    ImportRun run = importTransferFile(session.db(), profile, file, {settings.importKey(), std::move(tolerance)}, listener);
+    ImportRun run = importTransferFile(db, profile, file, {settings.importKey(), std::move(tolerance)}, listener);
     if (run.status == ImportRun::DatabaseError) return run;
-    if (run.status == ImportRun::Completed) finishRun(session.home(), file, run, note);
+    if (run.status == ImportRun::Completed) finishRun(home, file, run, note);
     QString error;
-    if (!session.log(2, importText::activity(run.counts), &error)) note(error);
+    if (!ActivityLog::write(home, user, 2, importText::activity(run.counts), &error)) note(error);
     return run;
 }
 

@@ -13,7 +13,8 @@
 #include "ImportEngine.h"
 #include "Terminex.h"
 
-#include "app/Session.h"
+#include "app/Home.h"
+#include "data/Connection.h"
 
 #include <QString>
 
@@ -33,8 +34,9 @@ QString fileNotOpened(const QString& file);
 QString activity(const ImportCounts& counts);
 }  // namespace importText
 
-ImportRun runTransferImport(const Session& session, const TransferProfile& profile, const QString& file,
-                            std::function<int()> tolerance, ImportListener* listener,
+// user: the current user, whose activity log gets the entry.
+ImportRun runTransferImport(const Home& home, db::Connection& db, const QString& user, const TransferProfile& profile,
+                            const QString& file, std::function<int()> tolerance, ImportListener* listener,
                             const terminex::Note& note);
 
 }  // namespace terminal

@@ -1,0 +1,82 @@
+#pragma once
+// "Terminalden Gelen Bilgileri Aktar": imports a terminal's transfer file by a
+// chosen terminal profile and shows the counters, the accepted lines and the
+// rejected lines with their reasons while the run goes on.
+//
+// The window opens after the SGBA permission check of its caller. The terminal
+// profiles window and the help page are the caller's: setProfilesWindow() and
+// setHelp() give the window what "Saat Aktarim Ayarlari" and
+// "Yardim Almak Için Tiklayiniz" open.
+
+#include "terminal/ImportEngine.h"
+#include "terminal/TransferProfile.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class Session;
+
+class Taktarf : public QDialog, private terminal::ImportListener {
+    Q_OBJECT
+public:
+    explicit Taktarf(Session& session, QWidget* parent = nullptr);
+
+    // Shows the terminal profiles window modally ("Saat Aktarim Ayarlari", ADMIN only).
+    void setProfilesWindow(std::function<void()> show) { showProfiles_ = std::move(show); }
+    // Opens the help topic ("SGBA").
+    void setHelp(std::function<void(const QString& topic)> show) { showHelp_ = std::move(show); }
+
+    QLineEdit* fileNameEdit;        // "Dosya Adi"
+    QLineEdit* lastImportEdit;      // "En son Aktarma Tarihi ve Saati"
+    QComboBox* profileBox;          // "Aktarma Isleminde Kullanilacak Saat"
+    QLineEdit* toleranceEdit;       // "Tolerans"
+    QProgressBar* progressBar;
+    std::array<QLabel*, terminal::kCounterCount> counterLabels;  // in the order of terminal::Counter
+    QListWidget* acceptedList;
+    QTableWidget* rejectedGrid;     // raw line, reason, offending value
+    QListWidget* notesList;         // what the terminal library and the run's files had to say
+    QPushButton* importButton;      // "&Aktar"
+    QPushButton* readTerminalButton;   // "Term. Okut"
+    QPushButton* openTransferButton;   // "Bilgilerin Aktarilacagi Dosyayi Aç"
+    QPushButton* openErrorsButton;     // "Hatali Kayitlar Dosyasini Aç"
+    QPushButton* profilesButton;       // "Saat Aktarim Ayarlari"
+    QPushButton* helpButton;           // "Yardim Almak Için Tiklayiniz"
+    QPushButton* closeButton;          // "Kapa&t"
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildWindow();
+    void loadProfiles();
+    void selectDefaultProfile();
+    void chooseProfile(const QString& name);
+    void clearRun();
+    void startImport();
+    void readTerminal();
+    void openInEditor(const QString& file);
+    void openProfiles();
+    int tolerance() const;
+    void showCounts(const terminal::ImportCounts& counts);
+
+    void started(int lineCount) override;
+    void rejected(const terminal::RejectedLine& line, const terminal::ImportCounts& counts) override;
+    void accepted(const QString& line, const terminal::ImportCounts& counts) override;
+    void lineDone(int linesDone) override;
+
+    Session& session_;
+    std::optional<terminal::TransferProfile> profile_;
+    bool running_ = false;
+    std::function<void()> showProfiles_;
+    std::function<void(const QString&)> showHelp_;
+};
