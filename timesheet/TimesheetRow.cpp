@@ -43,7 +43,7 @@ MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
     return r;
 }
 
-QString TimesheetRowWriter::insertSql(const PayrollFieldSet& fields) {
+QString timesheetInsertSql(const PayrollFieldSet& fields) {
     const QStringList columns = db::payroll::puantajColumns(fields.fields());
     QStringList marks;
     for (int i = 0; i < kFixedCount + columns.size(); ++i) marks << QStringLiteral("?");
@@ -52,12 +52,10 @@ QString TimesheetRowWriter::insertSql(const PayrollFieldSet& fields) {
              marks.join(QLatin1Char(',')));
 }
 
-TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding)
-    : fields_(fields), rounding_(std::move(rounding)), insert_(db.statement(insertSql(fields))) {}
-
-db::Params TimesheetRowWriter::values(const QString& card, const QDate& day, const DayRecord& r) const {
+db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
+                              const QDate& day, const DayRecord& r) {
     db::Params p;
-    p.reserve(size_t(kFixedCount + 3 * fields_.size()));
+    p.reserve(size_t(kFixedCount + 3 * fields.size()));
     p.emplace_back(card);
     p.emplace_back(day);
     p.push_back(textOrNull(r.entryText));
@@ -74,9 +72,9 @@ db::Params TimesheetRowWriter::values(const QString& card, const QDate& day, con
     addMinutes(p, r.missingPenalty);
     addMinutes(p, r.earlyLeavePenalty);
     p.push_back(r.entryText.isEmpty() && r.exitText.isEmpty() ? db::Value() : db::Value(1));
-    for (int i = 0; i < fields_.size(); ++i) {
-        if (fields_.kindAt(i) == 'M') {
-            addMinutes(p, int(TimeValues::RoundMinutes(rounding_.direction, r.minutes.atIndex(i), rounding_.step)));
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.kindAt(i) == 'M') {
+            addMinutes(p, int(TimeValues::RoundMinutes(rounding.direction, r.minutes.atIndex(i), rounding.step)));
             p.emplace_back();
         } else {
             addMinutes(p, r.minutes.atIndex(i));
@@ -86,8 +84,11 @@ db::Params TimesheetRowWriter::values(const QString& card, const QDate& day, con
     return p;
 }
 
+TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding)
+    : fields_(fields), rounding_(std::move(rounding)), insert_(db.statement(timesheetInsertSql(fields))) {}
+
 void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& r) {
-    insert_.execute(tr, values(card, day, r));
+    insert_.execute(tr, timesheetRowValues(fields_, rounding_, card, day, r));
 }
 
 }  // namespace timesheet

@@ -27,15 +27,16 @@ struct MinuteRounding {
     static MinuteRounding read(db::Connection& db, db::Transaction& tr);
 };
 
+// INSERT INTO PUANTAJ with the fixed columns and SAATk, DAKIKAk, GUNk of every field.
+QString timesheetInsertSql(const PayrollFieldSet& fields);
+// The statement's parameters in column order.
+db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
+                              const QDate& day, const DayRecord& record);
+
 class TimesheetRowWriter {
 public:
     TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding);
-
-    // The statement's parameters in column order.
-    db::Params values(const QString& card, const QDate& day, const DayRecord& record) const;
     void write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& record);
-
-    static QString insertSql(const PayrollFieldSet& fields);
 
 private:
     const PayrollFieldSet& fields_;

@@ -11,6 +11,10 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
+
+// Readable test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace timesheet::test {
 
