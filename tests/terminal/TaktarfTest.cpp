@@ -1,0 +1,194 @@
+// The import window offscreen: what it shows on opening, its messages, the run's
+// counters and lists, the outside programs it starts and what it saves on closing.
+
+#include "ImportFixture.h"
+
+#include "terminal/ImportLogs.h"
+#include "terminal/TransferImport.h"
+#include "terminal/ui/Taktarf.h"
+
+#include "app/ActivityLog.h"
+#include "app/Session.h"
+#include "app/Settings.h"
+#include "support/ui/ScriptedDesktop.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace terminal;
+
+namespace {
+
+const QString D = QStringLiteral("05.03.2024");
+
+class TaktarfTest : public ImportFixture {
+protected:
+    void SetUp() override {
+        ImportFixture::SetUp();
+        addPerson("00001");
+        session.setConnection(t.connect());
+        session.setUser(QStringLiteral("ADMIN"));
+        file = t.path(QStringLiteral("Transfer/hareket.txt"));
+    }
+    QStringList counters(const Taktarf& w) const {
+        QStringList out;
+        for (QLabel* l : w.counterLabels) out << l->text();
+        return out;
+    }
+
+    ScriptedDesktop desktop;
+    Session session{t.home()};
+    QString file;
+};
+
+TEST_F(TaktarfTest, OpensWithTheSettingsAndTheDefaultProfile) {
+    db().execute(QStringLiteral("insert into SAAT (TIP, TRANSFILE) values ('OTHER', '/x/y.txt')"));
+    Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("LoadedDate"), QStringLiteral("04 Mart 2024 Pazartesi  17:00:00"));
+    Taktarf w(session);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Terminalden Gelen Bilgileri Aktar"));
+    EXPECT_EQ(w.lastImportEdit->text(), QStringLiteral("04 Mart 2024 Pazartesi  17:00:00"));
+    EXPECT_EQ(w.toleranceEdit->text(), QStringLiteral("05"));
+    EXPECT_EQ(w.profileBox->count(), 2);
+    EXPECT_EQ(w.profileBox->currentText(), QStringLiteral("TEST"));
+    EXPECT_EQ(w.fileNameEdit->text(), file);
+    EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
+
+    w.profileBox->activated(1);
+    EXPECT_EQ(w.fileNameEdit->text(), QStringLiteral("/x/y.txt"));
+}
+
+TEST_F(TaktarfTest, AMissingFileIsReportedAndAnotherCanBeChosen) {
+    Taktarf w(session);
+    const QString other = t.path(QStringLiteral("Transfer/diger.txt"));
+    desktop.fileNames.push_back(other);
+    w.importButton->click();
+    ASSERT_EQ(desktop.shown.size(), 1u);
+    EXPECT_EQ(desktop.lastTitle(), QStringLiteral("Dosya Hatası"));
+    EXPECT_EQ(desktop.lastText(), importText::fileMissing(file));
+    EXPECT_EQ(desktop.shown[0].icon, Desktop::Icon::Error);
+    EXPECT_EQ(w.fileNameEdit->text(), other);
+    EXPECT_TRUE(ActivityLog::read(t.home(), QStringLiteral("ADMIN")).empty()) << "nothing was imported";
+}
+
+TEST_F(TaktarfTest, WithoutADefaultProfileAProfileMustBeChosen) {
+    db().execute(QStringLiteral("update SAAT set AKTIF = null"));
+    writeFile({line("00001", D, "08:00")});
+    Taktarf w(session);
+    EXPECT_EQ(w.profileBox->currentIndex(), -1);
+    EXPECT_TRUE(w.fileNameEdit->text().isEmpty());
+    desktop.fileNames.push_back(file);
+    w.importButton->click();  // no file yet
+    w.importButton->click();
+    ASSERT_EQ(desktop.shown.size(), 2u);
+    EXPECT_EQ(desktop.lastTitle(), QStringLiteral("Saat Tipi Hatası"));
+    EXPECT_EQ(desktop.lastText(), QStringLiteral("Aktarma işlemini yapabilmeniz için bir saat tipi seçmelisiniz..."));
+    EXPECT_TRUE(pairs("00001").isEmpty());
+}
+
+TEST_F(TaktarfTest, ARunFillsTheCountersAndLists) {
+    writeFile({line("00001", D, "08:00"), line("00001", D, "08:02"), line("55555", D, "09:00"),
+               line("00001", "31.02.2024", "10:00"), line("00001", D, "17:00")});
+    Taktarf w(session);
+    w.importButton->click();
+    EXPECT_TRUE(desktop.shown.empty()) << desktop.lastText().toStdString();
+    EXPECT_EQ(counters(w), QStringList({"2", "1", "1", "1", "0", "0"}));
+    ASSERT_EQ(w.rejectedGrid->rowCount(), 3);
+    EXPECT_EQ(w.rejectedGrid->item(0, 0)->text(), line("00001", D, "08:02"));
+    EXPECT_EQ(w.rejectedGrid->item(0, 1)->text(), QStringLiteral("Kart Tekrarı"));
+    EXPECT_EQ(w.rejectedGrid->item(0, 2)->text(), QStringLiteral("08:02"));
+    EXPECT_EQ(w.rejectedGrid->item(1, 1)->text(), QStringLiteral("Tanımsız Kart"));
+    EXPECT_EQ(w.rejectedGrid->item(2, 1)->text(), QStringLiteral("Geçersiz Tarih"));
+    EXPECT_EQ(w.acceptedList->count(), 2);
+    EXPECT_EQ(w.progressBar->value(), w.progressBar->maximum());
+    EXPECT_EQ(w.progressBar->maximum(), 5);
+    EXPECT_TRUE(w.importButton->isEnabled());
+    EXPECT_EQ(w.lastImportEdit->text(), Settings(t.home()).loadedDate());
+    EXPECT_FALSE(w.lastImportEdit->text().isEmpty());
+    const auto log = ActivityLog::read(t.home(), QStringLiteral("ADMIN"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].message, importText::activity([] {
+                  ImportCounts c;
+                  c[Counter::Accepted] = 2;
+                  c[Counter::UndefinedCard] = 1;
+                  c[Counter::InvalidDateTime] = 1;
+                  c[Counter::Repeat] = 1;
+                  return c;
+              }()));
+
+    // Pressed again, the emptied file clears the lists and counts nothing.
+    w.importButton->click();
+    EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
+    EXPECT_EQ(w.acceptedList->count(), 0);
+}
+
+TEST_F(TaktarfTest, TheToleranceFieldIsUsed) {
+    writeFile({line("00001", D, "08:00"), line("00001", D, "08:04")});
+    Taktarf w(session);
+    w.toleranceEdit->setText(QStringLiteral("03"));
+    w.importButton->click();
+    EXPECT_EQ(pairs("00001"), QStringList({"05.03 08:00-05.03 08:04"}));
+}
+
+TEST_F(TaktarfTest, ADatabaseErrorIsShownAndImportStaysDisabled) {
+    db().execute(QStringLiteral("create exception IMPORT_REFUSED 'refused'"));
+    db().execute(QStringLiteral("create trigger GIRCIK_REFUSE for GIRCIK before insert as begin exception IMPORT_REFUSED; end"));
+    writeFile({line("00001", D, "08:00")});
+    Taktarf w(session);
+    w.importButton->click();
+    ASSERT_EQ(desktop.shown.size(), 1u);
+    EXPECT_TRUE(desktop.lastText().contains(QStringLiteral("refused"))) << desktop.lastText().toStdString();
+    EXPECT_FALSE(w.importButton->isEnabled());
+    EXPECT_TRUE(ActivityLog::read(t.home(), QStringLiteral("ADMIN")).empty());
+}
+
+TEST_F(TaktarfTest, StartsTheTerminalProgramAndTheEditor) {
+    Taktarf w(session);
+    w.readTerminalButton->click();
+    w.openTransferButton->click();  // no editor set: nothing starts
+    Settings(t.home()).setText(QStringLiteral("Tools"), QStringLiteral("Editor"), QStringLiteral("mousepad --new"));
+    w.openTransferButton->click();
+    w.openErrorsButton->click();
+    ASSERT_EQ(desktop.started.size(), 3u);
+    EXPECT_EQ(desktop.started[0], QStringList({"/opt/terminal/oku"}));
+    EXPECT_EQ(desktop.started[1], QStringList({"mousepad", "--new", file}));
+    EXPECT_EQ(desktop.started[2],
+              QStringList({"mousepad", "--new", monthlyRejectedFile(t.home(), QDate::currentDate())}));
+}
+
+TEST_F(TaktarfTest, ProfileSettingsAreForAdminOnly) {
+    {
+        session.setUser(QStringLiteral("ALI"));
+        Taktarf w(session);
+        EXPECT_FALSE(w.profilesButton->isEnabled());
+    }
+    session.setUser(QStringLiteral("ADMIN"));
+    Taktarf w(session);
+    ASSERT_TRUE(w.profilesButton->isEnabled());
+    int shown = 0;
+    w.setProfilesWindow([&] {
+        ++shown;
+        db().execute(QStringLiteral("update SAAT set AKTIF = null"));
+        db().execute(QStringLiteral("insert into SAAT (TIP, AKTIF, TRANSFILE) values ('NEW', '*', '/yeni.txt')"));
+    });
+    w.profilesButton->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.profileBox->currentText(), QStringLiteral("NEW"));
+    EXPECT_EQ(w.fileNameEdit->text(), QStringLiteral("/yeni.txt"));
+}
+
+TEST_F(TaktarfTest, ClosingSavesTheTolerance) {
+    Taktarf w(session);
+    w.show();
+    w.toleranceEdit->setText(QStringLiteral("12"));
+    w.closeButton->click();
+    EXPECT_EQ(Settings(t.home()).tolerance(), QStringLiteral("12"));
+}
+
+}  // namespace
