@@ -1,0 +1,31 @@
+#include "CodeNames.h"
+
+#include "data/Connection.h"
+
+namespace personnel {
+
+namespace codetables {
+const CodeTable& groups() { static const CodeTable t{"GRUP"}; return t; }
+const CodeTable& services() { static const CodeTable t{"SERVIS"}; return t; }
+const CodeTable& companies() { static const CodeTable t{"FIRMA"}; return t; }
+const CodeTable& departments() { static const CodeTable t{"BOLUM"}; return t; }
+const CodeTable& states() { static const CodeTable t{"DURUM"}; return t; }
+const CodeTable& duties() { static const CodeTable t{"GOREV"}; return t; }
+}  // namespace codetables
+
+std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t) {
+    std::vector<CodeEntry> out;
+    for (const db::Row& r :
+         db.select(QStringLiteral("select KOD, AD from %1 order by AD, KOD").arg(QLatin1String(t.table))))
+        out.push_back({r.integer("KOD"), r.text("AD")});
+    return out;
+}
+
+std::optional<int> codeOfName(db::Connection& db, const CodeTable& t, const QString& name) {
+    const auto row = db.selectOne(
+        QStringLiteral("select first 1 KOD from %1 where AD = ? order by KOD").arg(QLatin1String(t.table)), {name});
+    if (!row) return std::nullopt;
+    return row->at(0).toInt();
+}
+
+}  // namespace personnel

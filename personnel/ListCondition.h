@@ -1,0 +1,64 @@
+#pragma once
+// Which persons the personnel window lists: the filter window's condition (kept for
+// the rest of the run), the search of one load, and the order. Each becomes a where
+// clause with bound parameters; nothing the user typed is put into the SQL text.
+
+#include "data/Value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace db { class Connection; }
+
+namespace personnel {
+
+enum class Working { All, Active, Left };
+
+// The condition of "Personel Filitreleme". Codes are those of the names chosen;
+// card bounds compare the numeric card number PS.
+struct ListFilter {
+    std::optional<int> group, department, duty, company, service, state;
+    Working working = Working::All;
+    std::optional<int> firstCard, lastCard;
+
+    bool operator==(const ListFilter&) const = default;
+};
+
+// The filter window's fields as typed: names of the six code tables ("" for none)
+// and the two card bounds ("" or "00000" for none).
+struct FilterFields {
+    QString group, department, duty, company, service, state;
+    Working working = Working::All;
+    QString firstCard, lastCard;
+};
+
+// Turns the names into codes: a name without a row in its table adds nothing.
+ListFilter buildFilter(db::Connection& db, const FilterFields& f);
+
+enum class SearchField { FirstName, Surname, Card };
+
+// "Arama Alanı": names beginning with the text, or the card number equal to it.
+struct Search {
+    QString text;
+    SearchField field = SearchField::FirstName;
+};
+
+enum class Order { Card, FirstName, Surname, HireDate };
+
+struct ListQuery {
+    ListFilter filter;
+    std::optional<Search> search;  // for one load only
+    Order order = Order::Card;
+};
+
+struct Where {
+    QString sql;  // " where ..." or "" for every person
+    db::Params params;
+};
+
+Where whereClause(const ListQuery& q);
+// " order by ...": ties and empty values ordered so that each person has one place.
+QString orderClause(Order o);
+
+}  // namespace personnel
