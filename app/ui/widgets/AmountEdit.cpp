@@ -1,0 +1,43 @@
+#include "AmountEdit.h"
+
+#include <QLocale>
+#include <QRegularExpressionValidator>
+
+namespace {
+const QLocale& turkish() {
+    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
+    return l;
+}
+}  // namespace
+
+AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,20}")), this));
+    setAlignment(Qt::AlignRight);
+}
+
+QString AmountEdit::format(double v) {
+    QString s = turkish().toString(v, 'f', 2);
+    const QChar decimal = turkish().decimalPoint().at(0);
+    while (s.endsWith(QLatin1Char('0')) && s.contains(decimal)) s.chop(1);
+    if (s.endsWith(decimal)) s.chop(1);
+    return s;
+}
+
+std::optional<double> AmountEdit::parse(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    double v = turkish().toDouble(t, &ok);
+    if (ok) return v;
+    v = QLocale::c().toDouble(t, &ok);
+    if (ok) return v;
+    return std::nullopt;
+}
+
+std::optional<double> AmountEdit::value() const { return parse(text()); }
+
+void AmountEdit::setValue(double v) { setText(format(v)); }
+
+void AmountEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    emit left();
+}

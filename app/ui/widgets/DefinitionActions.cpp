@@ -1,0 +1,63 @@
+#include "DefinitionActions.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+const QString kNewCaption = QStringLiteral("&Yeni Ekle");
+}
+
+DefinitionActions::DefinitionActions(QWidget* parent, const Options& options)
+    : QObject(parent), options_(options), row_(new QHBoxLayout) {
+    auto make = [&](Button b, const QString& caption, const char* name) -> QPushButton* {
+        if (!(options_.buttons & b)) return nullptr;
+        auto* button = new QPushButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        row_->addWidget(button);
+        return button;
+    };
+    row_->addStretch(1);
+    deleteAll_ = make(DeleteAll, QStringLiteral("Tü&münü Sil"), "deleteAllButton");
+    delete_ = make(Delete, QStringLiteral("&Sil"), "deleteButton");
+    change_ = make(Change, QStringLiteral("&Değiştir"), "changeButton");
+    new_ = make(New, kNewCaption, "newButton");
+    save_ = make(Save, options_.saveCaption, "saveButton");
+    if (new_) connect(new_, &QPushButton::clicked, this, &DefinitionActions::toggle);
+    browse(false);
+}
+
+QList<QPushButton*> DefinitionActions::rowButtons() const {
+    QList<QPushButton*> out;
+    for (QPushButton* b : {deleteAll_, delete_, change_})
+        if (b) out << b;
+    return out;
+}
+
+void DefinitionActions::browse(bool hasRows) {
+    entering_ = false;
+    hasRows_ = hasRows;
+    if (new_) new_->setText(kNewCaption);
+    if (save_ && new_) save_->setEnabled(false);
+    for (QWidget* w : browsers_) w->setEnabled(true);
+    for (QPushButton* b : rowButtons()) b->setEnabled(hasRows);
+}
+
+void DefinitionActions::enter() {
+    entering_ = true;
+    if (new_) new_->setText(options_.cancelCaption);
+    if (save_) save_->setEnabled(true);
+    for (QWidget* w : browsers_) w->setEnabled(false);
+    if (options_.rowButtonsOffWhileEntering)
+        for (QPushButton* b : rowButtons()) b->setEnabled(false);
+    emit entering();
+}
+
+void DefinitionActions::toggle() {
+    if (!entering_) {
+        enter();
+        return;
+    }
+    browse(hasRows_);
+    emit cancelled();
+}

@@ -1,0 +1,45 @@
+#include "Form.h"
+
+#include "app/ui/Desktop.h"
+#include "data/DbError.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QWidget>
+
+namespace form {
+
+QString databaseErrorTitle() {
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Veri Tabanı Hatası") : name;
+}
+
+void refuse(QWidget* window, const QString& title, const QString& text, QWidget* focus) {
+    desk::error(window, title, text);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool attempt(QWidget* window, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const db::DbError& e) {
+        desk::error(window, databaseErrorTitle(), e.message());
+        return false;
+    }
+}
+
+bool confirm(QWidget* window, const QString& question) {
+    return desk::ask(window, QStringLiteral("Uyarı"), question);
+}
+
+QPushButton* closeButton(QDialog* window) {
+    auto* b = new QPushButton(QStringLiteral("Kapa&t"), window);
+    b->setObjectName(QStringLiteral("closeButton"));
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, window, &QDialog::accept);
+    return b;
+}
+
+}  // namespace form

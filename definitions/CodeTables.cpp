@@ -1,0 +1,92 @@
+#include "CodeTables.h"
+
+#include "data/Connection.h"
+
+namespace codes {
+
+namespace {
+
+QString sql(const char* pattern, const Table& t) { return QString::fromLatin1(pattern).arg(QLatin1String(t.table)); }
+
+bool nameTaken(db::Connection& db, db::Transaction& tr, const Table& t, const QString& name,
+               const QString* except = nullptr) {
+    const QString q = except ? sql("select count(*) from %1 where AD = ? and AD <> ?", t)
+                             : sql("select count(*) from %1 where AD = ?", t);
+    db::Params p{name};
+    if (except) p.push_back(*except);
+    const auto row = db.statement(q).selectOne(tr, p);
+    return row && row->at(0).toInt() > 0;
+}
+
+}  // namespace
+
+// Each tab's table, name label and messages.
+const Table& departments() {
+    static const Table t{"BOLUM", QStringLiteral("Bölümler"), QStringLiteral("Bölüm Adı"),
+                         QStringLiteral("Bölüm adı alanını boş bırakamazsınız..!"),
+                         QStringLiteral("Bu adla kayıtlı bir bölüm adı var. Lütfen bölüm adını değiştirin...!"),
+                         QStringLiteral("Seçili olan bölüm tanımlamasını silmek istediğinizden emin misiniz ?"),
+                         QStringLiteral("Tüm bölüm tanımlamalarını silmek istediğinizden emin misiniz ?")};
+    return t;
+}
+
+const Table& services() {
+    static const Table t{"SERVIS", QStringLiteral("Servisler"), QStringLiteral("Servis Adı"),
+                         QStringLiteral("Servis adı alanını boş bırakamazsınız..!"),
+                         QStringLiteral("Bu adla kayıtlı bir servis adı var. Lütfen servis adını değiştirin...!"),
+                         QStringLiteral("Seçili olan servis tanımlamasını silmek istediğinizden emin misiniz ?"),
+                         QStringLiteral("Tüm servis tanımlamalarını silmek istediğinizden emin misiniz ?")};
+    return t;
+}
+
+const Table& states() {
+    static const Table t{"DURUM", QStringLiteral("Durum"), QStringLiteral("Durum Adı"),
+                         QStringLiteral("Durum adı alanını boş bırakamazsınız..!"),
+                         QStringLiteral("Bu adla kayıtlı bir durum adı var. Lütfen durum adını değiştirin...!"),
+                         QStringLiteral("Seçili olan durum tanımlamasını silmek istediğinizden emin misiniz ?"),
+                         QStringLiteral("Tüm durum tanımlamalarını silmek istediğinizden emin misiniz ?")};
+    return t;
+}
+
+const Table& duties() {
+    static const Table t{"GOREV", QStringLiteral("Görevler"), QStringLiteral("Görev Adı"),
+                         QStringLiteral("Görev adı alanını boş bırakamazsınız..!"),
+                         QStringLiteral("Bu adla kayıtlı bir görev adı var. Lütfen görev adını değiştirin...!"),
+                         QStringLiteral("Seçili olan görev tanımlamasını silmek istediğinizden emin misiniz ?"),
+                         QStringLiteral("Tüm görev tanımlamalarını silmek istediğinizden emin misiniz ?")};
+    return t;
+}
+
+std::vector<Entry> list(db::Connection& db, const Table& t) {
+    std::vector<Entry> out;
+    for (const db::Row& r : db.select(sql("select KOD, AD from %1 order by AD", t)))
+        out.push_back({r.integer("KOD"), r.text("AD")});
+    return out;
+}
+
+Check add(db::Connection& db, const Table& t, const QString& name) {
+    if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
+    db::Transaction tr = db.begin();
+    if (nameTaken(db, tr, t, name)) return Refusal{titles::kNameClash, t.nameClash};
+    const int code = db.nextCode(tr, t.table);
+    db.statement(sql("insert into %1 (KOD, AD) values (?, ?)", t)).execute(tr, {code, name});
+    tr.commit();
+    return std::nullopt;
+}
+
+Check rename(db::Connection& db, const Table& t, int code, const QString& selectedName, const QString& name) {
+    if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
+    db::Transaction tr = db.begin();
+    if (nameTaken(db, tr, t, name, &selectedName)) return Refusal{titles::kNameClash, t.nameClash};
+    db.statement(sql("update %1 set AD = ? where KOD = ?", t)).execute(tr, {name, code});
+    tr.commit();
+    return std::nullopt;
+}
+
+void removeNamed(db::Connection& db, const Table& t, const QString& name) {
+    db.execute(sql("delete from %1 where AD = ?", t), {name});
+}
+
+void removeAll(db::Connection& db, const Table& t) { db.execute(sql("delete from %1", t)); }
+
+}  // namespace codes

@@ -1,0 +1,62 @@
+#pragma once
+// Fixture of the window tests: a fresh database, a session of ADMIN on its own
+// connection, and the scripted desktop that records the boxes shown.
+
+#include "tests/support/TestHome.h"
+#include "tests/support/ui/ScriptedDesktop.h"
+
+#include "app/Session.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() : session(t.home()) {
+        session.setConnection(t.connect());
+        session.setUser(QStringLiteral("ADMIN"));
+    }
+
+    db::Connection& db() { return t.db(); }
+
+    // The child of root with that object name; fails the test when missing.
+    template <class W>
+    static W* child(QWidget* root, const char* name) {
+        W* w = root->findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Shows the window as the active one, so that focus moves can be seen.
+    static void showActive(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    // "title | text" of every box shown since the last call, then forgets them.
+    QStringList takeShown() {
+        QStringList out;
+        for (const auto& s : desktop.shown) out << s.title + QStringLiteral(" | ") + s.text;
+        desktop.clear();
+        return out;
+    }
+
+    // The enabled state of buttons as "+" or "-", in the order given.
+    static QString states(std::initializer_list<const QAbstractButton*> buttons) {
+        QString out;
+        for (const QAbstractButton* b : buttons) out += b && b->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        return out;
+    }
+
+    TestHome t;
+    Session session;
+    ScriptedDesktop desktop;
+};
