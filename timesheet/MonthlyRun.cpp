@@ -1,0 +1,230 @@
+#include "MonthlyRun.h"
+
+#include "MonthlyComputation.h"
+#include "WageRow.h"
+
+#include "app/ActivityLog.h"
+#include "app/Session.h"
+#include "app/TimeValues.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace timesheet {
+
+namespace {
+
+constexpr int kFixedSums = 14;
+
+struct Person {
+    QString card;
+    QDate hired, left;
+    int group;
+    WagePerson wages;
+};
+
+// Rows of the selected persons joined to another table, restricted to each person's
+// employed part of the period (dates [start, end + 1) of the statement).
+QString employedRows(const QString& table, const QString& alias, const PersonSelection& selection) {
+    QString sql = QStringLiteral(" FROM KIMLIK K JOIN %1 %2 ON %2.PKNO = K.PKNO"
+                                 " WHERE %2.TARIH >= ? AND %2.TARIH < ?"
+                                 " AND (K.IGTARIH IS NULL OR %2.TARIH >= K.IGTARIH)"
+                                 " AND (K.ICTARIH IS NULL OR %2.TARIH < K.ICTARIH + 1)")
+                      .arg(table, alias);
+    if (!selection.conditions().isEmpty()) sql += QStringLiteral(" AND ") + selection.conditions();
+    return sql;
+}
+
+db::Params withRange(const QDate& start, const QDate& end, const PersonSelection& selection) {
+    db::Params p{start, end.addDays(1)};
+    p.insert(p.end(), selection.params().begin(), selection.params().end());
+    return p;
+}
+
+QHash<QString, TimesheetSums> readSums(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields,
+                                       const QDate& start, const QDate& end, const PersonSelection& selection) {
+    QString sql = QStringLiteral(
+        "SELECT P.PKNO, SUM(P.DEVAMSIZLIKD), SUM(P.DEVCEZAD), SUM(P.EKSIKD), SUM(P.EKCEZAD), SUM(P.GECD),"
+        " SUM(P.GECCEZAD), SUM(P.ERKEND), SUM(P.ERCEZAD), SUM(P.GIRCIK), SUM(P.SSKD), SUM(P.DEVAMSIZLIKG),"
+        " SUM(P.EKSIKG), SUM(P.GECG), SUM(P.ERKENG)");
+    for (const auto& f : fields.fields())
+        sql += QStringLiteral(", SUM(P.DAKIKA%1), SUM(P.GUN%1)").arg(f.code);
+    sql += employedRows(QStringLiteral("PUANTAJ"), QStringLiteral("P"), selection) + QStringLiteral(" GROUP BY P.PKNO");
+    QHash<QString, TimesheetSums> out;
+    db::Cursor c = db.statement(sql).open(tr, withRange(start, end, selection));
+    while (c.next()) {
+        const db::Row& r = c.row();
+        auto v = [&](int i) { return int(r.at(i + 1).toInt64()); };
+        TimesheetSums s;
+        s.absence = v(0);
+        s.absencePenalty = v(1);
+        s.missing = v(2);
+        s.missingPenalty = v(3);
+        s.late = v(4);
+        s.latePenalty = v(5);
+        s.earlyLeave = v(6);
+        s.earlyLeavePenalty = v(7);
+        s.daysWithPasses = v(8);
+        s.socialSecurityDays = v(9);
+        s.absenceDays = v(10);
+        s.missingDays = v(11);
+        s.lateDays = v(12);
+        s.earlyLeaveDays = v(13);
+        for (int i = 0; i < fields.size(); ++i) {
+            s.minutes.push_back(v(kFixedSums + 2 * i));
+            s.days.push_back(v(kFixedSums + 2 * i + 1));
+        }
+        out.insert(r.at(0).toString(), std::move(s));
+    }
+    return out;
+}
+
+QHash<QString, std::vector<Extra>> readExtras(db::Connection& db, db::Transaction& tr, const QDate& start,
+                                              const QDate& end, const PersonSelection& selection) {
+    const QString sql = QStringLiteral("SELECT A.PKNO, A.TURKOD, SUM(A.MIKTAR)") +
+                        employedRows(QStringLiteral("AVANS"), QStringLiteral("A"), selection) +
+                        QStringLiteral(" GROUP BY A.PKNO, A.TURKOD");
+    QHash<QString, std::vector<Extra>> out;
+    db::Cursor c = db.statement(sql).open(tr, withRange(start, end, selection));
+    while (c.next()) out[c.row().at(0).toString()].push_back({c.row().at(1).optInt(), c.row().at(2).toDouble()});
+    return out;
+}
+
+struct Payment {
+    double normal = 0, overtime = 0;
+};
+
+QHash<QString, Payment> readPayments(db::Connection& db, db::Transaction& tr, const QDate& start, const QDate& end,
+                                     const PersonSelection& selection) {
+    QString sql = QStringLiteral(
+        "SELECT O.PKNO, O.NODENEN, O.FMODENEN FROM KIMLIK K JOIN ODEME O ON O.PKNO = K.PKNO"
+        " WHERE O.BASTAR = ? AND O.BITTAR = ?");
+    if (!selection.conditions().isEmpty()) sql += QStringLiteral(" AND ") + selection.conditions();
+    db::Params p{start, end};
+    p.insert(p.end(), selection.params().begin(), selection.params().end());
+    QHash<QString, Payment> out;
+    db::Cursor c = db.statement(sql).open(tr, p);
+    while (c.next()) {
+        const QString card = c.row().at(0).toString();
+        if (!out.contains(card)) out.insert(card, {c.row().at(1).toDouble(), c.row().at(2).toDouble()});
+    }
+    return out;
+}
+
+PenaltyFields readPenaltyFields(db::Connection& db, db::Transaction& tr) {
+    PenaltyFields pf;
+    if (auto r = db.statement(QStringLiteral("SELECT KESAL1, KESAL2, KESAL3, DEVKESAL, EKAL FROM GCEZA")).selectOne(tr)) {
+        pf.deductFrom = {r->integer("KESAL1"), r->integer("KESAL2"), r->integer("KESAL3")};
+        pf.absenceFrom = r->integer("DEVKESAL");
+        pf.collectInto = r->integer("EKAL");
+    }
+    return pf;
+}
+
+MoneyRounding readMoneyRounding(db::Connection& db, db::Transaction& tr) {
+    MoneyRounding m;
+    if (auto r = db.statement(QStringLiteral("SELECT UYON, UCRET FROM YUVARLA")).selectOne(tr)) {
+        m.direction = r->text("UYON");
+        m.step = r->number("UCRET");
+    }
+    return m;
+}
+
+}  // namespace
+
+MonthlyRun::MonthlyRun(db::Connection& db, Home home, QString user)
+    : db_(db), home_(std::move(home)), user_(std::move(user)) {}
+
+MonthlyRun::MonthlyRun(const Session& s) : MonthlyRun(s.db(), s.home(), s.user()) {}
+
+RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
+    RunOutcome outcome;
+    ActivityLog::write(home_, user_, 4,
+                       QStringLiteral("Aylık Puantaj. %1 ile %2 tarihleri arası.")
+                           .arg(TimeValues::formatDate(req.periodStart), TimeValues::formatDate(req.periodEnd)),
+                       &outcome.logError);
+    const PersonSelection selection(req.persons, QStringLiteral("K"));
+    db::Transaction tr = db_.begin();
+    std::vector<Person> persons;
+    {
+        db::Cursor c = db_.statement(QStringLiteral("SELECT K.PKNO, K.IGTARIH, K.ICTARIH, K.GRUP, K.MAAS, K.MSUCRET,"
+                                                    " K.GYEMUCRET, K.GYUCRET, K.EKUCRET FROM KIMLIK K") +
+                                     (selection.conditions().isEmpty() ? QString()
+                                                                       : QStringLiteral(" WHERE ") + selection.conditions()) +
+                                     QStringLiteral(" ORDER BY K.PKNO"))
+                           .open(tr, selection.params());
+        while (c.next()) {
+            const db::Row& r = c.row();
+            Person p{r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), {}};
+            p.wages = {r.at(4).toDouble(), r.at(5).toDouble(), r.at(6).toDouble(), r.at(7).toDouble(),
+                       r.at(8).toDouble(), 0};
+            persons.push_back(std::move(p));
+        }
+    }
+    progress.personsToDo(int(persons.size()));
+    progress.personsDone(0);
+    if (!req.periodStart.isValid() || !req.periodEnd.isValid() || req.periodStart > req.periodEnd)
+        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
+    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+
+    const PayrollFieldSet fields(db::payroll::fields(db_));
+    const PenaltyFields penalties = readPenaltyFields(db_, tr);
+    const MoneyRounding rounding = readMoneyRounding(db_, tr);
+    const QDate start = req.periodStart, end = req.periodEnd;
+
+    QHash<int, int> periodMinutes;  // TSAAT per group
+    for (const db::Row& r : db_.statement(QStringLiteral("SELECT KOD, TSAAT FROM GRUP")).selectAll(tr))
+        periodMinutes.insert(r.at(0).toInt(), r.at(1).toInt());
+    QHash<int, PeriodAdjustment> adjustments;  // the group's DONEM row of the period; the first one read
+    for (const db::Row& r : db_.statement(QStringLiteral("SELECT * FROM DONEM WHERE BASTAR = ? AND BITTAR = ?"))
+                                .selectAll(tr, {start, end})) {
+        const int group = r.integer("GRUP");
+        if (adjustments.contains(group)) continue;
+        adjustments.insert(group, {r.integer("KOD"), r.integer("ACESAAT"), r.integer("SSKACE"), r.integer("ACFSAAT"),
+                                   r.integer("SSKACF"), r.integer("EBALAN"), r.integer("CBALAN")});
+    }
+    const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, selection);
+    const QHash<QString, std::vector<Extra>> extras = readExtras(db_, tr, start, end, selection);
+    const QHash<QString, Payment> payments = readPayments(db_, tr, start, end, selection);
+
+    // The selected persons' rows of this period are replaced.
+    {
+        QString sql = QStringLiteral(
+            "DELETE FROM UCRETLER WHERE BASTAR = ? AND BITTAR = ?"
+            " AND EXISTS (SELECT 1 FROM KIMLIK K WHERE K.PKNO = UCRETLER.PKNO");
+        if (!selection.conditions().isEmpty()) sql += QStringLiteral(" AND ") + selection.conditions();
+        db::Params p{start, end};
+        p.insert(p.end(), selection.params().begin(), selection.params().end());
+        db_.statement(sql + QLatin1Char(')')).execute(tr, p);
+    }
+
+    db::Statement& insert = db_.statement(wageInsertSql(fields));
+    TimesheetSums none;
+    none.minutes.assign(size_t(fields.size()), 0);
+    none.days.assign(size_t(fields.size()), 0);
+    for (const Person& p : persons) {
+        WageInput in;
+        in.person = p.wages;
+        in.person.periodMinutes = periodMinutes.value(p.group, 0);
+        in.periodStart = start;
+        in.periodEnd = end;
+        in.first = p.hired.isValid() && p.hired > start ? p.hired : start;
+        in.last = p.left.isValid() && p.left < end ? p.left : end;
+        in.sums = sums.value(p.card, none);
+        auto adjustment = adjustments.constFind(p.group);
+        if (adjustment != adjustments.constEnd()) in.adjustment = *adjustment;
+        in.extras = extras.value(p.card);
+        const Payment paid = payments.value(p.card);
+        in.paidNormal = paid.normal;
+        in.paidOvertime = paid.overtime;
+
+        const WageResult w = computeWages(in, fields, penalties, rounding);
+        const WageRowKey key{p.card, start, end, in.adjustment ? in.adjustment->code : 0};
+        insert.execute(tr, wageRowValues(fields, key, in, w));
+        progress.personsDone(++outcome.persons);
+    }
+    tr.commit();
+    return outcome;
+}
+
+}  // namespace timesheet
