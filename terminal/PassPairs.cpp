@@ -28,13 +28,24 @@ void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate&
     if (want1 > p.to) load(tr, person, p, p.to.addDays(1), clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
 }
 
-void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
-    // Both conditions are ranges on the (PKNO, GTARIH) and (PKNO, CTARIH) indexes.
+const QString& PassPairs::rowsQuery() {
+    // Two ranges, one on each card-and-date index. The plans are named: with the
+    // statistics of a young table the engine would take the index on GTARIH alone and
+    // read every person's rows of those days, or join in the other index's rows of
+    // the card and read the person's whole history. A row found by both dates is
+    // dropped in load().
     static const QString sql = QStringLiteral(
         "select SIRA, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT from GIRCIK"
-        " where (PKNO = ? and GTARIH >= ? and GTARIH <= ?) or (PKNO = ? and CTARIH >= ? and CTARIH <= ?)");
+        " where PKNO = ? and GTARIH >= ? and GTARIH <= ? plan (GIRCIK index (GIRCIK_PKNO_GTARIH))"
+        " union all"
+        " select SIRA, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT from GIRCIK"
+        " where PKNO = ? and CTARIH >= ? and CTARIH <= ? plan (GIRCIK index (GIRCIK_PKNO_CTARIH))");
+    return sql;
+}
+
+void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
     const QDateTime start = dayStart(from), end = dayEnd(to);  // a row stamped with a time of day is of its date
-    db::Cursor c = db_.statement(sql).open(tr, {person, start, end, person, start, end});
+    db::Cursor c = db_.statement(rowsQuery()).open(tr, {person, start, end, person, start, end});
     while (c.next()) {
         const db::Row& r = c.row();
         PassPair pair{r["SIRA"].optInt(), r.date("GTARIH"), r["GDAKIKA"].optInt(), r.text("GSAAT"),

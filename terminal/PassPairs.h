@@ -39,6 +39,10 @@ class PassPairs {
 public:
     explicit PassPairs(db::Connection& db) : db_(db) {}
 
+    // The query that reads a person's rows of a span of days (parameters: card, first
+    // and last moment, twice); the benchmark prints its plan.
+    static const QString& rowsQuery();
+
     // Makes sure the person's rows of d-1 .. d+1 are at hand.
     void prepare(db::Transaction& tr, const QString& person, const QDate& d);
 
