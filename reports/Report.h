@@ -87,7 +87,9 @@ struct Control {
 enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
 
 struct Band {
-    BandKind kind = BandKind::Detail;
+    explicit Band(BandKind k = BandKind::Detail) : kind(k) {}
+
+    BandKind kind;
     double height = 0;  // a band of height 0 prints nothing
     bool visible = true;
     std::vector<Control> controls;

@@ -57,8 +57,8 @@ private:
         int group = -1;
     };
     struct Accumulator {
-        Expression::Aggregate kind;
-        const ExprNode* argument;
+        Expression::Aggregate kind = Expression::Aggregate::Sum;
+        const ExprNode* argument = nullptr;
         Scope scope;
         double sum = 0;
         std::int64_t count = 0;
@@ -175,7 +175,11 @@ private:
     }
 
     int aggregate(Expression::Aggregate kind, const ExprNode* argument) override {
-        accumulators_.push_back({kind, argument, scope_});
+        Accumulator a;
+        a.kind = kind;
+        a.argument = argument;
+        a.scope = scope_;
+        accumulators_.push_back(a);
         return int(accumulators_.size()) - 1;
     }
 

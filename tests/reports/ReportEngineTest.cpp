@@ -127,10 +127,15 @@ TEST(ReportEngine, PageBreaksKeepEveryRowOnceAndRepeatGroupHeaders) {
         EXPECT_TRUE(p.texts(n).contains(QString::number(f.sum, 'g', 15))) << "page " << n + 1;
         // Column header on every page; a page that goes on with a group repeats its header.
         EXPECT_TRUE(p.texts(n).contains(QStringLiteral("Kart No")));
-        if (n > 0) EXPECT_TRUE(f.firstBodyText.startsWith(QStringLiteral("Bölüm : "))) << "page " << n + 1;
-        for (const PageItem& i : p.pages[size_t(n)].items)
-            if (i.kind == PageItem::Kind::Text && !i.text.startsWith(QStringLiteral("Sayfa")) && i.text != QString::number(f.sum, 'g', 15))
+        if (n > 0) {
+            EXPECT_TRUE(f.firstBodyText.startsWith(QStringLiteral("Bölüm : "))) << "page " << n + 1;
+        }
+        for (const PageItem& i : p.pages[size_t(n)].items) {
+            const bool footer = i.text.startsWith(QStringLiteral("Sayfa")) || i.text == QString::number(f.sum, 'g', 15);
+            if (i.kind == PageItem::Kind::Text && !footer) {
                 EXPECT_LE(i.rect.bottom(), bodyBottom + 0.01) << i.text.toStdString() << " on page " << n + 1;
+            }
+        }
     }
     // A group's sum covers its own rows, whichever page they are on.
     for (const auto& [dept, first] : {std::pair{QStringLiteral("Muhasebe"), 1}, {QStringLiteral("Satış"), 41}, {QStringLiteral("Üretim"), 81}}) {
