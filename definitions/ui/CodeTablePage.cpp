@@ -17,7 +17,6 @@ CodeTablePage::CodeTablePage(Session& session, const codes::Table& table, QWidge
     grid->setObjectName(QStringLiteral("grid"));
     model_ = new TableModel({QStringLiteral("Kodu"), table.nameLabel}, this);
     grid->setModel(model_);
-    grid->setColumnWidth(0, 60);
     nameEdit = new TextBox(30, this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     actions = new DefinitionActions(this);

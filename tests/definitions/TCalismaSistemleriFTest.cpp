@@ -98,7 +98,7 @@ TEST_P(CodeTabTest, EntryModeAndSaving) {
     EXPECT_TRUE(p->nameEdit->hasFocus());
 
     a->saveButton()->click();  // empty name
-    QTest::keyClicks(p->nameEdit, QStringLiteral("   "));
+    type(p->nameEdit, QStringLiteral("   "));
     a->saveButton()->click();
     EXPECT_EQ(takeShown(), QStringList(2, u("Eksik Alan Bilgisi | ") + u(GetParam().empty)));
     EXPECT_EQ(desktop.shown.size(), 0u);
@@ -106,7 +106,7 @@ TEST_P(CodeTabTest, EntryModeAndSaving) {
     EXPECT_EQ(a->newButton()->text(), QStringLiteral("İptal"));
 
     p->nameEdit->clear();
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Pres \"A\""));
+    type(p->nameEdit, QStringLiteral("Pres \"A\""));
     EXPECT_EQ(p->nameEdit->text(), QStringLiteral("Pres A"));  // the key " is refused
     a->saveButton()->click();
     EXPECT_TRUE(takeShown().isEmpty());
@@ -118,7 +118,7 @@ TEST_P(CodeTabTest, EntryModeAndSaving) {
 
     // A taken name is refused and the entry mode stays.
     a->newButton()->click();
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Pres A"));
+    type(p->nameEdit, QStringLiteral("Pres A"));
     a->saveButton()->click();
     EXPECT_EQ(takeShown(), QStringList{u("Alan Adı Çakışması | ") + u(GetParam().clash)});
     EXPECT_EQ(names().size(), 1);
@@ -153,7 +153,7 @@ TEST_P(CodeTabTest, GridChangeAndDelete) {
 
     // The new code follows the highest.
     p->actions->newButton()->click();
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Depo"));
+    type(p->nameEdit, QStringLiteral("Depo"));
     p->actions->saveButton()->click();
     EXPECT_EQ(names().last(), QStringLiteral("6:Depo"));
 
@@ -206,8 +206,8 @@ TEST_F(TCalismaSistemleriFTest, DefaultCompanyIsTheOnlyOneMarkedAndReported) {
         p->actions->newButton()->click();
         EXPECT_TRUE(p->nameEdit->isVisibleTo(&w));
         EXPECT_FALSE(p->nameList->isVisibleTo(&w));
-        QTest::keyClicks(p->nameEdit, name);
-        QTest::keyClicks(p->addressEdit, QStringLiteral("Sanayi Sitesi"));
+        type(p->nameEdit, name);
+        type(p->addressEdit, QStringLiteral("Sanayi Sitesi"));
         p->defaultBox->setChecked(isDefault);
         p->actions->saveButton()->click();
     };
@@ -234,7 +234,7 @@ TEST_F(TCalismaSistemleriFTest, DefaultCompanyIsTheOnlyOneMarkedAndReported) {
     // Messages of saving.
     p->actions->newButton()->click();
     p->actions->saveButton()->click();
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Beta"));
+    type(p->nameEdit, QStringLiteral("Beta"));
     p->actions->saveButton()->click();
     EXPECT_EQ(takeShown(),
               (QStringList{u("Eksik Alan Adı | Firma adı alanını boş bırakamazsınız..!"),
@@ -284,8 +284,8 @@ TEST_F(TCalismaSistemleriFTest, PayrollFieldElevenAddsAndRemovesItsColumns) {
     EXPECT_TRUE(p->nameEdit->hasFocus());
     p->actions->saveButton()->click();
     EXPECT_EQ(takeShown(), QStringList{u("Eksik Alan Bilgisi | Bordro alan adını boş bırakamazasınız......")});
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Bayram Mesaisi"));
-    QTest::keyClicks(p->shortNameEdit, QStringLiteral("Bayram M"));  // at most 7 characters
+    type(p->nameEdit, QStringLiteral("Bayram Mesaisi"));
+    type(p->shortNameEdit, QStringLiteral("Bayram M"));  // at most 7 characters
     p->kindList->setCurrentIndex(1);
     p->premiumBox->setValue(100);
     p->wageBasisList->setCurrentIndex(1);
@@ -320,7 +320,7 @@ TEST_F(TCalismaSistemleriFTest, RefusedColumnsShowTheServerMessageAndKeepTheFiel
     TCalismaSistemleriF w(session, Tab::Bordro);
     PayrollFieldPage* p = w.payrollFields;
     p->actions->newButton()->click();
-    QTest::keyClicks(p->nameEdit, QStringLiteral("Bayram Mesaisi"));
+    type(p->nameEdit, QStringLiteral("Bayram Mesaisi"));
     p->actions->saveButton()->click();
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_EQ(desktop.shown[0].icon, Desktop::Icon::Error);

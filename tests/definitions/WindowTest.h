@@ -41,6 +41,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 
+    // Types text into w key by key, letters beyond ASCII included.
+    static void type(QWidget* w, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
     // "title | text" of every box shown since the last call, then forgets them.
     QStringList takeShown() {
         QStringList out;

@@ -41,6 +41,9 @@ RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent) {
 
 void RecordGrid::setModel(QAbstractItemModel* m) {
     QTableView::setModel(m);
+    // Short lists held in memory get columns as wide as their texts.
+    if (qobject_cast<TableModel*>(m))
+        connect(m, &QAbstractItemModel::modelReset, this, [this] { resizeColumnsToContents(); });
     if (!selectionModel()) return;
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { emit rowShown(current.isValid() ? current.row() : -1); });
