@@ -207,4 +207,27 @@ TEST(Template, TheHeadCountListPrintsNamesCountsAndTheirTotal) {
     EXPECT_TRUE(last.contains(QStringLiteral("Sayfa : 2 / 2")));
 }
 
+// The example of Report/README reads and prints as it says.
+TEST(Template, TheReadmeExamplePrints) {
+    QFile f(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/README"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(f.readAll());
+    const int start = int(readme.indexOf(QStringLiteral("    <?xml"), readme.indexOf(QStringLiteral("Örnek\n-----"))));
+    const int end = int(readme.indexOf(QStringLiteral("</report>"), start)) + 9;
+    ASSERT_GT(start, 0);
+    QString example = readme.mid(start, end - start);
+    example.replace(QStringLiteral("\n    "), QStringLiteral("\n"));
+    const Report r = parseTemplate(example.trimmed().toUtf8(), QStringLiteral("README"));
+    DataSet d({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"), QStringLiteral("AD2"), QStringLiteral("MAAS")});
+    d.addRow({QStringLiteral("00001"), QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Muhasebe"), 1500.0});
+    d.addRow({QStringLiteral("00002"), QStringLiteral("Can"), QStringLiteral("Ak"), QStringLiteral("Muhasebe"), 0.0});
+    DataSets sets;
+    sets.bind(QStringLiteral("Liste"), d);
+    EXPECT_EQ(prepare(r, sets, fixture::options()).texts(0),
+              (QStringList{QStringLiteral("Kart No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Maaşı"),
+                           QStringLiteral("Bölüm : Muhasebe"), QStringLiteral("00001"), QStringLiteral("Ali Kaya"),
+                           QStringLiteral("1.500,00"), QStringLiteral("00002"), QStringLiteral("Can Ak"), QStringLiteral(" "),
+                           QStringLiteral("Listelenen Kayıt Sayısı : 2"), QStringLiteral("1.500 "), QStringLiteral("Sayfa : 1")}));
+}
+
 }  // namespace
