@@ -300,3 +300,33 @@ TEST(ReportEngine, VariablesAndGroupExpressionsAreCheckedWhenPrepared) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Paper, TheListOfTheReportSettings) {
+    const std::vector<std::tuple<int, Paper, QString, double, double, QPageSize::PageSizeId>> cases = {
+        {0, Paper::A3, QStringLiteral("A3 297 x 420 mm"), 297, 420, QPageSize::A3},
+        {1, Paper::A4, QStringLiteral("A4 210 x 297 mm"), 210, 297, QPageSize::A4},
+        {2, Paper::A4Small, QStringLiteral("A4 Small 210 x 297 mm"), 210, 297, QPageSize::A4},
+        {3, Paper::A5, QStringLiteral("A5 148 x 210 mm"), 148, 210, QPageSize::A5},
+        {4, Paper::B4, QStringLiteral("B4 250 x 354 mm"), 250, 354, QPageSize::B4},
+        {5, Paper::B5, QStringLiteral("B5 182 x 257 mm"), 182, 257, QPageSize::JisB5},
+        {6, Paper::Letter, QStringLiteral("Letter 81/2 x 11 in"), 215.9, 279.4, QPageSize::Letter},
+        {7, Paper::LetterSmall, QStringLiteral("Letter Small 81/2 x 11 in"), 215.9, 279.4, QPageSize::Letter},
+    };
+    for (const auto& [index, paper, caption, w, h, id] : cases) {
+        EXPECT_EQ(paperAt(index), paper);
+        EXPECT_EQ(paperInfo(paper).caption, caption);
+        EXPECT_EQ(pageSize(paper).id(), id) << caption.toStdString();
+        EXPECT_EQ(paperNamed(paperInfo(paper).name.toLower()), paper);
+        PageSetup s;
+        s.paper = paper;
+        s.orientation = Orientation::Landscape;
+        EXPECT_EQ(s.sizeMm(), QSizeF(h, w));
+    }
+    EXPECT_EQ(paperAt(-1), Paper::A3);  // nothing chosen
+    EXPECT_EQ(paperAt(8), Paper::A3);
+    EXPECT_FALSE(paperNamed(QStringLiteral("A6")).has_value());
+}
+
+}  // namespace
