@@ -1,5 +1,7 @@
 #include "AmountEdit.h"
 
+#include "LeavingFocus.h"
+
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
@@ -39,5 +41,5 @@ void AmountEdit::setValue(double v) { setText(format(v)); }
 
 void AmountEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    emit left();
+    if (leavesTheBox(e)) emit left();
 }

@@ -1,5 +1,7 @@
 #include "MaskEdits.h"
 
+#include "LeavingFocus.h"
+
 #include "app/TimeValues.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ void ClockEdit::setMinutes(int minutes) {
 
 void ClockEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    emit left();
+    if (leavesTheBox(e)) emit left();
 }
 
 DurationEdit::DurationEdit(int hourPlaces, QWidget* parent) : QLineEdit(parent), hourPlaces_(hourPlaces) {
@@ -62,5 +64,5 @@ void DurationEdit::setMinutes(int minutes) {
 
 void DurationEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    emit left();
+    if (leavesTheBox(e)) emit left();
 }

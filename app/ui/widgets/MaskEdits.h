@@ -23,7 +23,7 @@ public:
     void setMinutes(int minutes);
 
 signals:
-    // The focus left the box.
+    // The user left the box (another window taking the focus for a while does not count).
     void left();
 
 protected:
