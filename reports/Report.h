@@ -6,8 +6,9 @@
 // Bands print in this order: the title on the first page; the page header and
 // the column header on every page; for each group its header when its value
 // changes (again on every new page when repeatHeader is set); the detail band once
-// per row; the group footers when their group ends; the summary after the last
-// row; the page footer at the bottom of every page.
+// per row, each followed by its sub-detail rows; the group footers when their
+// group ends; the summary after the last row; the page footer at the bottom of
+// every page.
 //
 // Positions and sizes are layout units (1/96 inch) from the top left corner of the
 // band; band x = 0 is the left margin.
@@ -84,7 +85,7 @@ struct Control {
     Control& resetting(Reset r) { reset = r; return *this; }
 };
 
-enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, SubDetail, GroupFooter, Summary, PageFooter };
 
 struct Band {
     explicit Band(BandKind k = BandKind::Detail) : kind(k) {}
@@ -113,6 +114,17 @@ struct Group {
     int sourceLine = 0;
 };
 
+// Rows of another data set printed under every row of the detail band: those whose
+// childColumn holds the detail row's masterColumn value (all rows when no columns
+// are named). In its band, names are read from that data set first, then from the
+// detail's; aggregates there still count the detail's rows.
+struct SubDetail {
+    QString dataSet;
+    QString masterColumn, childColumn;
+    Band band{BandKind::SubDetail};
+    int sourceLine = 0;
+};
+
 class Report {
 public:
     QString title;       // the print job's and the PDF's title
@@ -128,6 +140,7 @@ public:
     Band columnHeader{BandKind::ColumnHeader};
     std::vector<Group> groups;  // outermost first
     Band detail{BandKind::Detail};
+    std::vector<SubDetail> subDetails;  // after each detail row, in this order
     Band summary{BandKind::Summary};
     Band pageFooter{BandKind::PageFooter};
 

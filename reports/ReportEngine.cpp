@@ -37,6 +37,7 @@ public:
             groupFooters_.push_back(compile(group.footer, int(g)));
         }
         detail_ = compile(r.detail, -1);
+        for (const SubDetail& sub : r.subDetails) subDetails_.push_back(compile(sub));
         summary_ = compile(r.summary, -1);
         pageFooter_ = compile(r.pageFooter, -1);
     }
@@ -84,8 +85,49 @@ private:
             master = data_.find(data_.names().front());
         }
         if (!master) master = std::make_shared<const DataSet>();
-        slots_.push_back(master);
-        slotNames_ << QString();
+        addSlot(master, QString());
+    }
+
+    int addSlot(std::shared_ptr<const DataSet> set, const QString& name) {
+        slots_.push_back(std::move(set));
+        slotNames_ << name.toUpper();
+        slotRows_.push_back(0);
+        return int(slots_.size()) - 1;
+    }
+
+    struct CompiledSubDetail {
+        CompiledBand band;
+        int slot = 0;
+        int masterColumn = -1;                  // -1: every row under every detail row
+        QHash<QString, std::vector<int>> rows;  // the rows by their link value
+        std::vector<int> all;
+    };
+
+    CompiledSubDetail compile(const SubDetail& sub) {
+        const auto fault = [&](const QString& reason) { return ReportError(reason, r_.sourceFile, sub.sourceLine); };
+        auto set = data_.find(sub.dataSet);
+        if (!set) throw fault(QStringLiteral("'%1' veri kümesi rapora bağlanmadı").arg(sub.dataSet));
+        CompiledSubDetail c;
+        // A slot of its own: NAME.COLUMN elsewhere still reads the data set's first row.
+        c.slot = addSlot(set, QString());
+        int childColumn = -1;
+        if (!sub.masterColumn.isEmpty()) {
+            c.masterColumn = slots_.front()->columnIndex(sub.masterColumn);
+            if (c.masterColumn < 0) throw fault(QStringLiteral("bilinmeyen alan '%1'").arg(sub.masterColumn));
+            const QString child = sub.childColumn.isEmpty() ? sub.masterColumn : sub.childColumn;
+            childColumn = set->columnIndex(child);
+            if (childColumn < 0)
+                throw fault(QStringLiteral("'%1' veri kümesinde '%2' alanı yok").arg(sub.dataSet, child));
+        }
+        for (int row = 0; row < set->rowCount(); ++row) {
+            if (childColumn < 0) c.all.push_back(row);
+            else c.rows[plainText(set->value(row, childColumn), options_.locale)].push_back(row);
+        }
+        subSlot_ = c.slot;
+        subName_ = sub.dataSet.toUpper();
+        c.band = compile(sub.band, -1);
+        subSlot_ = -1;
+        return c;
     }
 
     CompiledBand compile(const Band& band, int group) {
@@ -111,7 +153,8 @@ private:
         case Reset::Page: return {Scope::Page, -1};
         case Reset::Group:
             if (groupBand) return {Scope::Group, group};
-            if (kind == BandKind::Detail && innermost >= 0) return {Scope::Group, innermost};
+            if ((kind == BandKind::Detail || kind == BandKind::SubDetail) && innermost >= 0)
+                return {Scope::Group, innermost};
             return {Scope::Report, -1};
         case Reset::Band: break;
         }
@@ -144,13 +187,11 @@ private:
         if (dot > 0) {
             const QString setName = name.left(dot);
             const QString column = name.mid(dot + 1);
-            int slot = int(slotNames_.indexOf(setName.toUpper()));
+            int slot = subSlot_ >= 0 && setName.toUpper() == subName_ ? subSlot_ : int(slotNames_.indexOf(setName.toUpper()));
             if (slot < 0) {
                 auto set = data_.find(setName);
                 if (!set) throw ReportError(QStringLiteral("'%1' veri kümesi rapora bağlanmadı").arg(setName));
-                slots_.push_back(set);
-                slotNames_ << setName.toUpper();
-                slot = int(slots_.size()) - 1;
+                slot = addSlot(set, setName);
             }
             const int c = slots_[size_t(slot)]->columnIndex(column);
             if (c < 0) throw ReportError(QStringLiteral("'%1' veri kümesinde '%2' alanı yok").arg(setName, column));
@@ -158,6 +199,15 @@ private:
             r.slot = slot;
             r.column = c;
             return r;
+        }
+        if (subSlot_ >= 0) {
+            const int own = slots_[size_t(subSlot_)]->columnIndex(name);
+            if (own >= 0) {
+                r.kind = Expression::Resolved::Column;
+                r.slot = subSlot_;
+                r.column = own;
+                return r;
+            }
         }
         const int c = slots_.front()->columnIndex(name);
         if (c >= 0) {
@@ -188,7 +238,7 @@ private:
     const db::Value& column(int slot, int column) const override {
         static const db::Value null;
         const DataSet& set = *slots_[size_t(slot)];
-        const int row = slot == 0 ? row_ : 0;
+        const int row = slot == 0 ? row_ : slotRows_[size_t(slot)];
         if (row < 0 || row >= set.rowCount()) return null;
         return set.value(row, column);
     }
@@ -276,10 +326,27 @@ private:
             ensureSpace(detail_.height());
             count(i);
             flow(detail_);
+            printSubDetails(i);
         }
         if (master.rowCount() > 0) closeGroups(0, master.rowCount() - 1);
         flow(summary_);
         finishPage();
+    }
+
+    void printSubDetails(int row) {
+        for (const CompiledSubDetail& sub : subDetails_) {
+            const std::vector<int>* rows = &sub.all;
+            if (sub.masterColumn >= 0) {
+                auto it = sub.rows.find(plainText(slots_.front()->value(row, sub.masterColumn), options_.locale));
+                if (it == sub.rows.end()) continue;
+                rows = &*it;
+            }
+            for (int r : *rows) {
+                slotRows_[size_t(sub.slot)] = r;
+                flow(sub.band);
+            }
+            slotRows_[size_t(sub.slot)] = 0;
+        }
     }
 
     void closeGroups(int from, int lastRow) {
@@ -421,12 +488,16 @@ private:
     const PrepareOptions& options_;
 
     std::vector<std::shared_ptr<const DataSet>> slots_;  // 0: the rows of the detail band
-    QStringList slotNames_;
+    QStringList slotNames_;       // for NAME.COLUMN; empty for the detail's and the sub-details' own
+    std::vector<int> slotRows_;   // the row each slot but the detail's reads
+    int subSlot_ = -1;            // while a sub-detail band is compiled: its slot and name
+    QString subName_;
     std::vector<Accumulator> accumulators_;
     Scope scope_;
     bool usesPageCount_ = false;
 
     CompiledBand titleBand_, pageHeader_, columnHeader_, detail_, summary_, pageFooter_;
+    std::vector<CompiledSubDetail> subDetails_;
     std::vector<Expression> groupKeys_;
     std::vector<CompiledBand> groupHeaders_, groupFooters_;
 

@@ -9,8 +9,9 @@
 //   report::PreparedReport pages = report::prepare(r, data);
 //
 // The detail band prints one row of the report's data set (Report::dataSet, or
-// the first one bound) after another. Expressions read that data set's columns by
-// name and the first row of any other bound data set as NAME.COLUMN.
+// the first one bound) after another; each sub-detail prints the rows of its own
+// data set that belong to the detail row. Expressions read the columns by name and
+// the first row of any other bound data set as NAME.COLUMN.
 
 #include "DataSet.h"
 #include "PreparedReport.h"

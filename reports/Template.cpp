@@ -159,6 +159,10 @@ private:
                 readGroup();
                 continue;
             }
+            if (name == u"sub-detail") {
+                readSubDetail();
+                continue;
+            }
             Band* band = name == u"title"           ? &r_.titleBand
                          : name == u"page-header"   ? &r_.pageHeader
                          : name == u"column-header" ? &r_.columnHeader
@@ -167,7 +171,8 @@ private:
                          : name == u"page-footer"   ? &r_.pageFooter
                                                     : nullptr;
             if (!band)
-                fail(QStringLiteral("bilinmeyen öğe <%1> (title, page-header, column-header, group, detail, summary, page-footer)").arg(name));
+                fail(QStringLiteral("bilinmeyen öğe <%1> (title, page-header, column-header, group, detail, sub-detail, "
+                                    "summary, page-footer)").arg(name));
             if (seen.contains(name)) fail(QStringLiteral("<%1> bandı birden çok kez yazılmış").arg(name), line);
             seen << name;
             if (name == u"page-header") {
@@ -199,6 +204,22 @@ private:
             readBand(name == u"header" ? current.header : current.footer);
         }
         if (x_.hasError()) fail(xmlFault({}));
+    }
+
+    void readSubDetail() {
+        allow(kBandAttributes + QStringList{QStringLiteral("dataset"), QStringLiteral("link")});
+        SubDetail sub;
+        sub.sourceLine = int(x_.lineNumber());
+        sub.dataSet = required("dataset").trimmed();
+        const QString link = text("link").trimmed();
+        if (!link.isEmpty()) {
+            sub.masterColumn = link.section(u'=', 0, 0).trimmed();
+            sub.childColumn = link.section(u'=', 1).trimmed();
+            if (sub.masterColumn.isEmpty() || (link.contains(u'=') && sub.childColumn.isEmpty()))
+                fail(QStringLiteral("'link' bir alan adı ya da ALAN=ALAN olmalı: '%1'").arg(link));
+        }
+        r_.subDetails.push_back(std::move(sub));
+        readBandBody(r_.subDetails.back().band);
     }
 
     void readBand(Band& band) {

@@ -330,3 +330,60 @@ TEST(Paper, TheListOfTheReportSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pay-slip-like: one detail row per person, the person's payroll fields under it.
+TEST(SubDetail, EachRowBringsItsOwnRowsOfTheOtherDataSet) {
+    Report r;
+    r.dataSet = QStringLiteral("Pusula");
+    r.detail.height = 20;
+    r.detail.add(Control::field(QStringLiteral("PKNO + ' ' + AD + ' / ' + Alanlar.AD"), 0, 0, 300));
+    SubDetail fields;
+    fields.dataSet = QStringLiteral("Alanlar");
+    fields.masterColumn = QStringLiteral("PKNO");
+    fields.childColumn = QStringLiteral("KARTNO");
+    fields.band.height = 15;
+    // AD is the field's own name here; MAAS comes from the person's row.
+    fields.band.add(Control::field(QStringLiteral("'  ' + AD + ' ' + UCRET + ' ' + MAAS"), 0, 0, 300));
+    r.subDetails.push_back(fields);
+    SubDetail every;
+    every.dataSet = QStringLiteral("Notlar");
+    every.band.height = 15;
+    every.band.add(Control::field(QStringLiteral("'  not: ' + METIN"), 0, 0, 300));
+    r.subDetails.push_back(every);
+    r.summary.height = 20;
+    r.summary.add(Control::field(QStringLiteral("'kişi ' + Count()"), 0, 0, 300));
+
+    DataSet people({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("MAAS")});
+    people.addRow({QStringLiteral("00001"), QStringLiteral("Ali"), std::int64_t(100)});
+    people.addRow({QStringLiteral("00002"), QStringLiteral("Can"), std::int64_t(200)});
+    people.addRow({QStringLiteral("00003"), QStringLiteral("Ece"), std::int64_t(300)});
+    DataSet payroll({QStringLiteral("KARTNO"), QStringLiteral("AD"), QStringLiteral("UCRET")});
+    payroll.addRow({QStringLiteral("00003"), QStringLiteral("Normal"), std::int64_t(30)});
+    payroll.addRow({QStringLiteral("00001"), QStringLiteral("Normal"), std::int64_t(10)});
+    payroll.addRow({QStringLiteral("00001"), QStringLiteral("Mesai"), std::int64_t(11)});
+    DataSet notes({QStringLiteral("METIN")});
+    notes.addRow({QStringLiteral("imza")});
+    DataSets sets;
+    sets.bind(QStringLiteral("Alanlar"), payroll);
+    sets.bind(QStringLiteral("Pusula"), people);
+    sets.bind(QStringLiteral("Notlar"), notes);
+    const PreparedReport p = prepare(r, sets, fixture::options());
+    EXPECT_EQ(p.texts(0), (QStringList{
+                              QStringLiteral("00001 Ali / Normal"), QStringLiteral("  Normal 10 100"), QStringLiteral("  Mesai 11 100"),
+                              QStringLiteral("  not: imza"),
+                              QStringLiteral("00002 Can / Normal"), QStringLiteral("  not: imza"),
+                              QStringLiteral("00003 Ece / Normal"), QStringLiteral("  Normal 30 300"), QStringLiteral("  not: imza"),
+                              QStringLiteral("kişi 3"),
+                          }));
+
+    r.subDetails[0].childColumn = QStringLiteral("SICIL");
+    EXPECT_THROW(prepare(r, sets, fixture::options()), ReportError);
+    r.subDetails[0].childColumn.clear();  // the same name on both sides: KARTNO has no PKNO
+    EXPECT_THROW(prepare(r, sets, fixture::options()), ReportError);
+    r.subDetails[0].dataSet = QStringLiteral("Yok");
+    EXPECT_THROW(prepare(r, sets, fixture::options()), ReportError);
+}
+
+}  // namespace

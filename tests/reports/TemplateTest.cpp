@@ -36,6 +36,10 @@ TEST(Template, ReadsEveryPartOfTheFormat) {
            color="#336699" background="yellow" wrap="true" italic="true"/>
     <line x="0" y="15" width="1000" thickness="0.5" color="gray"/>
   </detail>
+  <sub-detail dataset="Alanlar" link="PKNO=KARTNO" height="14">
+    <field x="20" width="200" expression="AD"/>
+  </sub-detail>
+  <sub-detail dataset="Notlar"/>
   <summary height="20" visible="false"/>
   <page-footer height="20"><field x="900" width="100" expression="'Sayfa : ' + PAGE" align="right"/></page-footer>
 </report>)xml"), QStringLiteral("Test.frf"));
@@ -97,6 +101,15 @@ TEST(Template, ReadsEveryPartOfTheFormat) {
     EXPECT_EQ(rule.width, 1000);
     EXPECT_EQ(rule.height, 0);
 
+    ASSERT_EQ(r.subDetails.size(), size_t(2));
+    EXPECT_EQ(r.subDetails[0].dataSet, QStringLiteral("Alanlar"));
+    EXPECT_EQ(r.subDetails[0].masterColumn, QStringLiteral("PKNO"));
+    EXPECT_EQ(r.subDetails[0].childColumn, QStringLiteral("KARTNO"));
+    EXPECT_EQ(r.subDetails[0].band.height, 14);
+    EXPECT_EQ(r.subDetails[0].band.controls.at(0).text, QStringLiteral("AD"));
+    EXPECT_EQ(r.subDetails[1].masterColumn, QString());
+    EXPECT_EQ(r.subDetails[1].sourceLine, 24);
+
     EXPECT_FALSE(r.summary.visible);
     EXPECT_EQ(r.pageFooter.controls.at(0).text, QStringLiteral("'Sayfa : ' + PAGE"));
 }
@@ -129,6 +142,8 @@ TEST(Template, FaultsNameTheFileAndTheLine) {
         {"<report>\n<group expression=\"AD2\">\n<footer/>\n<fotter/>\n</group>\n</report>", 4, "bilinmeyen öğe <fotter>"},
         {"<report>\n<detail>\n<field expression=\"X\" reset=\"hep\"/>\n</detail>\n</report>", 3, "'reset' band, group, page ya da report"},
         {"", 1, "şablon boş"},
+        {"<report>\n<sub-detail link=\"PKNO\"/>\n</report>", 2, "'dataset' özelliği eksik"},
+        {"<report>\n<sub-detail dataset=\"A\" link=\"=PKNO\"/>\n</report>", 2, "'link' bir alan adı ya da ALAN=ALAN"},
     };
     for (const Fault& f : faults) {
         try {
