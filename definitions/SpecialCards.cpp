@@ -83,7 +83,7 @@ std::vector<Card> list(db::Connection& db) {
         c.area = r["ALAN"].optInt();
         c.excuse = r.text("MAZERET");
         c.maxMinutes = r.integer("MAK");
-        c.paid = r.text("ITUR") == QLatin1String("Ücretli");
+        c.paid = r.text("ITUR") == QStringLiteral("Ücretli");
         c.fullDay = r.text("ITIP") == QLatin1String("T");
         c.autoExit = readsTrue(r.text("CIKIS"));
         out.push_back(std::move(c));

@@ -99,6 +99,17 @@ TEST_F(SpecialCardsTest, BothKindsAreStoredWithTheirColumns) {
     EXPECT_TRUE(cards[1].autoExit);
     EXPECT_FALSE(cards[1].fullDay);
     EXPECT_FALSE(cards[1].paid);
+
+    // A paid full-day card reads back as one.
+    Card paid = leaveCard(QStringLiteral("90003"));
+    paid.paid = true;
+    paid.fullDay = true;
+    paid.autoExit = false;
+    ASSERT_FALSE(specialcards::add(db(), paid));
+    const Card back = specialcards::list(db()).back();
+    EXPECT_TRUE(back.paid);
+    EXPECT_TRUE(back.fullDay);
+    EXPECT_FALSE(back.autoExit);
 }
 
 TEST_F(SpecialCardsTest, ChangeIgnoresTheCardItselfAndMayRenumberIt) {

@@ -1,0 +1,61 @@
+#pragma once
+// "Özel Kart Tanımları": the special cards, leave cards and inter-department pass
+// cards, each kind with its own group box.
+
+#include "definitions/SpecialCards.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class DefinitionActions;
+class DurationEdit;
+class LookupBox;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class RecordGrid;
+class Session;
+class TableModel;
+
+class TMKartF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMKartF(Session& session, QWidget* parent = nullptr);
+
+    RecordGrid* grid;
+    QLineEdit* cardNumberEdit;        // "Kart No"
+    DurationEdit* toleranceEdit;      // "GeçişToleransı"
+    QRadioButton* leaveCardButton;    // "İzin Kartı"
+    QRadioButton* passCardButton;     // "Bölümler Arası Geçiş Kartı"
+    QGroupBox* leaveBox;
+    LookupBox* payrollFieldLookup;    // "Ekleneceği Bordro Alanı"
+    QComboBox* excuseList;            // "Mazeret"
+    DurationEdit* maxDurationEdit;    // "Maksimum İzin Süresi"
+    QRadioButton* paidButton;         // "Ücretli İzin"
+    QRadioButton* unpaidButton;       // "Ücretsiz İzin"
+    QRadioButton* fullDayButton;      // "Tam Günlük"
+    QRadioButton* hourlyButton;       // "Saatlik"
+    QCheckBox* autoExitBox;           // "Otomatik Çıkış Tamamla"
+    QGroupBox* passBox;
+    LookupBox* departmentLookup;      // "Geçiş Yapılan Bölüm"
+    DefinitionActions* actions;
+
+private:
+    void refreshLookups();
+    void load();
+    void showRow(int row);
+    void showKind();
+    specialcards::Card typed() const;
+    QWidget* focusFor(int field) const;
+    void save();
+    void change();
+    void removeNumbered();
+    void removeAll();
+
+    Session& session_;
+    TableModel* model_;
+    std::vector<specialcards::Card> rows_;
+};
