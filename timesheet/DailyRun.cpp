@@ -1,6 +1,7 @@
 #include "DailyRun.h"
 
 #include "DayComputation.h"
+#include "IndexedStatement.h"
 #include "PersonRange.h"
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
@@ -30,13 +31,18 @@ struct Person {
     int department;  // BOLUM
 };
 
+db::Statement& personRowsDelete(db::Connection& db, const QString& dates) {
+    const QString sql = QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND ") + dates;
+    return indexedStatement(db, sql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), sql);
+}
+
 // Clears the person's rows outside the employment and in the employed part of the range.
 class RowClearer {
 public:
     explicit RowClearer(db::Connection& db)
-        : before_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH < ?"))),
-          from_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH >= ?"))),
-          range_(db.statement(QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))) {}
+        : before_(personRowsDelete(db, QStringLiteral("TARIH < ?"))),
+          from_(personRowsDelete(db, QStringLiteral("TARIH >= ?"))),
+          range_(personRowsDelete(db, QStringLiteral("TARIH >= ? AND TARIH < ?"))) {}
 
     void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
         if (p.hired.isValid()) before_.execute(tr, {p.card, p.hired});
@@ -96,6 +102,7 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
     const RunCatalog catalog(db_, tr, fields);
     TimesheetRowWriter writer(db_, fields, rounding);
     RowClearer clearer(db_);
+    PersonRangeQueries rangeQueries(db_);
     db::Statement& groupQuery = db_.statement(QStringLiteral("SELECT * FROM GRUP WHERE KOD = ?"));
 
     const DayNumber from = dayNumber(req.from);
@@ -124,7 +131,7 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
         if (p.group < 1) {
             progress.memo(p.card + QStringLiteral(" Grubu Bulunamadı..."));
         } else if (first <= last) {
-            range.load(db_, tr, p.card, first, last);
+            range.load(rangeQueries, tr, p.card, first, last);
             personPlan.load(db_, tr, p.card, first, last);
             const DayPlan plan(catalog, groupPlan, personPlan);
             day.card = p.card;

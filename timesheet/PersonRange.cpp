@@ -1,5 +1,7 @@
 #include "PersonRange.h"
 
+#include "IndexedStatement.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -9,6 +11,15 @@ namespace timesheet {
 namespace {
 
 QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
+
+// Complete and entry-only passes by their entry date (a pass of one of D's date pairs
+// has its entry on D-2 .. D+1), exit-only passes by their exit date.
+const char* const kPassColumns = "SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK";
+const char* const kByEntry = " WHERE PKNO = ? AND GTARIH >= ? AND GTARIH < ?";
+const char* const kExitOnly = " WHERE PKNO = ? AND CTARIH >= ? AND CTARIH < ? AND GTARIH IS NULL";
+const char* const kLeaves =
+    "SELECT TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK FROM OZELIZIN"
+    " WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?";
 
 // The first and last day D whose day query returns the pass; empty when none does.
 std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
@@ -25,25 +36,25 @@ std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
 
 }  // namespace
 
-void PersonRange::load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {
+PersonRangeQueries::PersonRangeQueries(db::Connection& db)
+    : passes(indexedStatement(
+          db,
+          QLatin1String(kPassColumns) + QLatin1String(kByEntry) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
+              QLatin1String(kPassColumns) + QLatin1String(kExitOnly) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
+          QLatin1String(kPassColumns) + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
+              QLatin1String(kPassColumns) + QLatin1String(kExitOnly))),
+      leaves(indexedStatement(db, QLatin1String(kLeaves) + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
+                              QLatin1String(kLeaves))) {}
+
+void PersonRange::load(PersonRangeQueries& q, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {
     std::vector<Pass> passes;
     {
-        // Two index ranges, one on the entry date and one on the exit date, so that
-        // older passes of the person are not read.
-        db::Cursor c = db.statement(QStringLiteral(
-                                        "SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
-                                        " WHERE (PKNO = ? AND GTARIH >= ? AND GTARIH < ?)"
-                                        " OR (PKNO = ? AND CTARIH >= ? AND CTARIH < ?)"))
-                           .open(tr, {card, dateOf(first - 2), dateOf(last + 2), card, dateOf(first - 1),
-                                      dateOf(last + 2)});
+        db::Cursor c = q.passes.open(tr, {card, dateOf(first - 2), dateOf(last + 2), card, dateOf(first - 1), dateOf(last + 2)});
         while (c.next()) passes.push_back(Pass::fromRow(c.row()));
     }
     std::vector<Leave> leaves;
     {
-        db::Cursor c = db.statement(QStringLiteral(
-                                        "SELECT TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-                                        " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))
-                           .open(tr, {card, dateOf(first - 1), dateOf(last + 2)});
+        db::Cursor c = q.leaves.open(tr, {card, dateOf(first - 1), dateOf(last + 2)});
         while (c.next()) leaves.push_back(Leave::fromRow(c.row()));
     }
     set(std::move(passes), std::move(leaves), first, last);

@@ -16,9 +16,16 @@
 
 namespace timesheet {
 
+// The two statements of a person's range, prepared once for a run.
+struct PersonRangeQueries {
+    explicit PersonRangeQueries(db::Connection& db);
+    db::Statement& passes;
+    db::Statement& leaves;
+};
+
 class PersonRange {
 public:
-    void load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last);
+    void load(PersonRangeQueries& queries, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last);
     // For tests: the rows given, in the order the database would return them.
     void set(std::vector<Pass> passes, std::vector<Leave> leaves, DayNumber first, DayNumber last);
 
