@@ -76,16 +76,13 @@ private:
     // --- building ---
 
     void bindMaster() {
-        std::shared_ptr<const DataSet> master;
-        if (!r_.dataSet.isEmpty()) {
-            master = data_.find(r_.dataSet);
-            if (!master)
-                throw ReportError(QStringLiteral("'%1' veri kümesi rapora bağlanmadı").arg(r_.dataSet), r_.sourceFile);
-        } else if (!data_.isEmpty()) {
-            master = data_.find(data_.names().front());
-        }
+        const QString name = r_.dataSet.isEmpty() && !data_.isEmpty() ? data_.names().front() : r_.dataSet;
+        std::shared_ptr<const DataSet> master = data_.find(name);
+        if (!master && !r_.dataSet.isEmpty())
+            throw ReportError(QStringLiteral("'%1' veri kümesi rapora bağlanmadı").arg(r_.dataSet), r_.sourceFile);
         if (!master) master = std::make_shared<const DataSet>();
-        addSlot(master, QString());
+        // Named, so that NAME.COLUMN of the detail's own data set reads the current row.
+        addSlot(master, name);
     }
 
     int addSlot(std::shared_ptr<const DataSet> set, const QString& name) {

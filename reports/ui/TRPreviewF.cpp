@@ -141,7 +141,6 @@ bool TRPreviewF::prepareReport() {
 
 void TRPreviewF::showPages(const report::PreparedReport& pages) {
     pageView->setReport(pages);
-    if (!pages.title.isEmpty()) setWindowTitle(QStringLiteral("Önizleme - ") + pages.title);
     updateState();
 }
 

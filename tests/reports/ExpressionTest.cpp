@@ -89,17 +89,17 @@ TEST(Expression, OtherDataSetsByName) {
     Report r;
     r.dataSet = QStringLiteral("Puantaj");
     r.detail.height = 20;
-    r.detail.add(Control::field(QStringLiteral("PKNO + ' ' + Ucretler.NCMAAS"), 0, 0, 300));
-    DataSet puantaj({QStringLiteral("PKNO")});
-    puantaj.addRow({QStringLiteral("00001")});
-    puantaj.addRow({QStringLiteral("00001")});
+    r.detail.add(Control::field(QStringLiteral("PKNO + ' ' + Ucretler.NCMAAS + ' ' + Puantaj.LINE"), 0, 0, 300));
+    DataSet puantaj({QStringLiteral("PKNO"), QStringLiteral("LINE")});  // the detail's own, by name too
+    puantaj.addRow({QStringLiteral("00001"), QStringLiteral("a")});
+    puantaj.addRow({QStringLiteral("00001"), QStringLiteral("b")});
     DataSet ucretler({QStringLiteral("NCMAAS")});
     ucretler.addRow({std::int64_t(2500)});
     DataSets sets;
     sets.bind(QStringLiteral("UCRETLER"), ucretler);  // bound first, still not the detail's rows
     sets.bind(QStringLiteral("Puantaj"), puantaj);
     const PreparedReport p = prepare(r, sets, fixture::options());
-    EXPECT_EQ(p.texts(0), (QStringList{QStringLiteral("00001 2500"), QStringLiteral("00001 2500")}));
+    EXPECT_EQ(p.texts(0), (QStringList{QStringLiteral("00001 2500 a"), QStringLiteral("00001 2500 b")}));
 
     r.dataSet = QStringLiteral("Yok");
     EXPECT_THROW(prepare(r, sets, fixture::options()), ReportError);

@@ -73,7 +73,7 @@ TEST_F(PreviewTest, ButtonsPageThroughTheReport) {
     auto w = open();
     const int pages = w->pages().pageCount();
     ASSERT_GE(pages, 3);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Önizleme - Liste"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Önizleme"));
     EXPECT_EQ(w->currentPage(), 0);
     EXPECT_EQ(w->pageLabel->text(), QStringLiteral("Sayfa 1 / %1").arg(pages));
     EXPECT_FALSE(w->previousPageButton->isEnabled());
