@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "NewPasswordDialog.h"
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -65,6 +67,12 @@ std::optional<QString> QtDesktop::text(QWidget* parent, const QString& title, co
     return ok ? std::optional<QString>(v) : std::nullopt;
 }
 
+std::optional<QString> QtDesktop::newPassword(QWidget* parent, const QString& title, const QString& label,
+                                             int maxLength) {
+    NewPasswordDialog d(title, label, maxLength, parent);
+    return d.exec() == QDialog::Accepted ? std::optional<QString>(d.password()) : std::nullopt;
+}
+
 std::optional<QFont> QtDesktop::font(QWidget* parent, const QFont& initial) {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, parent);
@@ -76,8 +84,10 @@ std::optional<QColor> QtDesktop::color(QWidget* parent, const QColor& initial) {
     return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
 }
 
+bool QtDesktop::printerAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
 bool QtDesktop::printerSetup(QWidget* parent, QPrinter& printer) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+    if (!printerAvailable()) return false;
     QPageSetupDialog d(&printer, parent);
     return d.exec() == QDialog::Accepted;
 }

@@ -38,8 +38,14 @@ public:
     // A text asked for in a small dialog; nullopt when cancelled. password hides it.
     virtual std::optional<QString> text(QWidget* parent, const QString& title, const QString& label,
                                         bool password = false) = 0;
+    // A new password typed twice in one dialog, accepted only when both agree and are
+    // not empty; nullopt when cancelled.
+    virtual std::optional<QString> newPassword(QWidget* parent, const QString& title, const QString& label,
+                                               int maxLength) = 0;
     virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+    // The system has at least one printer.
+    virtual bool printerAvailable() = 0;
     // The printer set-up dialog; false when cancelled or when there is no printer.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // The print dialog before printing; false when cancelled.
@@ -61,8 +67,11 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override;
     std::optional<QString> text(QWidget* parent, const QString& title, const QString& label, bool password) override;
+    std::optional<QString> newPassword(QWidget* parent, const QString& title, const QString& label,
+                                       int maxLength) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    bool printerAvailable() override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     bool printDialog(QWidget* parent, QPrinter& printer) override;
     bool startProgram(const QString& commandLine, const QStringList& arguments) override;

@@ -24,9 +24,10 @@ public:
     std::deque<bool> answers;              // for question(); No when empty
     std::deque<QString> fileNames;         // for the file and folder dialogs; cancel when empty
     std::deque<std::optional<QString>> texts;
+    std::deque<std::optional<QString>> newPasswords;  // for newPassword(); cancel when empty
     std::vector<QStringList> started;      // command line split + arguments, per start
     std::vector<QString> opened;           // openWithDefault
-    bool hasPrinter = false;               // printerSetup and printDialog answer this
+    bool hasPrinter = false;               // printerAvailable, printerSetup and printDialog answer this
 
     // The last message's text, or "" when nothing was shown.
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
@@ -52,8 +53,15 @@ public:
         texts.pop_front();
         return t;
     }
+    std::optional<QString> newPassword(QWidget*, const QString&, const QString&, int) override {
+        if (newPasswords.empty()) return std::nullopt;
+        auto p = newPasswords.front();
+        newPasswords.pop_front();
+        return p;
+    }
     std::optional<QFont> font(QWidget*, const QFont& initial) override { return initial; }
     std::optional<QColor> color(QWidget*, const QColor& initial) override { return initial; }
+    bool printerAvailable() override { return hasPrinter; }
     bool printerSetup(QWidget*, QPrinter&) override { return hasPrinter; }
     bool printDialog(QWidget*, QPrinter&) override { return hasPrinter; }
     bool startProgram(const QString& commandLine, const QStringList& arguments) override;
