@@ -13,12 +13,12 @@
 #include <optional>
 
 struct TestPerson {
-    QString card;
-    QString firstName;
-    QString surname;
-    std::optional<int> group;
+    QString card{};
+    QString firstName{};
+    QString surname{};
+    std::optional<int> group{};
     QDate hired = QDate(2020, 1, 1);
-    std::optional<QDate> left;
+    std::optional<QDate> left{};
     std::optional<int> department = 1;
 };
 

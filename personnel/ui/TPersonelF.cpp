@@ -1,0 +1,360 @@
+#include "TPersonelF.h"
+
+#include "AmountText.h"
+#include "PersonnelListModel.h"
+#include "PhotoFrame.h"
+#include "SessionMessages.h"
+#include "TFilitreF.h"
+#include "TPerEkDuzF.h"
+#include "personnel/PersonStore.h"
+#include "personnel/PersonnelList.h"
+#include "app/Session.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/widgets/Form.h"
+#include "app/ui/widgets/TurkishDates.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kChangeRight = QStringLiteral("PERBILGI");
+
+const QString kDeleteQuestion = QStringLiteral(
+    "Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
+    "Bu işlemin geri dönüşümü yoktur. Yinede devam etmek istiyormusunuz ?");
+
+const char* const kPanelCaptions[] = {"  Aktif Çalışan Personel : ", "  İşten Ayrılan Personel : ",
+                                      "  Toplam Personel : ", "  Listelenen Personel : "};
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLineEdit* shownValue(QWidget* parent, const char* name) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const char* name, const QString& hint = {}) {
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setAutoDefault(false);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
+}
+
+}  // namespace
+
+TPersonelF::TPersonelF(const Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), model_(new PersonnelListModel(session, this)) {
+    setObjectName(QStringLiteral("TPersonelF"));
+    setWindowTitle(QStringLiteral("Personel Bilgileri"));
+
+    auto* menu = new QMenuBar(this);
+    QMenu* actions = menu->addMenu(QStringLiteral("İşlemler"));
+    filterAction_ = actions->addAction(QStringLiteral("Personel Listesi Filitreleme"));
+    filterAction_->setObjectName(QStringLiteral("filterAction"));
+    // Opens the per-person plan shifts once that window is part of the program.
+    shiftAction_ = actions->addAction(QStringLiteral("Süreli Personel Kaydırma"));
+    shiftAction_->setObjectName(QStringLiteral("shiftAction"));
+    shiftAction_->setEnabled(false);
+
+    personTabs_ = named(new QTabWidget(this), "personTabs");
+    personTabs_->hide();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(summaryPart());
+    right->addWidget(personTabs_, 1);
+    right->addStretch();
+
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(listPart(), 1);
+    parts->addLayout(right);
+
+    new_ = button(this, QStringLiteral("&Yeni Ekle"), "newButton", QStringLiteral("Personel Ekle"));
+    change_ = button(this, QStringLiteral("&Değiştir"), "changeButton",
+                     QStringLiteral("Seçili Personel Bilgisini Değiştir"));
+    delete_ = button(this, QStringLiteral("&Sil"), "deleteButton", QStringLiteral("Seçili Personeli Sil"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {new_, change_, delete_}) buttons->addWidget(b);
+
+    auto* status = named(new QStatusBar(this), "statusBar");
+    status->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(QString::fromUtf8(kPanelCaptions[i]), status);
+        panels_[i]->setObjectName(QStringLiteral("statusPanel%1").arg(i + 1));
+        status->addWidget(panels_[i], 1);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addLayout(parts, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(status);
+    resize(980, 620);
+
+    connect(filterAction_, &QAction::triggered, this, &TPersonelF::openFilter);
+    connect(list_, &QTableView::doubleClicked, this, &TPersonelF::openFilter);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TPersonelF::showSummary);
+    for (QRadioButton* r : {sortCard_, sortFirstName_, sortSurname_, sortHired_})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) reload(currentCard());
+        });
+    connect(searchEdit_, &QLineEdit::returnPressed, this, &TPersonelF::search);
+    connect(first_, &QPushButton::clicked, this, [this] { selectRow(0); });
+    connect(last_, &QPushButton::clicked, this, [this] {
+        model_->fetchUpTo(model_->listedCount() - 1);
+        selectRow(model_->rowCount() - 1);
+    });
+    connect(new_, &QPushButton::clicked, this, &TPersonelF::addPerson);
+    connect(change_, &QPushButton::clicked, this, &TPersonelF::changePerson);
+    connect(delete_, &QPushButton::clicked, this, &TPersonelF::deletePerson);
+    updateButtons();
+}
+
+QWidget* TPersonelF::listPart() {
+    auto* part = new QWidget(this);
+
+    auto* sort = new QGroupBox(QStringLiteral("Sıralama Şekli"), part);
+    sortCard_ = named(new QRadioButton(QStringLiteral("Kart No"), sort), "sortCard");
+    sortFirstName_ = named(new QRadioButton(QStringLiteral("Ad"), sort), "sortFirstName");
+    sortSurname_ = named(new QRadioButton(QStringLiteral("Soyad"), sort), "sortSurname");
+    sortHired_ = named(new QRadioButton(QStringLiteral("İşe Giriş Tarihi"), sort), "sortHired");
+    sortCard_->setChecked(true);
+    auto* sortRow = new QHBoxLayout(sort);
+    for (QRadioButton* r : {sortCard_, sortFirstName_, sortSurname_, sortHired_}) sortRow->addWidget(r);
+
+    auto* find = new QGroupBox(QStringLiteral("Arama Alanı"), part);
+    searchEdit_ = named(new QLineEdit(find), "searchEdit");
+    searchEdit_->setMaxLength(15);
+    searchFirstName_ = named(new QRadioButton(QStringLiteral("Ad"), find), "searchFirstName");
+    searchSurname_ = named(new QRadioButton(QStringLiteral("Soyad"), find), "searchSurname");
+    searchCard_ = named(new QRadioButton(QStringLiteral("Kart No"), find), "searchCard");
+    auto* findRow = new QHBoxLayout(find);
+    findRow->addWidget(searchEdit_, 1);
+    for (QRadioButton* r : {searchFirstName_, searchSurname_, searchCard_}) findRow->addWidget(r);
+
+    list_ = named(new QTableView(part), "personList");
+    list_->setModel(model_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->setColumnWidth(0, 70);
+    list_->setColumnWidth(1, 130);
+    list_->setColumnWidth(2, 150);
+
+    first_ = button(part, QStringLiteral("İlk Kayda Git"), "firstButton");
+    last_ = button(part, QStringLiteral("Son Kayda Git"), "lastButton");
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(first_);
+    moves->addWidget(last_);
+    moves->addStretch();
+
+    auto* v = new QVBoxLayout(part);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(sort);
+    v->addWidget(find);
+    v->addWidget(list_, 1);
+    v->addLayout(moves);
+    return part;
+}
+
+QWidget* TPersonelF::summaryPart() {
+    auto* box = new QGroupBox(QStringLiteral("Seçili Personel"), this);
+    card_ = shownValue(box, "cardValue");
+    firstName_ = shownValue(box, "firstNameValue");
+    surname_ = shownValue(box, "surnameValue");
+    salary_ = shownValue(box, "salaryValue");
+    salary_->setAlignment(Qt::AlignRight);
+    hired_ = shownValue(box, "hiredValue");
+    left_ = shownValue(box, "leftValue");
+    register_ = shownValue(box, "registerValue");
+    group_ = shownValue(box, "groupValue");
+    department_ = shownValue(box, "departmentValue");
+    state_ = shownValue(box, "stateValue");
+    service_ = shownValue(box, "serviceValue");
+    duty_ = shownValue(box, "dutyValue");
+    company_ = shownValue(box, "companyValue");
+    photoFrame_ = makePhotoFrame(box);
+
+    auto* person = new QFormLayout;
+    person->addRow(QStringLiteral("Kart No"), card_);
+    person->addRow(QStringLiteral("Adı"), firstName_);
+    person->addRow(QStringLiteral("Soyadı"), surname_);
+    person->addRow(QStringLiteral("Maaşı"), salary_);
+    person->addRow(QStringLiteral("İşe Giriş Tarihi"), hired_);
+    person->addRow(QStringLiteral("İşten Ayrılma Tarihi"), left_);
+    person->addRow(QStringLiteral("Sicil No"), register_);
+    auto* codes = new QFormLayout;
+    codes->addRow(QStringLiteral("Grubu"), group_);
+    codes->addRow(QStringLiteral("Bölümü"), department_);
+    codes->addRow(QStringLiteral("Durumu"), state_);
+    codes->addRow(QStringLiteral("Servisi"), service_);
+    codes->addRow(QStringLiteral("Görevi"), duty_);
+    codes->addRow(QStringLiteral("Şirketi"), company_);
+
+    auto* grid = new QHBoxLayout(box);
+    grid->addLayout(person);
+    grid->addLayout(codes);
+    grid->addWidget(photoFrame_, 0, Qt::AlignTop);
+    return box;
+}
+
+QString TPersonelF::currentCard() const { return model_->cardAt(list_->currentIndex().row()); }
+
+QString TPersonelF::statusText(int panel) const { return panels_[panel]->text(); }
+
+personnel::Order TPersonelF::order() const {
+    if (sortFirstName_->isChecked()) return personnel::Order::FirstName;
+    if (sortSurname_->isChecked()) return personnel::Order::Surname;
+    if (sortHired_->isChecked()) return personnel::Order::HireDate;
+    return personnel::Order::Card;
+}
+
+void TPersonelF::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    reload(currentCard());
+}
+
+void TPersonelF::reload(const QString& card) { load({filter_, std::nullopt, order()}, card, 0); }
+
+void TPersonelF::search() {
+    personnel::SearchField field = personnel::SearchField::FirstName;
+    if (searchSurname_->isChecked()) field = personnel::SearchField::Surname;
+    if (searchCard_->isChecked()) field = personnel::SearchField::Card;
+    load({filter_, personnel::Search{searchEdit_->text(), field}, order()}, QString(), 0);
+}
+
+// Loads the list and the counts, then selects the card's row; a card that is not
+// listed (or none) selects fallbackRow, or the last row when the list is shorter.
+void TPersonelF::load(const personnel::ListQuery& q, const QString& card, int fallbackRow) {
+    personnel::HeadCounts counts;
+    const bool loaded = form::attempt(this, [&] {
+        model_->load(q);
+        counts = personnel::headCounts(session_.db());
+    });
+    if (!loaded) return;
+    panels_[0]->setText(QString::fromUtf8(kPanelCaptions[0]) + QString::number(counts.active));
+    panels_[1]->setText(QString::fromUtf8(kPanelCaptions[1]) + QString::number(counts.left));
+    panels_[2]->setText(QString::fromUtf8(kPanelCaptions[2]) + QString::number(counts.total()));
+    panels_[3]->setText(QString::fromUtf8(kPanelCaptions[3]) + QString::number(model_->listedCount()));
+
+    int row = -1;
+    if (!card.isEmpty()) form::attempt(this, [&] { row = model_->rowOfCard(card); });
+    if (row < 0) {
+        row = std::min(fallbackRow, model_->listedCount() - 1);
+        model_->fetchUpTo(row);
+    }
+    selectRow(row);
+    updateButtons();
+}
+
+void TPersonelF::selectRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        list_->setCurrentIndex({});
+        showSummary();
+        return;
+    }
+    const QModelIndex index = model_->index(row, 0);
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index);
+    showSummary();
+}
+
+void TPersonelF::showSummary() {
+    const QString card = currentCard();
+    std::optional<personnel::Summary> s;
+    QByteArray photo;
+    if (!card.isEmpty())
+        form::attempt(this, [&] {
+            s = personnel::summary(session_.db(), card);
+            photo = personnel::photo(session_.db(), card);
+        });
+    const personnel::Summary shown = s.value_or(personnel::Summary());
+    card_->setText(shown.card);
+    firstName_->setText(shown.firstName);
+    surname_->setText(shown.surname);
+    salary_->setText(amountText(shown.salary));
+    hired_->setText(dates::shortText(shown.hired));
+    left_->setText(dates::shortText(shown.left));
+    register_->setText(shown.registerNumber);
+    group_->setText(shown.group);
+    department_->setText(shown.department);
+    state_->setText(shown.state);
+    service_->setText(shown.service);
+    duty_->setText(shown.duty);
+    company_->setText(shown.company);
+    showPhoto(photoFrame_, photo);
+}
+
+void TPersonelF::updateButtons() {
+    const bool hasRows = model_->listedCount() > 0;
+    change_->setEnabled(hasRows);
+    delete_->setEnabled(hasRows);
+}
+
+void TPersonelF::openFilter() {
+    TFilitreF window(session_, this);
+    if (window.exec() != QDialog::Accepted) return;
+    filter_ = window.filter();
+    reload(currentCard());
+}
+
+void TPersonelF::addPerson() {
+    if (!personnel::ui::permitted(this, session_, kChangeRight)) return;
+    const QString before = currentCard();
+    TPerEkDuzF dialog(session_, this);
+    dialog.exec();
+    reload(dialog.lastSavedCard().isEmpty() ? before : dialog.lastSavedCard());
+}
+
+void TPersonelF::changePerson() {
+    const QString card = currentCard();
+    if (card.isEmpty() || !personnel::ui::permitted(this, session_, kChangeRight)) return;
+    TPerEkDuzF dialog(session_, card, this);
+    dialog.setNextPerson([this](const QString& saved) { return nextAfter(saved); });
+    dialog.exec();
+    reload(dialog.lastSavedCard().isEmpty() ? card : dialog.lastSavedCard());
+}
+
+// Serial change: the list shows the saved person's change, then moves one row on.
+QString TPersonelF::nextAfter(const QString& saved) {
+    const int before = list_->currentIndex().row();
+    load(model_->query(), saved, before);
+    int row = list_->currentIndex().row();
+    if (currentCard() == saved) ++row;
+    if (row >= model_->listedCount()) return {};
+    model_->fetchUpTo(row);
+    selectRow(row);
+    return currentCard();
+}
+
+void TPersonelF::deletePerson() {
+    const QString card = currentCard();
+    if (card.isEmpty() || !personnel::ui::permitted(this, session_, kChangeRight)) return;
+    if (!desk::ask(this, QStringLiteral("Uyarı"), kDeleteQuestion)) return;
+    const int row = list_->currentIndex().row();
+    QString logError;
+    const bool removed = form::attempt(this, [&] { personnel::remove(session_, card, &logError); });
+    if (removed && !logError.isEmpty()) personnel::ui::showLogError(this, session_, logError);
+    load({filter_, std::nullopt, order()}, QString(), row);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// "Personel Bilgileri": the personnel list with its sorts, search, filter and head
+// counts, the summary of the selected person, and adding, changing and deleting.
+// The window lives for the whole run; it reloads its list each time it is shown.
+// The filter's condition stays in force until the program ends.
+
+#include "personnel/ListCondition.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class PersonnelListModel;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class Session;
+
+class TPersonelF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPersonelF(const Session& session, QWidget* parent = nullptr);
+
+    // The card number of the selected person; "" when the list is empty.
+    QString currentCard() const;
+    // Reloads the list (without a search) and selects the person with this card
+    // number, or the first row when that person is not listed.
+    void reload(const QString& card = {});
+
+    const personnel::ListFilter& filter() const { return filter_; }
+    PersonnelListModel* listModel() const { return model_; }
+    QTableView* list() const { return list_; }
+    // Room for the pages about the selected person; hidden while it has none.
+    QTabWidget* personTabs() const { return personTabs_; }
+
+    // The menu "İşlemler" and the buttons.
+    QAction* filterAction() const { return filterAction_; }
+    QAction* shiftAction() const { return shiftAction_; }
+    QPushButton* newButton() const { return new_; }
+    QPushButton* changeButton() const { return change_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QPushButton* firstButton() const { return first_; }
+    QPushButton* lastButton() const { return last_; }
+    QLineEdit* searchEdit() const { return searchEdit_; }
+    // The four panels of the status bar.
+    QString statusText(int panel) const;
+
+    void openFilter();
+    void addPerson();
+    void changePerson();
+    void deletePerson();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* listPart();
+    QWidget* summaryPart();
+    void load(const personnel::ListQuery& q, const QString& card, int fallbackRow);
+    void search();
+    void selectRow(int row);
+    void showSummary();
+    void updateButtons();
+    personnel::Order order() const;
+    QString nextAfter(const QString& saved);
+
+    const Session& session_;
+    personnel::ListFilter filter_;
+    PersonnelListModel* model_;
+
+    QAction *filterAction_, *shiftAction_;
+    QRadioButton *sortCard_, *sortFirstName_, *sortSurname_, *sortHired_;
+    QRadioButton *searchFirstName_, *searchSurname_, *searchCard_;
+    QLineEdit* searchEdit_;
+    QTableView* list_;
+    QPushButton *first_, *last_, *new_, *change_, *delete_;
+    QLineEdit *card_, *firstName_, *surname_, *salary_, *hired_, *left_, *register_;
+    QLineEdit *group_, *department_, *state_, *service_, *duty_, *company_;
+    QLabel* photoFrame_;
+    QTabWidget* personTabs_;
+    QLabel* panels_[4];
+};
