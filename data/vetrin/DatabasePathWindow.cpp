@@ -53,6 +53,7 @@ DatabasePathWindow::DatabasePathWindow(Home home, QWidget* parent) : QDialog(par
 
     fileBox_ = box("fileBox", this);
     browseButton_ = button(QStringLiteral("..."), "browseButton", this);
+    browseButton_->setMaximumWidth(40);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(fileBox_, 1);
     fileRow->addWidget(browseButton_);
