@@ -2,7 +2,8 @@
 // The database backup taken when the main program closes: Database/Folder into the
 // day's file Temp/_ddmmyyyy.gbk, skipping garbage collection, through the engine of
 // this process (ServerStatus 0) or the service manager of the server named by
-// Server over TCP/IP.
+// Server over TCP/IP. Without ServerStatus and Folder in the settings, a local
+// Database/Path is backed up by this process's engine.
 
 #include "Home.h"
 #include "data/BackupService.h"

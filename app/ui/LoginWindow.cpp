@@ -7,6 +7,7 @@
 #include "app/LastUser.h"
 #include "app/Session.h"
 #include "app/Users.h"
+#include "app/ui/widgets/Form.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -90,12 +91,7 @@ void LoginWindow::okClicked() {
     if (!connectDatabase()) return;
     const QString name = userBox_->text();
     bool valid = false;
-    try {
-        valid = Users::checkLogin(session_.db(), name, passwordBox_->text());
-    } catch (const db::DbError& e) {
-        desk::error(this, QStringLiteral("Kullanıcı Giriş Hatası"), e.message());
-        return;
-    }
+    if (!form::attempt(this, [&] { valid = Users::checkLogin(session_.db(), name, passwordBox_->text()); })) return;
     if (!valid) {
         desk::error(this, QStringLiteral("Kullanıcı Giriş Hatası"),
                     QStringLiteral("Girmiş olduğunuz Kullanıcı Adı veya Parola yanlış. Lütfen Kullanıcı Adını ve "

@@ -273,8 +273,7 @@ void TAnaf::showEvent(QShowEvent* e) {
 
 void TAnaf::offerNewDatabase(QString* userName) {
     if (!DatabaseAccess::localDatabaseMissing(session_.home())) return;
-    const Settings settings(session_.home());
-    const QString path = settings.databasePath();
+    const QString path = Settings(session_.home()).databasePath();
     if (!desk::ask(this, kNewDatabase,
                    QStringLiteral("Veri tabanı dosyası bulunamadı:\n%1\n\nBu yolda yeni, boş bir veri tabanı "
                                   "oluşturulsun mu?").arg(QDir::toNativeSeparators(path))))
@@ -283,13 +282,8 @@ void TAnaf::offerNewDatabase(QString* userName) {
         this, kNewDatabase,
         QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız (en çok 10 karakter)."), 10);
     if (!password) return;
-    if (!form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); })) return;
-    // The exit backup takes this database through the engine of this program.
-    if (settings.text(QStringLiteral("Database"), QStringLiteral("ServerStatus")).isEmpty())
-        settings.setInteger(QStringLiteral("Database"), QStringLiteral("ServerStatus"), 0);
-    if (settings.text(QStringLiteral("Database"), QStringLiteral("Folder")).isEmpty())
-        settings.setText(QStringLiteral("Database"), QStringLiteral("Folder"), path);
-    *userName = Users::kAdmin;
+    if (form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); }))
+        *userName = Users::kAdmin;
 }
 
 void TAnaf::startSession() {

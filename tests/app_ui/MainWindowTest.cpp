@@ -51,8 +51,6 @@ protected:
     ScriptedDesktop desk;
     Session session{t.home()};
 
-    void SetUp() override { Settings(t.home()).setInteger("Database", "ServerStatus", 0); }
-
     // The main window after a login of user (the login window's own work done by hand).
     std::unique_ptr<TAnaf> loggedIn(const QString& user) {
         auto w = std::make_unique<TAnaf>(session);
@@ -516,9 +514,11 @@ TEST(MainWindowFirstStart, CreatesTheDatabaseThenLogsIn) {
     EXPECT_EQ(session.user(), "ADMIN");
     EXPECT_EQ(w.panelText(3), "Kullanıcı : ADMIN");
     EXPECT_TRUE(QFile::exists(t.home().defaultDatabase()));
-    // The exit backup finds this database.
-    EXPECT_EQ(Settings(t.home()).serverStatus(), 0);
-    EXPECT_EQ(Settings(t.home()).databaseFolder(), t.home().defaultDatabase());
+    // The first exit backs the new database up through this program's engine.
+    desk.clear();
+    w.close();
+    EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
+    EXPECT_GT(QFileInfo(ExitBackup::fileFor(t.home(), QDate::currentDate())).size(), 0);
 }
 
 TEST(MainWindowFirstStart, NoNewDatabaseGoesToTheLogin) {
