@@ -14,6 +14,7 @@
 #include "data/DbError.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -96,6 +97,15 @@ TEST(TextBox, RefusesTheDoubleQuoteKeyOnly) {
     box.clear();
     box.insert(QStringLiteral("x\"y"));  // pasted: kept as it is
     EXPECT_EQ(box.text(), QStringLiteral("x\"y"));
+
+    QComboBox list;
+    list.setEditable(true);
+    refuseDoubleQuote(&list);
+    for (QWidget* typedInto : {static_cast<QWidget*>(&list), static_cast<QWidget*>(list.lineEdit())}) {
+        list.setEditText(QString());
+        QTest::keyClicks(typedInto, QStringLiteral("a\"b"));
+        EXPECT_EQ(list.currentText(), QStringLiteral("ab"));
+    }
 }
 
 TEST(AmountEdit, TurkishFormAndBothDecimalSigns) {

@@ -1,5 +1,6 @@
 #include "TextBox.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace {
@@ -17,7 +18,12 @@ protected:
 
 }  // namespace
 
-void refuseDoubleQuote(QWidget* box) { box->installEventFilter(new QuoteFilter(box)); }
+void refuseDoubleQuote(QWidget* box) {
+    auto* filter = new QuoteFilter(box);
+    box->installEventFilter(filter);
+    // An editable list types into its own text box, which may hold the focus.
+    if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit()) list->lineEdit()->installEventFilter(filter);
+}
 
 TextBox::TextBox(int maxLength, QWidget* parent) : QLineEdit(parent) {
     setMaxLength(maxLength);
