@@ -1,6 +1,7 @@
 #include "TFilitreF.h"
 
 #include "personnel/CodeNames.h"
+#include "attendance/ui/CardNumberField.h"
 #include "app/Session.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
@@ -9,7 +10,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -24,16 +24,15 @@ QComboBox* nameBox(QWidget* parent, const char* name) {
     return b;
 }
 
-QLineEdit* cardEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setInputMask(QStringLiteral("00000;_"));
-    return e;
+CardNumberField* cardField(Session& session, QWidget* parent, const char* name) {
+    auto* f = new CardNumberField(session, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
 }
 
 }  // namespace
 
-TFilitreF::TFilitreF(const Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+TFilitreF::TFilitreF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("TFilitreF"));
     setWindowTitle(QStringLiteral("Personel Filitreleme"));
 
@@ -43,8 +42,8 @@ TFilitreF::TFilitreF(const Session& session, QWidget* parent) : QDialog(parent),
     company_ = nameBox(this, "companyBox");
     service_ = nameBox(this, "serviceBox");
     state_ = nameBox(this, "stateBox");
-    firstCard_ = cardEdit(this, "firstCardEdit");
-    lastCard_ = cardEdit(this, "lastCardEdit");
+    firstCard_ = cardField(session_, this, "firstCardField");
+    lastCard_ = cardField(session_, this, "lastCardField");
 
     auto* codes = new QFormLayout;
     codes->addRow(QStringLiteral("Grubu"), group_);
@@ -110,8 +109,8 @@ void TFilitreF::fillBoxes() {
 
 void TFilitreF::clearFields() {
     for (QComboBox* b : {group_, department_, duty_, company_, service_, state_}) b->setCurrentIndex(-1);
-    firstCard_->clear();
-    lastCard_->clear();
+    firstCard_->setText(QString());
+    lastCard_->setText(QString());
     all_->setChecked(true);
 }
 

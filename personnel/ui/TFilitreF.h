@@ -8,7 +8,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QLineEdit;
+class CardNumberField;
 class QPushButton;
 class QRadioButton;
 class Session;
@@ -16,7 +16,7 @@ class Session;
 class TFilitreF : public QDialog {
     Q_OBJECT
 public:
-    explicit TFilitreF(const Session& session, QWidget* parent = nullptr);
+    explicit TFilitreF(Session& session, QWidget* parent = nullptr);
 
     // The condition built by the last "T&amam".
     const personnel::ListFilter& filter() const { return filter_; }
@@ -27,8 +27,9 @@ public:
     QComboBox* companyBox() const { return company_; }
     QComboBox* serviceBox() const { return service_; }
     QComboBox* stateBox() const { return state_; }
-    QLineEdit* firstCardEdit() const { return firstCard_; }
-    QLineEdit* lastCardEdit() const { return lastCard_; }
+    // Empty (or 00000) for no bound; each has the person chooser's pick button.
+    CardNumberField* firstCardField() const { return firstCard_; }
+    CardNumberField* lastCardField() const { return lastCard_; }
     QRadioButton* activeChoice() const { return active_; }
     QRadioButton* leftChoice() const { return left_; }
     QRadioButton* allChoice() const { return all_; }
@@ -41,10 +42,10 @@ private:
     void clearFields();
     void accept() override;
 
-    const Session& session_;
+    Session& session_;
     personnel::ListFilter filter_;
     QComboBox *group_, *department_, *duty_, *company_, *service_, *state_;
-    QLineEdit *firstCard_, *lastCard_;
+    CardNumberField *firstCard_, *lastCard_;
     QRadioButton *active_, *left_, *all_;
     QPushButton *ok_, *cancel_, *clear_;
 };

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TIlIlcekodF::TIlIlcekodF(const Session& session, personnel::PlaceChoice choice, QWidget* parent)
+TIlIlcekodF::TIlIlcekodF(Session& session, personnel::PlaceChoice choice, QWidget* parent)
     : QDialog(parent), session_(session), choice_(std::move(choice)) {
     setObjectName(QStringLiteral("TIlIlcekodF"));
     setWindowTitle(QStringLiteral("Seçim"));

@@ -14,7 +14,7 @@ class Session;
 class TIlIlcekodF : public QDialog {
     Q_OBJECT
 public:
-    TIlIlcekodF(const Session& session, personnel::PlaceChoice choice, QWidget* parent = nullptr);
+    TIlIlcekodF(Session& session, personnel::PlaceChoice choice, QWidget* parent = nullptr);
 
     // The name of the current row; "" when the list is empty.
     QString chosenName() const;
@@ -25,7 +25,7 @@ public:
 private:
     void reload();
 
-    const Session& session_;
+    Session& session_;
     personnel::PlaceChoice choice_;
     QListWidget* list_;
     QLineEdit* nameEdit_;

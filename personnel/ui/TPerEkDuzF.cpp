@@ -3,7 +3,6 @@
 #include "AmountText.h"
 #include "OptionalDate.h"
 #include "PhotoFrame.h"
-#include "SessionMessages.h"
 #include "TIlIlcekodF.h"
 #include "WordCapitals.h"
 #include "personnel/CodeNames.h"
@@ -12,7 +11,9 @@
 #include "personnel/PersonChecks.h"
 #include "personnel/PhotoFile.h"
 #include "app/Session.h"
+#include "app/ActivityLog.h"
 #include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
@@ -104,7 +105,7 @@ void selectText(QComboBox* b, const QString& text) { b->setCurrentIndex(b->findT
 
 }  // namespace
 
-TPerEkDuzF::TPerEkDuzF(const Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+TPerEkDuzF::TPerEkDuzF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     build();
     clearForm();
     const QDate today = QDate::currentDate();
@@ -115,7 +116,7 @@ TPerEkDuzF::TPerEkDuzF(const Session& session, QWidget* parent) : QDialog(parent
     left_->setValue(std::nullopt, today);
 }
 
-TPerEkDuzF::TPerEkDuzF(const Session& session, const QString& card, QWidget* parent)
+TPerEkDuzF::TPerEkDuzF(Session& session, const QString& card, QWidget* parent)
     : QDialog(parent), session_(session) {
     build();
     loadPerson(card);
@@ -460,7 +461,7 @@ Person TPerEkDuzF::person() const {
     return p;
 }
 
-void TPerEkDuzF::show(const Person& p) {
+void TPerEkDuzF::showPerson(const Person& p) {
     card_->setText(p.card);
     firstName_->setText(p.firstName);
     surname_->setText(p.surname);
@@ -494,7 +495,7 @@ void TPerEkDuzF::loadPerson(const QString& card) {
         const std::optional<Person> p = personnel::load(session_.db(), card);
         if (!p) return;
         currentCard_ = p->card;
-        show(*p);
+        showPerson(*p);
         photo_ = {};
         showPhoto(photoFrame_, personnel::photo(session_.db(), card));
     });
@@ -538,7 +539,8 @@ void TPerEkDuzF::save() {
         return;
     }
     lastSaved_ = personnel::storedCard(p.card);
-    if (!logError.isEmpty()) personnel::ui::showLogError(this, session_, logError);
+    if (!logError.isEmpty())
+        showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), logError);
 
     if (!serial_->isChecked()) {
         accept();

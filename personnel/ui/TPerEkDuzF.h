@@ -32,9 +32,9 @@ class TPerEkDuzF : public QDialog {
     Q_OBJECT
 public:
     // Add mode: an empty form, the dates at today.
-    explicit TPerEkDuzF(const Session& session, QWidget* parent = nullptr);
+    explicit TPerEkDuzF(Session& session, QWidget* parent = nullptr);
     // Change mode: the form holds the person with this card number.
-    TPerEkDuzF(const Session& session, const QString& card, QWidget* parent = nullptr);
+    TPerEkDuzF(Session& session, const QString& card, QWidget* parent = nullptr);
 
     // Serial change: given the card just saved, moves the personnel list on and
     // returns the next person's card ("" at the end of the list).
@@ -56,7 +56,7 @@ private:
     void fillLookups();
 
     personnel::Person person() const;
-    void show(const personnel::Person& p);
+    void showPerson(const personnel::Person& p);
     void loadPerson(const QString& card);
     void clearForm();
     void save();
@@ -65,7 +65,7 @@ private:
     void clearPhoto();
     QWidget* fieldOf(personnel::Field f) const;
 
-    const Session& session_;
+    Session& session_;
     std::optional<QString> currentCard_;  // change mode: the number before the change
     std::function<QString(const QString&)> nextPerson_;
     QString lastSaved_;

@@ -3,13 +3,15 @@
 #include "AmountText.h"
 #include "PersonnelListModel.h"
 #include "PhotoFrame.h"
-#include "SessionMessages.h"
 #include "TFilitreF.h"
 #include "TPerEkDuzF.h"
 #include "personnel/PersonStore.h"
 #include "personnel/PersonnelList.h"
 #include "app/Session.h"
+#include "app/ActivityLog.h"
 #include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
+#include "app/ui/Permission.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/TurkishDates.h"
 
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -60,7 +63,7 @@ QPushButton* button(QWidget* parent, const QString& text, const char* name, cons
 
 }  // namespace
 
-TPersonelF::TPersonelF(const Session& session, QWidget* parent)
+TPersonelF::TPersonelF(Session& session, QWidget* parent)
     : QDialog(parent), session_(session), model_(new PersonnelListModel(session, this)) {
     setObjectName(QStringLiteral("TPersonelF"));
     setWindowTitle(QStringLiteral("Personel Bilgileri"));
@@ -107,7 +110,7 @@ TPersonelF::TPersonelF(const Session& session, QWidget* parent)
     layout->addLayout(parts, 1);
     layout->addLayout(buttons);
     layout->addWidget(status);
-    resize(980, 620);
+    resize(1040, 640);
 
     connect(filterAction_, &QAction::triggered, this, &TPersonelF::openFilter);
     connect(list_, &QTableView::doubleClicked, this, &TPersonelF::openFilter);
@@ -158,9 +161,13 @@ QWidget* TPersonelF::listPart() {
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->setColumnWidth(0, 70);
-    list_->setColumnWidth(1, 130);
-    list_->setColumnWidth(2, 150);
+    const int widths[] = {60, 120, 140, 90};
+    int listWidth = 0;
+    for (int c = 0; c < 4; ++c) {
+        list_->setColumnWidth(c, widths[c]);
+        listWidth += widths[c];
+    }
+    list_->setMinimumWidth(listWidth + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth());
 
     first_ = button(part, QStringLiteral("İlk Kayda Git"), "firstButton");
     last_ = button(part, QStringLiteral("Son Kayda Git"), "lastButton");
@@ -319,8 +326,15 @@ void TPersonelF::openFilter() {
     reload(currentCard());
 }
 
+// The right to change personnel records, read anew each time.
+bool TPersonelF::mayChange() {
+    bool allowed = false;
+    form::attempt(this, [&] { allowed = permitted(this, session_, kChangeRight); });
+    return allowed;
+}
+
 void TPersonelF::addPerson() {
-    if (!personnel::ui::permitted(this, session_, kChangeRight)) return;
+    if (!mayChange()) return;
     const QString before = currentCard();
     TPerEkDuzF dialog(session_, this);
     dialog.exec();
@@ -329,7 +343,7 @@ void TPersonelF::addPerson() {
 
 void TPersonelF::changePerson() {
     const QString card = currentCard();
-    if (card.isEmpty() || !personnel::ui::permitted(this, session_, kChangeRight)) return;
+    if (card.isEmpty() || !mayChange()) return;
     TPerEkDuzF dialog(session_, card, this);
     dialog.setNextPerson([this](const QString& saved) { return nextAfter(saved); });
     dialog.exec();
@@ -350,11 +364,12 @@ QString TPersonelF::nextAfter(const QString& saved) {
 
 void TPersonelF::deletePerson() {
     const QString card = currentCard();
-    if (card.isEmpty() || !personnel::ui::permitted(this, session_, kChangeRight)) return;
+    if (card.isEmpty() || !mayChange()) return;
     if (!desk::ask(this, QStringLiteral("Uyarı"), kDeleteQuestion)) return;
     const int row = list_->currentIndex().row();
     QString logError;
     const bool removed = form::attempt(this, [&] { personnel::remove(session_, card, &logError); });
-    if (removed && !logError.isEmpty()) personnel::ui::showLogError(this, session_, logError);
+    if (removed && !logError.isEmpty())
+        showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), logError);
     load({filter_, std::nullopt, order()}, QString(), row);
 }

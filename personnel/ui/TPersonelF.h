@@ -23,7 +23,7 @@ class Session;
 class TPersonelF : public QDialog {
     Q_OBJECT
 public:
-    explicit TPersonelF(const Session& session, QWidget* parent = nullptr);
+    explicit TPersonelF(Session& session, QWidget* parent = nullptr);
 
     // The card number of the selected person; "" when the list is empty.
     QString currentCard() const;
@@ -67,8 +67,9 @@ private:
     void updateButtons();
     personnel::Order order() const;
     QString nextAfter(const QString& saved);
+    bool mayChange();
 
-    const Session& session_;
+    Session& session_;
     personnel::ListFilter filter_;
     PersonnelListModel* model_;
 

@@ -7,6 +7,9 @@
 #include "personnel/ui/PersonnelListModel.h"
 #include "personnel/ui/TFilitreF.h"
 #include "personnel/ui/TPerEkDuzF.h"
+#include "attendance/ui/CardNumberField.h"
+#include "attendance/ui/TPerSecF.h"
+#include "app/ui/widgets/RecordGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 
 namespace {
@@ -95,15 +99,29 @@ TEST_F(TPersonelFTest, TheFirstThreeCountsIgnoreTheFilterAndTheFourthFollowsIt) 
         EXPECT_EQ(f->groupBox()->currentIndex(), -1);
         EXPECT_TRUE(f->allChoice()->isChecked());
         f->stateBox()->setCurrentIndex(0);
-        f->firstCardEdit()->setText(QStringLiteral("00100"));
+        f->firstCardField()->setText(QStringLiteral("00100"));
         f->clearButton()->click();
-        EXPECT_TRUE(f->firstCardEdit()->text().isEmpty());
+        EXPECT_TRUE(f->firstCardField()->text().isEmpty());
     });
     EXPECT_EQ(cards(w).size(), 5);
 
-    filterBy(w, [](TFilitreF* f) { f->firstCardEdit()->setText(QStringLiteral("00100")); });
+    filterBy(w, [](TFilitreF* f) { f->firstCardField()->setText(QStringLiteral("00100")); });
     EXPECT_EQ(cards(w), (QStringList{"100", "150"}));
     EXPECT_EQ(w.statusText(3), QStringLiteral("  Listelenen Personel : 2"));
+
+    // The end bound picked with the person chooser (rows in card order: 5, 12, 99, ...).
+    filterBy(w, [](TFilitreF* f) {
+        onNextDialog(
+            [](QWidget* d) {
+                auto* chooser = qobject_cast<TPerSecF*>(d);
+                ASSERT_NE(chooser, nullptr);
+                chooser->grid->setCurrentRow(2);
+                chooser->chooseButton->click();
+            },
+            [&] { f->lastCardField()->pickButton->click(); });
+        EXPECT_EQ(f->lastCardField()->text(), QStringLiteral("99"));
+    });
+    EXPECT_EQ(cards(w), (QStringList{"5", "12", "99"}));
 }
 
 TEST_F(TPersonelFTest, ASearchAppliesToOneLoadOnly) {
@@ -173,7 +191,7 @@ TEST_F(TPersonelFTest, DeletingAsksFirstAndTheLastPersonLeavesTheButtonsOff) {
     insertOwnedRows(db(), QStringLiteral("150"));
     TPersonelF w(session());
     w.show();
-    filterBy(w, [](TFilitreF* f) { f->firstCardEdit()->setText(QStringLiteral("00150")); });
+    filterBy(w, [](TFilitreF* f) { f->firstCardField()->setText(QStringLiteral("00150")); });
     ASSERT_EQ(w.currentCard(), QStringLiteral("150"));
 
     w.deleteButton()->click();  // answered No
