@@ -38,6 +38,7 @@ void DefinitionActions::browse(bool hasRows) {
     entering_ = false;
     hasRows_ = hasRows;
     if (new_) new_->setText(kNewCaption);
+    // Without "&Yeni Ekle" there is no entry mode, and saving is always possible.
     if (save_ && new_) save_->setEnabled(false);
     for (QWidget* w : browsers_) w->setEnabled(true);
     for (QPushButton* b : rowButtons()) b->setEnabled(hasRows);
