@@ -4,19 +4,15 @@
 #include "reports/PageRenderer.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace report {
 
 namespace {
 
-std::function<bool()>& probe() {
-    static std::function<bool()> p;
-    return p;
-}
-
 // A printer writing into a file needs no printer of the system.
-bool canPrint(const QPrinter& printer) { return !printer.outputFileName().isEmpty() || printerAvailable(); }
+bool canPrint(const QPrinter& printer) {
+    return !printer.outputFileName().isEmpty() || Desktop::current().printerAvailable();
+}
 
 bool paint(QWidget* parent, QPrinter& printer, const PreparedReport& pages) {
     preparePrinter(printer, pages);
@@ -33,13 +29,6 @@ bool paint(QWidget* parent, QPrinter& printer, const PreparedReport& pages) {
 }
 
 }  // namespace
-
-bool printerAvailable() {
-    if (probe()) return probe()();
-    return !QPrinterInfo::availablePrinters().isEmpty();
-}
-
-void setPrinterProbe(std::function<bool()> p) { probe() = std::move(p); }
 
 void preparePrinter(QPrinter& printer, const PreparedReport& pages) {
     printer.setFullPage(true);

@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QPrinter;
 class QWidget;
 
@@ -18,11 +16,6 @@ inline const QString kNoPrinterText = QStringLiteral(
     "Sistemde tanımlı bir yazıcı bulunamadı. Yazdırmak için önce bir yazıcı tanımlayınız; "
     "raporu PDF dosyası olarak da kaydedebilirsiniz.");
 inline const QString kPrintFailedText = QStringLiteral("Rapor yazıcıya gönderilemedi.");
-
-// Whether the system has a printer (CUPS' list). Tests install their own answer;
-// an empty probe restores the system's.
-bool printerAvailable();
-void setPrinterProbe(std::function<bool()> probe);
 
 // A printer that prints the whole sheet, titled after the report.
 void preparePrinter(QPrinter& printer, const PreparedReport& pages);

@@ -6,6 +6,7 @@
 #include "reports/ReportError.h"
 #include "reports/Template.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,6 +65,9 @@ ReportDesigner::ReportDesigner(const QString& templateFile, const report::DataSe
     buttons->addStretch();
     buttons->addWidget(saveButton);
     buttons->addWidget(closeButton);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &ReportDesigner::helpKey);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
@@ -115,6 +120,13 @@ bool ReportDesigner::saveButtonClick() {
     editor->document()->setModified(false);
     saved_ = true;
     return true;
+}
+
+void ReportDesigner::helpKey() {
+    const QString guide = QFileInfo(file_).dir().filePath(QStringLiteral("README"));
+    if (!QFileInfo::exists(guide) || !Desktop::current().openWithDefault(guide))
+        desk::error(this, kFileErrorTitle,
+                    report::ReportError::compose(QStringLiteral("Rapor şablonlarının yardım dosyası açılamadı."), guide, 0));
 }
 
 bool ReportDesigner::mayClose() {

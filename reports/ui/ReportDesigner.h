@@ -1,7 +1,8 @@
 #pragma once
 // The template designer (F10 in the preview): the template's text in an editor,
 // the pages it prints beside it, refreshed shortly after every change, and a save
-// button. Closing with unsaved changes asks first.
+// button. Closing with unsaved changes asks first. Its help (F1) is the guide to
+// the template format, README beside the templates.
 
 #include "reports/DataSet.h"
 
@@ -36,6 +37,8 @@ public slots:
     // the last good pages stay in view.
     void refreshPreview();
     bool saveButtonClick();
+    // F1: the template guide.
+    void helpKey();
     void reject() override;
 
 private:

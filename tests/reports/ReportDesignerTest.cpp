@@ -124,6 +124,20 @@ TEST_F(DesignerTest, UnsavedEditsAreNotLostWithoutAsking) {
     EXPECT_EQ(desk.shown.size(), size_t(3));
 }
 
+TEST_F(DesignerTest, F1OpensTheTemplateGuideBesideTheTemplates) {
+    ReportDesigner d(file, data);
+    d.helpKey();  // no guide here
+    ASSERT_EQ(desk.shown.size(), size_t(1));
+    EXPECT_EQ(desk.lastText(), dir.filePath(QStringLiteral("README")) + QStringLiteral(": Rapor şablonlarının yardım dosyası açılamadı."));
+    QFile guide(dir.filePath(QStringLiteral("README")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClick(d.editor, Qt::Key_F1);
+    EXPECT_EQ(desk.opened, std::vector<QString>{dir.filePath(QStringLiteral("README"))});
+}
+
 TEST_F(DesignerTest, AnUnreadableTemplateIsReported) {
     ReportDesigner d(dir.filePath(QStringLiteral("yok.frf")), data);
     EXPECT_FALSE(d.loaded());

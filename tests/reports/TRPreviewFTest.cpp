@@ -36,13 +36,11 @@ const char* kList = R"xml(<report title="Liste" dataset="Liste" paper="A4">
 class PreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setPrinterProbe([this] { return printerThere; });
         QDir().mkpath(t.path(QStringLiteral("Report")));
         templateFile = t.path(QStringLiteral("Report/Liste.frf"));
         write(templateFile, kList);
         data.bind(QStringLiteral("Liste"), fixture::staff(200, {QStringLiteral("A")}));  // several pages
     }
-    void TearDown() override { setPrinterProbe({}); }
 
     static void write(const QString& file, const QByteArray& text) {
         QFile f(file);
@@ -66,7 +64,6 @@ protected:
     TestHome t{false};
     QString templateFile;
     DataSets data;
-    bool printerThere = false;
 };
 
 TEST_F(PreviewTest, ButtonsPageThroughTheReport) {
@@ -219,13 +216,12 @@ TEST_F(PreviewTest, WithoutAPrinterPrintingSaysSo) {
 }
 
 TEST_F(PreviewTest, PrintingGoesThroughThePrintDialog) {
-    printerThere = true;
     auto w = open();
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("yazici.pdf"));
     w->printer().setOutputFileName(out);  // the printer writes a file here
 
-    desk.hasPrinter = false;  // the dialog is cancelled
+    desk.hasPrinter = false;  // no printer of the system, and the dialog is cancelled
     w->printButton->click();
     EXPECT_FALSE(QFile::exists(out));
 
