@@ -1,5 +1,7 @@
 #include "PhotoFrame.h"
 
+#include "Named.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -9,8 +11,7 @@ const QSize kPhotoSize(150, 180);
 }
 
 QLabel* makePhotoFrame(QWidget* parent) {
-    auto* frame = new QLabel(parent);
-    frame->setObjectName(QStringLiteral("photoFrame"));
+    auto* frame = named(new QLabel(parent), "photoFrame");
     frame->setFixedSize(kPhotoSize);
     frame->setFrameShape(QFrame::Box);
     frame->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "TFilitreF.h"
 
+#include "Named.h"
+
 #include "personnel/CodeNames.h"
 #include "attendance/ui/CardNumberField.h"
 #include "app/Session.h"
@@ -17,17 +19,14 @@
 namespace {
 
 QComboBox* nameBox(QWidget* parent, const char* name) {
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named(new QComboBox(parent), name);
     b->setMinimumContentsLength(20);
     b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return b;
 }
 
 CardNumberField* cardField(Session& session, QWidget* parent, const char* name) {
-    auto* f = new CardNumberField(session, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
+    return named(new CardNumberField(session, parent), name);
 }
 
 }  // namespace
@@ -56,23 +55,17 @@ TFilitreF::TFilitreF(Session& session, QWidget* parent) : QDialog(parent), sessi
     codes->addRow(QStringLiteral("Kart No Bitiş"), lastCard_);
 
     auto* working = new QGroupBox(QStringLiteral("Çalışma Durumu"), this);
-    active_ = new QRadioButton(QStringLiteral("Aktif Çalışanlar"), working);
-    active_->setObjectName(QStringLiteral("activeChoice"));
-    left_ = new QRadioButton(QStringLiteral("İşten Ayrılanlar"), working);
-    left_->setObjectName(QStringLiteral("leftChoice"));
-    all_ = new QRadioButton(QStringLiteral("Tümü"), working);
-    all_->setObjectName(QStringLiteral("allChoice"));
+    active_ = named(new QRadioButton(QStringLiteral("Aktif Çalışanlar"), working), "activeChoice");
+    left_ = named(new QRadioButton(QStringLiteral("İşten Ayrılanlar"), working), "leftChoice");
+    all_ = named(new QRadioButton(QStringLiteral("Tümü"), working), "allChoice");
     auto* workingRow = new QHBoxLayout(working);
     workingRow->addWidget(active_);
     workingRow->addWidget(left_);
     workingRow->addWidget(all_);
 
-    ok_ = new QPushButton(QStringLiteral("T&amam"), this);
-    ok_->setObjectName(QStringLiteral("okButton"));
-    cancel_ = new QPushButton(QStringLiteral("İp&tal"), this);
-    cancel_->setObjectName(QStringLiteral("cancelButton"));
-    clear_ = new QPushButton(QStringLiteral("Temi&zle"), this);
-    clear_->setObjectName(QStringLiteral("clearButton"));
+    ok_ = named(new QPushButton(QStringLiteral("T&amam"), this), "okButton");
+    cancel_ = named(new QPushButton(QStringLiteral("İp&tal"), this), "cancelButton");
+    clear_ = named(new QPushButton(QStringLiteral("Temi&zle"), this), "clearButton");
     for (QPushButton* b : {ok_, cancel_, clear_}) b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(clear_);

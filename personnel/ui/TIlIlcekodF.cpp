@@ -1,5 +1,7 @@
 #include "TIlIlcekodF.h"
 
+#include "Named.h"
+
 #include "app/Session.h"
 #include "app/ui/widgets/Form.h"
 
@@ -15,13 +17,10 @@ TIlIlcekodF::TIlIlcekodF(Session& session, personnel::PlaceChoice choice, QWidge
     setObjectName(QStringLiteral("TIlIlcekodF"));
     setWindowTitle(QStringLiteral("Seçim"));
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("list"));
-    nameEdit_ = new QLineEdit(this);
-    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    list_ = named(new QListWidget(this), "list");
+    nameEdit_ = named(new QLineEdit(this), "nameEdit");
     nameEdit_->setMaxLength(20);
-    okButton_ = new QPushButton(QStringLiteral("&Tamam"), this);
-    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_ = named(new QPushButton(QStringLiteral("&Tamam"), this), "okButton");
 
     auto* name = new QFormLayout;
     name->addRow(QStringLiteral("Adı"), nameEdit_);

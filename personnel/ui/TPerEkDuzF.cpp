@@ -1,6 +1,7 @@
 #include "TPerEkDuzF.h"
 
 #include "AmountText.h"
+#include "Named.h"
 #include "OptionalDate.h"
 #include "PhotoFrame.h"
 #include "TIlIlcekodF.h"
@@ -39,12 +40,6 @@ using personnel::Person;
 namespace {
 
 constexpr int kAddressLength = 75;
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLineEdit* textBox(QWidget* parent, const char* name, int maxLength) {
     return named<QLineEdit>(new TextBox(maxLength, parent), name);

@@ -1,6 +1,7 @@
 #include "TPersonelF.h"
 
 #include "AmountText.h"
+#include "Named.h"
 #include "PersonnelListModel.h"
 #include "PhotoFrame.h"
 #include "TFilitreF.h"
@@ -40,12 +41,6 @@ const QString kDeleteQuestion = QStringLiteral(
 
 const char* const kPanelCaptions[] = {"  Aktif Çalışan Personel : ", "  İşten Ayrılan Personel : ",
                                       "  Toplam Personel : ", "  Listelenen Personel : "};
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLineEdit* shownValue(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);

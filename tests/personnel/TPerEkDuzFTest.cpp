@@ -164,7 +164,8 @@ TEST_F(TPerEkDuzFTest, LeavingTheSalaryDerivesTheHourlyWage) {
     leaveSalary(&w, QStringLiteral("12.345,5"));
     EXPECT_EQ(wage->text(), QStringLiteral("12.345,50"));
 
-    child<LookupBox>(&w, "groupBox")->clearChoice();
+    QTest::keyClick(child<LookupBox>(&w, "groupBox"), Qt::Key_Delete);  // clears the choice
+    EXPECT_EQ(child<LookupBox>(&w, "groupBox")->currentIndex(), -1);
     leaveSalary(&w, QStringLiteral("900"));
     EXPECT_EQ(wage->text(), QStringLiteral("900,00"));
 

@@ -81,6 +81,10 @@ TEST_F(TPersonelFTest, TheFirstThreeCountsIgnoreTheFilterAndTheFourthFollowsIt) 
                                       "  Toplam Personel : 5", "  Listelenen Personel : 5"}));
     filterBy(w, [](TFilitreF* f) {
         f->groupBox()->setCurrentIndex(f->groupBox()->findText(QStringLiteral("Merkez")));
+        // Here the clearing keys of the lookups do not clear.
+        QTest::keyClick(f->groupBox(), Qt::Key_Delete);
+        QTest::keyClick(f->groupBox(), Qt::Key_Backspace);
+        EXPECT_EQ(f->groupBox()->currentText(), QStringLiteral("Merkez"));
         f->activeChoice()->setChecked(true);
     });
     EXPECT_EQ(cards(w), QStringList{"5"});
