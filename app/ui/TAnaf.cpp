@@ -271,27 +271,24 @@ void TAnaf::showEvent(QShowEvent* e) {
     });
 }
 
-void TAnaf::offerNewDatabase(QString* userName) {
-    if (!DatabaseAccess::localDatabaseMissing(session_.home())) return;
+bool TAnaf::offerNewDatabase() {
+    if (!DatabaseAccess::localDatabaseMissing(session_.home())) return false;
     const QString path = Settings(session_.home()).databasePath();
     if (!desk::ask(this, kNewDatabase,
                    QStringLiteral("Veri tabanı dosyası bulunamadı:\n%1\n\nBu yolda yeni, boş bir veri tabanı "
                                   "oluşturulsun mu?").arg(QDir::toNativeSeparators(path))))
-        return;
+        return false;
     const auto password = Desktop::current().newPassword(
         this, kNewDatabase,
         QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız (en çok 10 karakter)."), 10);
-    if (!password) return;
-    if (form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); }))
-        *userName = Users::kAdmin;
+    return password && form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); });
 }
 
 void TAnaf::startSession() {
     started_ = true;
-    QString firstUser;
-    offerNewDatabase(&firstUser);
+    const bool created = offerNewDatabase();
     LoginWindow login(session_, this);
-    if (!firstUser.isEmpty()) login.setUserName(firstUser);
+    if (created) login.setUserName(Users::kAdmin);
     if (login.exec() != QDialog::Accepted) {
         showMinimized();
         close();

@@ -75,7 +75,8 @@ private:
     void startFromSettings(const QString& key, const QString& fallback = {});
     void startBackupTool();
     void startKestrom();
-    void offerNewDatabase(QString* userName);
+    // First start: a missing local database is offered and created; true when it was.
+    bool offerNewDatabase();
     void loadSidePanel();
     void sidePanelLoaded();
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
