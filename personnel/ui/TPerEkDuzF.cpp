@@ -9,7 +9,6 @@
 #include "personnel/CodeNames.h"
 #include "personnel/FixedLists.h"
 #include "personnel/HourlyWage.h"
-#include "personnel/PersonChecks.h"
 #include "personnel/PhotoFile.h"
 #include "app/Session.h"
 #include "app/ActivityLog.h"
@@ -508,7 +507,8 @@ void TPerEkDuzF::clearForm() {
     hourlyWage_->clear();
     travel_->clear();
     address_->clear();
-    clearPhoto();
+    // A photo chosen and not saved is dropped; a changed person keeps the stored one.
+    photoFrame_->clear();
     photo_ = {};
     card_->setFocus();
 }
