@@ -276,10 +276,10 @@ void TPersonelF::selectRow(int row) {
         showSummary();
         return;
     }
+    // The move to the row shows its summary.
     const QModelIndex index = model_->index(row, 0);
     list_->setCurrentIndex(index);
     list_->scrollTo(index);
-    showSummary();
 }
 
 void TPersonelF::showSummary() {
