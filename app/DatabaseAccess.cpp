@@ -26,10 +26,12 @@ QString passwordFromFile(const Home& home) {
 
 }  // namespace
 
-db::ConnectionParams connectionParams(const Home& home) {
+db::ConnectionParams connectionParams(const Home& home) { return connectionParams(home, Settings(home).databasePath()); }
+
+db::ConnectionParams connectionParams(const Home& home, const QString& path) {
     const Settings s(home);
     db::ConnectionParams p;
-    p.path = s.databasePath();
+    p.path = path;
     p.user = s.databaseUser();
     p.password = qEnvironmentVariable("ISC_PASSWORD");
     if (p.password.isEmpty() && db::isRemote(p.path)) p.password = passwordFromFile(home);

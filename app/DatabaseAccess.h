@@ -14,6 +14,8 @@
 namespace DatabaseAccess {
 
 db::ConnectionParams connectionParams(const Home& home);
+// The same for a connection string not saved in the settings yet.
+db::ConnectionParams connectionParams(const Home& home, const QString& path);
 // Throws db::DbError (naming the path) when the database cannot be reached.
 std::unique_ptr<db::Connection> open(const Home& home);
 

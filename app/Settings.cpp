@@ -74,5 +74,10 @@ bool Settings::msAccessStatus() const { return boolean(QStringLiteral("MSAccess"
 QString Settings::msAccessValue(const QString& key) const { return text(QStringLiteral("MSAccess"), key); }
 QString Settings::editor() const { return text(QStringLiteral("Tools"), QStringLiteral("Editor")); }
 QString Settings::calculator() const { return text(QStringLiteral("Tools"), QStringLiteral("Calculator")); }
+QString Settings::mailProgram() const {
+    const QString v = text(QStringLiteral("Tools"), QStringLiteral("MailProgram")).trimmed();
+    return v.isEmpty() ? u'"' + home_.path(QStringLiteral("email/Postavin")) + u'"' : v;
+}
+QString Settings::supportMail() const { return text(QStringLiteral("Tools"), QStringLiteral("SupportMail")).trimmed(); }
 QString Settings::manualCharacter() const { return text(QStringLiteral("ManuelIO"), QStringLiteral("MenulCharecter"), QStringLiteral("E")); }
 QString Settings::backupLoadDateTime() const { return text(QStringLiteral("Backup"), QStringLiteral("LoadDateTime")); }

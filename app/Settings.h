@@ -42,6 +42,8 @@ public:
     QString msAccessValue(const QString& key) const;  // MSAccess/BackupFolder, TransferFileName, DatabaseName
     QString editor() const;               // Tools/Editor
     QString calculator() const;           // Tools/Calculator
+    QString mailProgram() const;          // Tools/MailProgram: empty = email/Postavin in the program folder
+    QString supportMail() const;          // Tools/SupportMail: the address reports are mailed to
     QString manualCharacter() const;      // ManuelIO/MenulCharecter
     QString backupLoadDateTime() const;   // Backup/LoadDateTime
 

@@ -26,8 +26,10 @@ function(tirvela_executable name subfolder)
                         RUNTIME_OUTPUT_DIRECTORY ${TIRVELA_HOME_DIR}/${subfolder})
 endfunction()
 
-# tirvela_test(NAME sources... LINKS libs...)
-# A GoogleTest executable whose tests ctest runs one by one, in parallel.
+# tirvela_test(NAME sources... LINKS libs... LABELS label)
+# A GoogleTest executable whose tests ctest runs one by one, in parallel. Give one
+# label: scripts/test runs the tests whose label contains "server" (and "data")
+# a second time through a Firebird server.
 function(tirvela_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

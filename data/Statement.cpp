@@ -85,6 +85,7 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
         names_ = std::make_shared<QHash<QString, int>>();
         for (unsigned i = 0; i < out_.size(); ++i) {
             const QString alias = QString::fromUtf8(outMeta_->getAlias(st, i)).trimmed().toUpper();
+            columnNames_.push_back(alias);
             if (!names_->contains(alias)) names_->insert(alias, int(i));
         }
     }, sql_);
@@ -94,12 +95,6 @@ Statement::~Statement() {
     if (inMeta_) inMeta_->release();
     if (outMeta_) outMeta_->release();
     if (stmt_) stmt_->release();
-}
-
-std::vector<QString> Statement::columnNames() const {
-    std::vector<QString> v(out_.size());
-    for (auto it = names_->cbegin(); it != names_->cend(); ++it) v[size_t(it.value())] = it.key();
-    return v;
 }
 
 void Statement::bind(Transaction& tr, const Params& params) {

@@ -53,7 +53,9 @@ public:
 
     const QString& sql() const { return sql_; }
     int parameterCount() const { return int(in_.size()); }
-    std::vector<QString> columnNames() const;
+    // Every column's name (alias) in order; repeated names are repeated here, while
+    // Row lookups by name find the first of them.
+    const std::vector<QString>& columnNames() const { return columnNames_; }
 
     // Runs a statement that returns no rows, or at most one row (returned).
     // The number of rows changed is in affectedRows() afterwards.
@@ -82,6 +84,7 @@ private:
     std::vector<Field> in_, out_;
     std::vector<unsigned char> inBuf_, outBuf_;
     std::shared_ptr<QHash<QString, int>> names_;
+    std::vector<QString> columnNames_;
     unsigned statementType_ = 0;
     long affected_ = 0;
     Firebird::ITransaction* currentTr_ = nullptr;  // for reading blobs of the current row

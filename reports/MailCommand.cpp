@@ -10,11 +10,9 @@ namespace report {
 MailCommand mailCommand(const Home& home, const QString& templateFile, const QString& pageFile) {
     const Settings settings(home);
     MailCommand m;
-    m.commandLine = settings.text(QStringLiteral("Tools"), QStringLiteral("MailProgram")).trimmed();
-    if (m.commandLine.isEmpty())
-        m.commandLine = u'"' + home.path(QStringLiteral("email/Postavin")) + u'"';
+    m.commandLine = settings.mailProgram();
     const auto full = [](const QString& f) { return f.isEmpty() ? f : QFileInfo(f).absoluteFilePath(); };
-    m.arguments = {settings.text(QStringLiteral("Tools"), QStringLiteral("SupportMail")).trimmed(), kMailVersion,
+    m.arguments = {settings.supportMail(), kMailVersion,
                    full(templateFile), full(pageFile)};
     return m;
 }

@@ -176,3 +176,19 @@ TEST(ConnectionString, FilePathsAreLocalAndHostPrefixesRemote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectionTest, RepeatedColumnNamesAreAllListed) {
+    db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (1, 'Üretim')"));
+    db().execute(QStringLiteral("insert into GRUP (KOD, AD) values (1, 'Gündüz')"));
+    auto& s = db().statement(QStringLiteral("select B.AD, G.AD from BOLUM B, GRUP G"));
+    EXPECT_EQ(s.columnNames(), (std::vector<QString>{"AD", "AD"}));
+    db::Transaction tr = db().begin(db::Transaction::ReadOnly);
+    auto row = s.selectOne(tr);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("AD"), QStringLiteral("Üretim"));
+    EXPECT_EQ(row->at(1).toString(), QStringLiteral("Gündüz"));
+}
+
+}  // namespace
