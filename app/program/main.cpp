@@ -4,6 +4,7 @@
 // runs the login.
 
 #include "ProgramApplication.h"
+#include "ProgramWindows.h"
 
 #include "app/Home.h"
 #include "app/Session.h"
@@ -11,6 +12,7 @@
 #include "app/ui/SplashWindow.h"
 #include "app/ui/TAnaf.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -25,6 +27,8 @@ Home programFolder(const QStringList& args) {
 
 int main(int argc, char** argv) {
     ProgramApplication app(argc, argv);
+    // Numbers, month and day names are Turkish whatever the workstation's locale.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const Home home = programFolder(app.arguments());
     // The programs started from here (vetrin, yedekle) find the same folder.
     qputenv("TIRVELA_HOME", home.root().toUtf8());
@@ -37,8 +41,8 @@ int main(int argc, char** argv) {
     Session session(home);
     TAnaf anaf(session);
     QApplication::setApplicationDisplayName(product::kTitle);
-    // The long-lived windows and every other part's window are wired here, one
-    // line each: anaf.setCommand(TAnaf::Command::..., opener).
+    // The long-lived windows, and every other part's window wired to its command.
+    ProgramWindows windows(anaf, session);
 
     splash.close();
     anaf.show();
