@@ -42,7 +42,9 @@ public:
     // The part of an hourly leave that lies in D's window. An automatic-exit leave
     // ends at the schedule's exit time, which is already on D's scale and is not
     // shifted by a day again. A leave whose placed end is not after its start
-    // (an open end, an end typed before the start) is not in the window.
+    // (an open end, an end typed before the start) is not in the window: it would
+    // credit negative minutes. Without a schedule the window is empty and no hourly
+    // leave is in it.
     std::optional<Span> place(const Leave& leave) const;
 
 private:

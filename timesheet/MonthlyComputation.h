@@ -102,6 +102,7 @@ struct WageResult {
 //   (a person hired after the period, or gone before it, gets none).
 // - Extras of a type without a column EX1..EX6 still count in EKKES or EKKAZ.
 // - A field kind other than "N", "M" and "B" is not priced.
+// - A person without an ODEME row for the period has paid 0.
 WageResult computeWages(const WageInput& in, const PayrollFieldSet& fields, const PenaltyFields& penalties,
                         const MoneyRounding& rounding);
 

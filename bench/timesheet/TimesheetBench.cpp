@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 using namespace timesheet;
@@ -216,16 +217,26 @@ struct Timing {
     int persons;
 };
 
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double lastCpu = 0;  // processor time of the last timed step, all threads
+
 template <class F> double timed(F f) {
     QElapsedTimer t;
+    const double cpu = cpuSeconds();
     t.start();
     f();
+    lastCpu = cpuSeconds() - cpu;
     return t.nsecsElapsed() / 1e9;
 }
 
 void report(const char* what, double seconds, const QList<QPair<QString, double>>& units) {
     const auto [peak, now] = memoryMb();
-    std::printf("| %-34s | %8.2f s |", what, seconds);
+    std::printf("| %-34s | %6.2f s (cpu %5.2f s) |", what, seconds, lastCpu);
     for (const auto& [name, count] : units) std::printf(" %9.0f %s/s |", count / seconds, qPrintable(name));
     std::printf(" peak %5.0f MB, now %5.0f MB |\n", peak, now);
     std::fflush(stdout);
