@@ -19,7 +19,7 @@ namespace terminal {
 namespace {
 
 // Passes stored between two commits.
-constexpr int kBatch = 1000;
+constexpr int kBatch = 10000;
 
 struct Person {
     QString card;  // KIMLIK PKNO as stored

@@ -3,7 +3,7 @@
 // both direction modes, on an empty GIRCIK and with a year of stored passes.
 //
 //   bench_import [--persons N] [--days N] [--history DAYS] [--mode key|inferred|both]
-//                [--server inet://HOST:PORT] [--dir FOLDER]
+//                [--server inet://HOST:PORT] [--dir FOLDER] [--buffers PAGES] [--async 1]
 //
 // Each case builds its own database in a temporary folder (through the server when
 // --server is given; ISC_USER and ISC_PASSWORD name its account), times only the
@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -39,6 +40,8 @@ struct Options {
     QString mode = QStringLiteral("both");
     QString server;
     QString dir;
+    int buffers = 0;     // page cache of the database (gfix -buffers); 0: the engine's default
+    bool async = false;  // forced writes off (gfix -write async)
 };
 
 const QDate kFirstDay(2024, 3, 1);
@@ -169,6 +172,16 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
     const int passes = writeTransferFile(transfer, o);
     const qint64 buildMs = build.elapsed();
 
+    if (o.buffers > 0 || o.async) {
+        // Settings of the database file, as an installation would make them with gfix.
+        db.reset();
+        QStringList args;
+        if (o.buffers > 0) args << QStringLiteral("-buffers") << QString::number(o.buffers);
+        if (o.async) args << QStringLiteral("-write") << QStringLiteral("async");
+        if (QProcess::execute(QStringLiteral("gfix"), args << Settings(home).databasePath()) != 0)
+            std::printf("gfix failed\n");
+        db = DatabaseAccess::open(home);
+    }
     const TransferProfile profile = *loadProfile(*db, QStringLiteral("BENCH"));
     const long before = statusKb("VmRSS:");
     resetPeak();
@@ -181,9 +194,10 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
     const auto stored = db->selectOne(QStringLiteral(
         "select count(*) as N, sum(case when GTARIH is not null and CTARIH is not null then 1 else 0 end) as CLOSED"
         " from GIRCIK where GTARIH >= ? or CTARIH >= ?"), {kFirstDay, kFirstDay});
-    std::printf("%-8s %-9s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
+    std::printf("%-8s %-9s buffers %5d %-6s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
                 " memory +%ld MB (peak %ld MB); pairs %d (closed %d); setup %.1f s\n",
-                o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.history, passes,
+                o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.buffers,
+                o.async ? "async" : "sync", o.history, passes,
                 seconds, passes / seconds, run.counts[Counter::Accepted], run.counts.rejected(),
                 (peak - before) / 1024, peak / 1024, stored->integer("N"), stored->integer("CLOSED"), buildMs / 1000.0);
     if (run.status != ImportRun::Completed) std::printf("  run stopped: %s\n", qPrintable(run.error));
@@ -207,6 +221,8 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("--mode")) o.mode = v;
         else if (k == QLatin1String("--server")) o.server = v;
         else if (k == QLatin1String("--dir")) o.dir = v;
+        else if (k == QLatin1String("--buffers")) o.buffers = v.toInt();
+        else if (k == QLatin1String("--async")) o.async = v.toInt() != 0;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(k));
             return 2;
