@@ -187,6 +187,28 @@ TEST_F(DailyRunTest, LeavesHolidaysAndPerPersonPlans) {
     EXPECT_EQ(rows[6].text("STATUS"), "Pazar");
 }
 
+TEST_F(DailyRunTest, NightShiftCountedOnTheDayItEnds) {
+    insertRow(db(), "PUANBILGI",
+              {{"KOD", 5}, {"AD", "Gece"}, {"IGIRISS", minutesOf("22:00")}, {"GGTOL", minutesOf("22:05")},
+               {"EGTOL", minutesOf("21:45")}, {"DCIKISS", minutesOf("30:00")}, {"ECTOL", minutesOf("29:55")},
+               {"GCTOL", minutesOf("30:15")}, {"CSEBA1", 1}, {"BASLAMAS1", minutesOf("22:00")},
+               {"BITISS1", minutesOf("30:00")}, {"MINSURE1", 0}, {"MAKSURE1", 480}, {"GDSAAT", minutesOf("12:00")},
+               {"GUNBIT", minutesOf("36:00")}, {"DEVAMSIZLIK", 480}, {"HESTUR", "0"}, {"GUNKAY", "-1"}});
+    insertPerson(db(), "00001", 1);
+    for (int d = 0; d < 3; ++d)
+        insertRow(db(), "PERPLANMES", {{"PKNO", "00001"}, {"TARIH", kMonday.addDays(d)}, {"MESAIKOD", 5}});
+    insertPass(db(), "00001", kMonday, "21:58", kMonday.addDays(1), "06:04");
+    run(kMonday, kMonday.addDays(2));
+    const auto rows = timesheetRows(db(), "00001");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].integer("DEVAMSIZLIKD"), 480) << "the night starting on Monday is Tuesday's";
+    EXPECT_EQ(rows[1].integer("DAKIKA1"), 480);
+    EXPECT_EQ(rows[1].text("GIRIS"), "21:58");
+    EXPECT_EQ(rows[1].text("CIKIS"), "06:04");
+    EXPECT_EQ(rows[1].integer("DEVAMSIZLIKD"), 0);
+    EXPECT_EQ(rows[2].integer("DEVAMSIZLIKD"), 480);
+}
+
 TEST_F(DailyRunTest, PerPersonScheduleOverridesThePlan) {
     insertOfficeSchedule(db(), 2);
     db().execute("UPDATE PUANBILGI SET DEVAMSIZLIK = 240 WHERE KOD = 2");

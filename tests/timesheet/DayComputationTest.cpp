@@ -198,6 +198,21 @@ TEST_F(DayComputation, HourlyLeaveDuringTheDay) {
     EXPECT_EQ(rows[0].missing, 0);
 }
 
+TEST_F(DayComputation, APassOutsideEveryWindowHasNoScheduleButCountsAsAttendance) {
+    WorkGroup g;
+    g.subGroups[0] = {QStringLiteral("Sabah"), at("06:00"), at("14:00")};
+    g.subGroups[1] = {QStringLiteral("Akşam"), at("14:00"), at("22:00")};
+    schedules.set(0, nullptr);
+    passes = {pass(0, "23:00", 0, "23:50")};
+    const auto rows = compute(nullptr, &g);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].attended);
+    EXPECT_EQ(rows[0].entryText, "23:00");
+    EXPECT_EQ(rows[0].minutes.value(1), 0);
+    EXPECT_EQ(rows[0].absence, 0);
+    EXPECT_EQ(rows[0].missing, 0) << "no schedule is in force for the totals";
+}
+
 TEST_F(DayComputation, SubGroupWindowChoosesTheSchedule) {
     Schedule early = office();
     early.code = 5;
