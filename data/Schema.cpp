@@ -251,4 +251,13 @@ int countTables(Connection& db) {
     return row ? row->at(0).toInt() : 0;
 }
 
+QStringList columns(Connection& db, const QString& table) {
+    QStringList out;
+    for (const Row& r : db.select(QStringLiteral("select trim(RDB$FIELD_NAME) as F from RDB$RELATION_FIELDS"
+                                                 " where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
+                                  {table.toUpper()}))
+        out << r.text("F");
+    return out;
+}
+
 }  // namespace db::schema

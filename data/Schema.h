@@ -17,6 +17,8 @@ QStringList tableNames();
 void create(Connection& db);
 // Tables of the program found in the database (user tables only).
 int countTables(Connection& db);
+// The columns of a table as the database stores them, in order.
+QStringList columns(Connection& db, const QString& table);
 
 }  // namespace schema
 }  // namespace db

@@ -3,19 +3,13 @@
 #include "support/TestHome.h"
 
 #include "data/PayrollColumns.h"
+#include "data/Schema.h"
 
 namespace {
 
 class PayrollColumnsTest : public DatabaseTest {
 protected:
-    QStringList columnsOf(const char* table) {
-        QStringList out;
-        for (const db::Row& r : db().select(QStringLiteral("select trim(RDB$FIELD_NAME) as F from RDB$RELATION_FIELDS"
-                                                           " where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
-                                            {table}))
-            out << r.text("F");
-        return out;
-    }
+    QStringList columnsOf(const char* table) { return db::schema::columns(db(), QString::fromLatin1(table)); }
 };
 
 TEST_F(PayrollColumnsTest, AddingFieldElevenAddsItsSixColumns) {

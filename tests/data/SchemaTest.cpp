@@ -8,14 +8,7 @@ namespace {
 
 class SchemaTest : public DatabaseTest {
 protected:
-    QStringList columns(const char* table) {
-        QStringList out;
-        for (const db::Row& r : db().select(QStringLiteral("select trim(RDB$FIELD_NAME) as F from RDB$RELATION_FIELDS"
-                                                           " where RDB$RELATION_NAME = ? order by RDB$FIELD_POSITION"),
-                                            {table}))
-            out << r.text("F");
-        return out;
-    }
+    QStringList columns(const char* table) { return db::schema::columns(db(), QString::fromLatin1(table)); }
 };
 
 TEST_F(SchemaTest, AllTablesExist) {
