@@ -4,6 +4,7 @@
 
 #include "data/Connection.h"
 #include "data/DbError.h"
+#include "data/Schema.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ using payrollfields::Input;
 // The payroll-field columns of field k the table has (SAATk, DAKIKAk, GUNk, UCRETk), by name.
 QStringList columnsOf(db::Connection& db, const char* table, int k) {
     QStringList out;
-    for (const db::Row& r : db.select(QStringLiteral("select trim(RDB$FIELD_NAME) as NAME from RDB$RELATION_FIELDS"
-                                                     " where RDB$RELATION_NAME = ? order by RDB$FIELD_NAME"),
-                                      {QString::fromLatin1(table)}))
+    for (const QString& c : db::schema::columns(db, QString::fromLatin1(table)))
         for (const char* prefix : {"SAAT", "DAKIKA", "GUN", "UCRET"})
-            if (r.text("NAME") == QLatin1String(prefix) + QString::number(k)) out << r.text("NAME");
+            if (c == QLatin1String(prefix) + QString::number(k)) out << c;
+    out.sort();
     return out;
 }
 
