@@ -13,7 +13,7 @@ class TransferFileReader {
 public:
     // Beyond this many bytes a line is kept only in part (no field of a profile
     // reaches that far); the rest of it is skipped.
-    static constexpr qint64 kLineLimit = 64 * 1024;
+    static constexpr qint64 kLineLimit = 4096;
 
     explicit TransferFileReader(const QString& path) : file_(path) {}
     bool open() { return file_.open(QIODevice::ReadOnly); }
