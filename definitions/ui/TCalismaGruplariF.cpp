@@ -71,14 +71,7 @@ TCalismaGruplariF::TCalismaGruplariF(Session& session, QWidget* parent) : QDialo
     details->addWidget(shifts);
     details->addLayout(times);
     details->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(grid, 2);
-    body->addLayout(details, 3);
-    auto* buttons = actions->row();
-    buttons->addWidget(form::closeButton(this));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    form::layOutListAndDetails(this, grid, details, actions->row());
     resize(820, 480);
     installEnterMovesOn(this);
 

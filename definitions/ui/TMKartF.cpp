@@ -110,14 +110,7 @@ TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(
     details->addWidget(passCardButton);
     details->addWidget(passBox);
     details->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(grid, 2);
-    body->addLayout(details, 3);
-    auto* buttons = actions->row();
-    buttons->addWidget(form::closeButton(this));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    form::layOutListAndDetails(this, grid, details, actions->row());
     resize(680, 460);
     installEnterMovesOn(this);
 

@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
 #include <QWidget>
@@ -40,6 +41,16 @@ QPushButton* closeButton(QDialog* window) {
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, window, &QDialog::accept);
     return b;
+}
+
+void layOutListAndDetails(QDialog* window, QWidget* list, QLayout* details, QBoxLayout* buttons) {
+    auto* body = new QHBoxLayout;
+    body->addWidget(list, 2);
+    body->addLayout(details, 3);
+    buttons->addWidget(closeButton(window));
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
 }
 
 }  // namespace form

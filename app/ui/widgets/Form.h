@@ -8,7 +8,9 @@
 #include <functional>
 #include <type_traits>
 
+class QBoxLayout;
 class QDialog;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -53,5 +55,9 @@ bool confirm(QWidget* window, const QString& question);
 
 // "Kapa&t": closes the window.
 QPushButton* closeButton(QDialog* window);
+
+// The layout of a definition window: the list on the left, the boxes on the right,
+// and below them the window's buttons followed by "Kapa&t".
+void layOutListAndDetails(QDialog* window, QWidget* list, QLayout* details, QBoxLayout* buttons);
 
 }  // namespace form
