@@ -1,6 +1,7 @@
 #include "Leave.h"
 
 #include "NullsFirst.h"
+#include "SqlDays.h"
 
 #include "data/Statement.h"
 
@@ -8,7 +9,7 @@ namespace timesheet {
 
 Leave Leave::fromRow(const db::Row& row) {
     Leave l;
-    l.date = DayNumber(row.date("TARIH").toJulianDay());
+    l.date = dayFrom(row["TARIH"]).value_or(0);
     l.start = row["BASDAKIKA"].optInt();
     l.end = row["BITDAKIKA"].optInt();
     l.hourly = row.isNull("SURESAAT");

@@ -1,26 +1,18 @@
 #include "Pass.h"
 
 #include "NullsFirst.h"
+#include "SqlDays.h"
 
 #include "data/Statement.h"
 
 namespace timesheet {
 
-namespace {
-
-std::optional<DayNumber> dayOf(const db::Value& v) {
-    if (v.isNull()) return std::nullopt;
-    return DayNumber(v.toDate().toJulianDay());
-}
-
-}  // namespace
-
 Pass Pass::fromRow(const db::Row& row) {
     Pass p;
-    p.entryDay = dayOf(row["GTARIH"]);
+    p.entryDay = dayFrom(row["GTARIH"]);
     p.entryMinute = row["GDAKIKA"].optInt();
     p.entryText = row.text("GSAAT");
-    p.exitDay = dayOf(row["CTARIH"]);
+    p.exitDay = dayFrom(row["CTARIH"]);
     p.exitMinute = row["CDAKIKA"].optInt();
     p.exitText = row.text("CSAAT");
     p.department = row["BOLUM"].optInt();

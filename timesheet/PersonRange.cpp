@@ -1,6 +1,7 @@
 #include "PersonRange.h"
 
 #include "IndexedStatement.h"
+#include "SqlDays.h"
 
 #include <QDate>
 
@@ -14,12 +15,19 @@ QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
 
 // Complete and entry-only passes by their entry date (a pass of one of D's date pairs
 // has its entry on D-2 .. D+1), exit-only passes by their exit date.
-const char* const kPassColumns = "SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK";
+QString passColumns() {
+    return QStringLiteral("SELECT %1 AS GTARIH, GDAKIKA, GSAAT, %2 AS CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK")
+        .arg(dayNumberOf(QStringLiteral("GTARIH")), dayNumberOf(QStringLiteral("CTARIH")));
+}
+
 const char* const kByEntry = " WHERE PKNO = ? AND GTARIH >= ? AND GTARIH < ?";
 const char* const kExitOnly = " WHERE PKNO = ? AND CTARIH >= ? AND CTARIH < ? AND GTARIH IS NULL";
-const char* const kLeaves =
-    "SELECT TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK FROM OZELIZIN"
-    " WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?";
+
+QString leavesQuery() {
+    return QStringLiteral("SELECT %1 AS TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
+                          " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
+        .arg(dayNumberOf(QStringLiteral("TARIH")));
+}
 
 // The first and last day D whose day query returns the pass; empty when none does.
 std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
@@ -39,12 +47,12 @@ std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
 PersonRangeQueries::PersonRangeQueries(db::Connection& db)
     : passes(indexedStatement(
           db,
-          QLatin1String(kPassColumns) + QLatin1String(kByEntry) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
-              QLatin1String(kPassColumns) + QLatin1String(kExitOnly) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
-          QLatin1String(kPassColumns) + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
-              QLatin1String(kPassColumns) + QLatin1String(kExitOnly))),
-      leaves(indexedStatement(db, QLatin1String(kLeaves) + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
-                              QLatin1String(kLeaves))) {}
+          passColumns() + QLatin1String(kByEntry) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
+              passColumns() + QLatin1String(kExitOnly) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
+          passColumns() + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
+              passColumns() + QLatin1String(kExitOnly))),
+      leaves(indexedStatement(db, leavesQuery() + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
+                              leavesQuery())) {}
 
 void PersonRange::load(PersonRangeQueries& q, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {
     std::vector<Pass> passes;

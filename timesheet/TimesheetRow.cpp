@@ -1,5 +1,7 @@
 #include "TimesheetRow.h"
 
+#include "SqlDays.h"
+
 #include "app/TimeValues.h"
 
 #include <QStringList>
@@ -46,7 +48,7 @@ MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
 QString timesheetInsertSql(const PayrollFieldSet& fields) {
     const QStringList columns = db::payroll::puantajColumns(fields.fields());
     QStringList marks;
-    for (int i = 0; i < kFixedCount + columns.size(); ++i) marks << QStringLiteral("?");
+    for (int i = 0; i < kFixedCount + columns.size(); ++i) marks << (i == 1 ? dateFromDayNumber() : QStringLiteral("?"));
     return QStringLiteral("INSERT INTO PUANTAJ (%1%2) VALUES (%3)")
         .arg(QLatin1String(kFixedColumns), columns.isEmpty() ? QString() : QLatin1Char(',') + columns.join(QLatin1Char(',')),
              marks.join(QLatin1Char(',')));
@@ -57,7 +59,7 @@ db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRoundin
     db::Params p;
     p.reserve(size_t(kFixedCount + 3 * fields.size()));
     p.emplace_back(card);
-    p.emplace_back(day);
+    p.push_back(sqlDay(DayNumber(day.toJulianDay())));
     p.push_back(textOrNull(r.entryText));
     p.push_back(textOrNull(r.exitText));
     p.push_back(r.absence >= 1 ? db::Value(QStringLiteral("Devamsız")) : textOrNull(r.status));

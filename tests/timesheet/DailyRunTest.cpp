@@ -76,6 +76,17 @@ TEST_F(DailyRunTest, WritesOneRowPerDayWithTheDaysValues) {
     EXPECT_EQ(absent.integer("BOLUM"), 0);
 }
 
+TEST_F(DailyRunTest, DatesWithATimeOfDayCountByTheirDay) {
+    insertPerson(db(), "00001", 1);
+    insertPass(db(), "00001", kMonday, "08:00", kMonday, "17:00");
+    db().execute("UPDATE GIRCIK SET GTARIH = ?, CTARIH = ?", {QDateTime(kMonday, QTime(23, 59)), QDateTime(kMonday, QTime(12, 0))});
+    run(kMonday, kMonday);
+    const auto rows = timesheetRows(db(), "00001");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer("DAKIKA1"), 480);
+    EXPECT_EQ(rows[0]["TARIH"].toDateTime(), QDateTime(kMonday, QTime(0, 0))) << "the row is dated at midnight";
+}
+
 TEST_F(DailyRunTest, OvertimeIsRoundedByTheRoundingTable) {
     db().execute("UPDATE YUVARLA SET SAAT = 30, SYON = '-'");
     insertPerson(db(), "00001", 1);

@@ -2,6 +2,7 @@
 
 #include "DayFixtures.h"
 
+#include "timesheet/SqlDays.h"
 #include "timesheet/TimesheetRow.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(TimesheetRowValues, OvertimeIsRoundedAndHasNoDayCount) {
 TEST_F(TimesheetRowValues, FixedValues) {
     r.department = 5;
     EXPECT_EQ(value("PKNO"), db::Value("00042"));
-    EXPECT_EQ(value("TARIH"), db::Value(QDate(2024, 3, 12)));
+    EXPECT_EQ(value("TARIH"), sqlDay(DayNumber(QDate(2024, 3, 12).toJulianDay())));
     EXPECT_EQ(value("SSKD"), db::Value(0));
     EXPECT_EQ(value("BOLUM"), db::Value(5));
 }
