@@ -2,6 +2,8 @@
 // Minute arithmetic of the timesheet: intervals on the working day's scale and
 // penalty percentages. Integer minutes; divisions truncate toward zero.
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace timesheet {
@@ -16,5 +18,8 @@ inline int withPenalty(int percent, int minutes) { return percent * minutes / 10
 
 // One calendar day as a number (Julian day), so that day offsets are plain integers.
 using DayNumber = int;
+
+inline DayNumber dayNumber(const QDate& d) { return DayNumber(d.toJulianDay()); }
+inline QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
 
 }  // namespace timesheet

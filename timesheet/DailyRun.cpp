@@ -19,8 +19,6 @@ namespace timesheet {
 
 namespace {
 
-DayNumber dayNumber(const QDate& d) { return DayNumber(d.toJulianDay()); }
-QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
 QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 struct Person {
@@ -146,8 +144,7 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
                 day.fullDayLeave = range.fullDayLeaveOf(d);
                 range.hourlyLeavesOf(d, day.hourlyLeaves);
                 range.passesOf(d, day.passes);
-                const QDate date = dateOf(d);
-                computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, date, r); }, &memo);
+                computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, d, r); }, &memo);
                 for (const QString& line : memo) progress.memo(line);
                 memo.clear();
                 progress.daysDone(d - first + 1);

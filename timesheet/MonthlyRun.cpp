@@ -1,6 +1,7 @@
 #include "MonthlyRun.h"
 
 #include "MonthlyComputation.h"
+#include "SqlDays.h"
 #include "WageRow.h"
 
 #include "app/ActivityLog.h"
@@ -147,15 +148,17 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
     db::Transaction tr = db_.begin();
     std::vector<Person> persons;
     {
-        db::Cursor c = db_.statement(QStringLiteral("SELECT K.PKNO, K.IGTARIH, K.ICTARIH, K.GRUP, K.MAAS, K.MSUCRET,"
-                                                    " K.GYEMUCRET, K.GYUCRET, K.EKUCRET FROM KIMLIK K") +
+        db::Cursor c = db_.statement(QStringLiteral("SELECT K.PKNO, %1, %2, K.GRUP, K.MAAS, K.MSUCRET, K.GYEMUCRET, K.GYUCRET,"
+                                                    " K.EKUCRET FROM KIMLIK K")
+                                         .arg(dayNumberOf(QStringLiteral("K.IGTARIH")), dayNumberOf(QStringLiteral("K.ICTARIH"))) +
                                      (selection.conditions().isEmpty() ? QString()
                                                                        : QStringLiteral(" WHERE ") + selection.conditions()) +
                                      QStringLiteral(" ORDER BY K.PKNO"))
                            .open(tr, selection.params());
         while (c.next()) {
             const db::Row& r = c.row();
-            Person p{r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), {}};
+            auto date = [&](int i) { const auto d = dayFrom(r.at(i)); return d ? dateOf(*d) : QDate(); };
+            Person p{r.at(0).toString(), date(1), date(2), r.at(3).toInt(), {}};
             p.wages = {r.at(4).toDouble(), r.at(5).toDouble(), r.at(6).toDouble(), r.at(7).toDouble(),
                        r.at(8).toDouble(), 0};
             persons.push_back(std::move(p));

@@ -81,7 +81,7 @@ void evaluateLonePass(DayRecord& r, const Pass& pass, const QString& card, QStri
     const DayNumber date = entry ? *pass.entryDay : *pass.exitDay;
     const QString status = entry ? QStringLiteral("Çıkış Eksik") : QStringLiteral("Giriş Eksik");
     if (memo)
-        *memo << card + QLatin1Char(' ') + TimeValues::formatDate(QDate::fromJulianDay(date)) + QLatin1Char(' ') +
+        *memo << card + QLatin1Char(' ') + TimeValues::formatDate(dateOf(date)) + QLatin1Char(' ') +
                      status;
     if (entry)
         r.entryText = pass.entryText;

@@ -11,8 +11,6 @@ namespace timesheet {
 
 namespace {
 
-QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
-
 // Complete and entry-only passes by their entry date (a pass of one of D's date pairs
 // has its entry on D-2 .. D+1), exit-only passes by their exit date.
 QString passColumns() {

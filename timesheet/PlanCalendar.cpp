@@ -1,14 +1,8 @@
 #include "PlanCalendar.h"
 
-#include <QDate>
+#include "SqlDays.h"
 
 namespace timesheet {
-
-namespace {
-
-QDate dateOf(DayNumber d) { return QDate::fromJulianDay(d); }
-
-}  // namespace
 
 void GroupPlan::setRange(DayNumber from, DayNumber to) {
     from_ = from;
@@ -35,15 +29,17 @@ void GroupPlan::setDayType(DayNumber day, int code) {
 void GroupPlan::load(db::Connection& db, db::Transaction& tr, int group, DayNumber from, DayNumber to) {
     setRange(from, to);
     const db::Params range{group, dateOf(from), dateOf(to + 1)};
-    db::Cursor a = db.statement(QStringLiteral("SELECT TARIH, AGKOD, MTKOD FROM PLANA WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?"))
+    db::Cursor a = db.statement(QStringLiteral("SELECT %1, AGKOD, MTKOD FROM PLANA WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?")
+                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
                        .open(tr, range);
     while (a.next()) {
         const db::Row& r = a.row();
-        setSchedule(DayNumber(r.at(0).toDate().toJulianDay()), r.at(1).toInt(), r.at(2).toInt());
+        setSchedule(*dayFrom(r.at(0)), r.at(1).toInt(), r.at(2).toInt());
     }
-    db::Cursor g = db.statement(QStringLiteral("SELECT TARIH, TTKOD FROM PLANG WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?"))
+    db::Cursor g = db.statement(QStringLiteral("SELECT %1, TTKOD FROM PLANG WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?")
+                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
                        .open(tr, range);
-    while (g.next()) setDayType(DayNumber(g.row().at(0).toDate().toJulianDay()), g.row().at(1).toInt());
+    while (g.next()) setDayType(*dayFrom(g.row().at(0)), g.row().at(1).toInt());
 }
 
 int GroupPlan::scheduleCode(DayNumber day, int subGroup) const {
@@ -88,12 +84,14 @@ std::optional<int> PersonPlan::dayTypeCode(DayNumber day) const { return codeAt(
 void PersonPlan::load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber from, DayNumber to) {
     setRange(from, to);
     const db::Params range{card, dateOf(from), dateOf(to + 1)};
-    db::Cursor m = db.statement(QStringLiteral("SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))
+    db::Cursor m = db.statement(QStringLiteral("SELECT %1, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
+                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
                        .open(tr, range);
-    while (m.next()) setSchedule(DayNumber(m.row().at(0).toDate().toJulianDay()), m.row().at(1).optInt());
-    db::Cursor t = db.statement(QStringLiteral("SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))
+    while (m.next()) setSchedule(*dayFrom(m.row().at(0)), m.row().at(1).optInt());
+    db::Cursor t = db.statement(QStringLiteral("SELECT %1, TATILKOD FROM PERPLANTAT WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
+                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
                        .open(tr, range);
-    while (t.next()) setDayType(DayNumber(t.row().at(0).toDate().toJulianDay()), t.row().at(1).optInt());
+    while (t.next()) setDayType(*dayFrom(t.row().at(0)), t.row().at(1).optInt());
 }
 
 int DayPlan::scheduleCode(DayNumber day, int subGroup) const {

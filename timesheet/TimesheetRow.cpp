@@ -55,11 +55,11 @@ QString timesheetInsertSql(const PayrollFieldSet& fields) {
 }
 
 db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
-                              const QDate& day, const DayRecord& r) {
+                              DayNumber day, const DayRecord& r) {
     db::Params p;
     p.reserve(size_t(kFixedCount + 3 * fields.size()));
     p.emplace_back(card);
-    p.push_back(sqlDay(DayNumber(day.toJulianDay())));
+    p.push_back(sqlDay(day));
     p.push_back(textOrNull(r.entryText));
     p.push_back(textOrNull(r.exitText));
     p.push_back(r.absence >= 1 ? db::Value(QStringLiteral("Devamsız")) : textOrNull(r.status));
@@ -89,7 +89,7 @@ db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRoundin
 TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding)
     : fields_(fields), rounding_(std::move(rounding)), insert_(db.statement(timesheetInsertSql(fields))) {}
 
-void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& r) {
+void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, DayNumber day, const DayRecord& r) {
     insert_.execute(tr, timesheetRowValues(fields_, rounding_, card, day, r));
 }
 

@@ -9,11 +9,11 @@
 //   GUN; the other fields get their day flag.
 // Empty entry, exit and status texts are written as NULL.
 
+#include "ClockMath.h"
 #include "DayRecord.h"
 
 #include "data/Connection.h"
 
-#include <QDate>
 #include <QString>
 
 namespace timesheet {
@@ -31,12 +31,12 @@ struct MinuteRounding {
 QString timesheetInsertSql(const PayrollFieldSet& fields);
 // The statement's parameters in column order.
 db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
-                              const QDate& day, const DayRecord& record);
+                              DayNumber day, const DayRecord& record);
 
 class TimesheetRowWriter {
 public:
     TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding);
-    void write(db::Transaction& tr, const QString& card, const QDate& day, const DayRecord& record);
+    void write(db::Transaction& tr, const QString& card, DayNumber day, const DayRecord& record);
 
 private:
     const PayrollFieldSet& fields_;

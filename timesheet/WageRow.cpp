@@ -1,5 +1,7 @@
 #include "WageRow.h"
 
+#include "SqlDays.h"
+
 #include "app/TimeValues.h"
 
 #include <QStringList>
@@ -24,7 +26,7 @@ QString wageInsertSql(const PayrollFieldSet& fields) {
     columns << db::payroll::ucretlerColumns(fields.fields());
     columns << QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','));
     QStringList marks;
-    for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+    for (int i = 0; i < columns.size(); ++i) marks << (i == 1 || i == 2 ? dateFromDayNumber() : QStringLiteral("?"));
     return QStringLiteral("INSERT INTO UCRETLER (%1) VALUES (%2)")
         .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
@@ -32,7 +34,7 @@ QString wageInsertSql(const PayrollFieldSet& fields) {
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,
                          const WageResult& w) {
     const TimesheetSums& s = in.sums;
-    db::Params p{key.card, key.periodStart, key.periodEnd, key.period};
+    db::Params p{key.card, sqlDay(dayNumber(key.periodStart)), sqlDay(dayNumber(key.periodEnd)), key.period};
     for (int i = 0; i < fields.size(); ++i) {
         p.push_back(duration(w.minutes[size_t(i)]));
         p.emplace_back(w.amounts[size_t(i)]);

@@ -20,7 +20,7 @@ protected:
     db::Value value(const char* column) const {
         const QString sql = timesheetInsertSql(fields);
         const QStringList columns = sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(','));
-        const db::Params p = timesheetRowValues(fields, rounding, QStringLiteral("00042"), QDate(2024, 3, 12), r);
+        const db::Params p = timesheetRowValues(fields, rounding, QStringLiteral("00042"), dayNumber(QDate(2024, 3, 12)), r);
         EXPECT_EQ(int(p.size()), int(columns.size()));
         const int i = int(columns.indexOf(QString::fromLatin1(column)));
         EXPECT_GE(i, 0) << column;
@@ -96,7 +96,7 @@ TEST_F(TimesheetRowValues, OvertimeIsRoundedAndHasNoDayCount) {
 TEST_F(TimesheetRowValues, FixedValues) {
     r.department = 5;
     EXPECT_EQ(value("PKNO"), db::Value("00042"));
-    EXPECT_EQ(value("TARIH"), sqlDay(DayNumber(QDate(2024, 3, 12).toJulianDay())));
+    EXPECT_EQ(value("TARIH"), sqlDay(dayNumber(QDate(2024, 3, 12))));
     EXPECT_EQ(value("SSKD"), db::Value(0));
     EXPECT_EQ(value("BOLUM"), db::Value(5));
 }
