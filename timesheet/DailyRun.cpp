@@ -118,9 +118,11 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
         if (p.group != currentGroup) {
             // A group code without a GRUP row (a deleted group) has no sub-group
             // names: every pass is of sub-group 1.
-            const auto row = groupQuery.selectOne(tr, {p.group});
-            group = row ? WorkGroup::fromRow(*row) : WorkGroup{};
-            if (p.group >= 1) groupPlan.load(db_, tr, p.group, from, to);
+            if (p.group >= 1) {
+                const auto row = groupQuery.selectOne(tr, {p.group});
+                group = row ? WorkGroup::fromRow(*row) : WorkGroup{};
+                groupPlan.load(db_, tr, p.group, from, to);
+            }
             currentGroup = p.group;
         }
         const DayNumber first = p.hired.isValid() ? std::max(from, dayNumber(p.hired)) : from;
