@@ -1,3 +1,20 @@
+# Headers almost every file of the program includes, compiled once per target.
+set(TIRVELA_PCH_CORE <QString> <QStringList> <QDate> <QDateTime> <QHash> <QVariant> <QObject>
+                     <functional> <memory> <optional> <vector> <map>)
+set(TIRVELA_PCH_WIDGETS <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QBoxLayout> <QTableView>
+                        <QComboBox> <QCheckBox> <QGroupBox>)
+function(tirvela_pch target)
+  cmake_parse_arguments(ARG "WIDGETS;TEST" "" "" ${ARGN})
+  set(headers ${TIRVELA_PCH_CORE})
+  if(ARG_WIDGETS)
+    list(APPEND headers ${TIRVELA_PCH_WIDGETS})
+  endif()
+  if(ARG_TEST)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # tirvela_library(NAME [UI] [LINKS lib...])
 # A static library of the .cpp files of the current folder; with UI, the folder's
 # ui/ files (with its subfolders) go into NAME_ui, which may use Qt Widgets. The logic library links Qt
@@ -8,11 +25,13 @@ function(tirvela_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  tirvela_pch(${name})
   if(ARG_UI)
     file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
     add_library(${name}_ui STATIC ${ui_sources})
     target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets Qt6::PrintSupport ${ARG_UI_LINKS})
     set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+    tirvela_pch(${name}_ui WIDGETS)
   endif()
 endfunction()
 
@@ -35,6 +54,7 @@ function(tirvela_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tirvela_testsupport GTest::gtest_main ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  tirvela_pch(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
@@ -47,6 +67,7 @@ function(tirvela_ui_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tirvela_testsupport_ui GTest::gtest ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  tirvela_pch(${name} WIDGETS TEST)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
