@@ -56,7 +56,13 @@ void create(const Home& home, const QString& adminPassword, bool replace) {
         }
         QDir().mkpath(QFileInfo(p.path).absolutePath());
     } else if (replace) {
-        db::Connection::open(p)->drop();
+        // A server's file cannot be looked at from here: drop it when it opens.
+        std::unique_ptr<db::Connection> old;
+        try {
+            old = db::Connection::open(p);
+        } catch (const db::DbError&) {
+        }
+        if (old) old->drop();
     }
     auto conn = db::Connection::create(p);
     try {

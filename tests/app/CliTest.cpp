@@ -2,7 +2,9 @@
 
 #include "support/TestHome.h"
 
+#include "app/DatabaseAccess.h"
 #include "app/Settings.h"
+#include "app/Users.h"
 
 #include <QFile>
 
@@ -42,6 +44,25 @@ TEST(Cli, EmptyAdminPasswordIsRefused) {
     QString out;
     EXPECT_NE(runCli({"--home", t.home().root(), "init-db", "--admin-password-stdin"}, "\n", &out), 0);
     EXPECT_FALSE(QFile::exists(t.path("Data/Database.gdb")));
+}
+
+}  // namespace
+
+namespace {
+
+// Creating with --replace where there is no database yet: on a server the file
+// cannot be looked at first, so the missing one must not stop the creation.
+TEST(DatabaseCreation, ReplaceMakesANewDatabaseWhereThereIsNone) {
+    TestHome t(false);
+    const QString file = t.path("Data/New.gdb");
+    const QString server = qEnvironmentVariable("TIRVELA_TEST_SERVER");
+    Settings(t.home()).setText("Database", "Path", server.isEmpty() ? file : server + "/" + file);
+    DatabaseAccess::create(t.home(), "gizli", true);
+    auto db = DatabaseAccess::open(t.home());
+    EXPECT_TRUE(Users::checkLogin(*db, "ADMIN", "gizli"));
+    db.reset();
+    DatabaseAccess::create(t.home(), "yeni", true);
+    EXPECT_TRUE(Users::checkLogin(*DatabaseAccess::open(t.home()), "ADMIN", "yeni"));
 }
 
 }  // namespace
