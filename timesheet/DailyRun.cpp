@@ -29,29 +29,24 @@ struct Person {
     int department;  // BOLUM
 };
 
-db::Statement& personRowsDelete(db::Connection& db, const QString& dates) {
-    const QString sql = QStringLiteral("DELETE FROM PUANTAJ WHERE PKNO = ? AND ") + dates;
-    return indexedStatement(db, sql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), sql);
-}
-
-// Clears the person's rows outside the employment and in the employed part of the range.
+// Clears the person's rows dated before the hire date, after the leaving date and in
+// the employed part of the range, in one statement (an empty date matches no row).
 class RowClearer {
 public:
     explicit RowClearer(db::Connection& db)
-        : before_(personRowsDelete(db, QStringLiteral("TARIH < ?"))),
-          from_(personRowsDelete(db, QStringLiteral("TARIH >= ?"))),
-          range_(personRowsDelete(db, QStringLiteral("TARIH >= ? AND TARIH < ?"))) {}
+        : delete_(indexedStatement(db, kSql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), kSql)) {}
 
     void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
-        if (p.hired.isValid()) before_.execute(tr, {p.card, p.hired});
-        if (p.left.isValid()) from_.execute(tr, {p.card, p.left.addDays(1)});
-        if (first <= last) range_.execute(tr, {p.card, dateOf(first), dateOf(last + 1)});
+        const bool range = first <= last;
+        delete_.execute(tr, {p.card, p.hired, p.card, p.left.isValid() ? p.left.addDays(1) : QDate(), p.card,
+                             range ? db::Value(dateOf(first)) : db::Value(), range ? db::Value(dateOf(last + 1)) : db::Value()});
     }
 
 private:
-    db::Statement& before_;
-    db::Statement& from_;
-    db::Statement& range_;
+    inline static const QString kSql = QStringLiteral(
+        "DELETE FROM PUANTAJ WHERE (PKNO = ? AND TARIH < ?) OR (PKNO = ? AND TARIH >= ?)"
+        " OR (PKNO = ? AND TARIH >= ? AND TARIH < ?)");
+    db::Statement& delete_;
 };
 
 }  // namespace
@@ -151,6 +146,7 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
                 memo.clear();
                 progress.daysDone(d - first + 1);
             }
+            writer.flush(tr);
         }
         progress.personsDone(++outcome.persons);
         if (progress.stopRequested()) {

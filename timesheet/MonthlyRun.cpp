@@ -201,7 +201,7 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
         db_.statement(sql + QLatin1Char(')')).execute(tr, p);
     }
 
-    db::Statement& insert = db_.statement(wageInsertSql(fields));
+    RowBatch rows(db_, QStringLiteral("UCRETLER"), wageColumns(fields));
     TimesheetSums none;
     none.minutes.assign(size_t(fields.size()), 0);
     none.days.assign(size_t(fields.size()), 0);
@@ -223,9 +223,10 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
 
         const WageResult w = computeWages(in, fields, penalties, rounding);
         const WageRowKey key{p.card, start, end, in.adjustment ? in.adjustment->code : 0};
-        insert.execute(tr, wageRowValues(fields, key, in, w));
+        rows.add(tr, wageRowValues(fields, key, in, w));
         progress.personsDone(++outcome.persons);
     }
+    rows.flush(tr);
     tr.commit();
     return outcome;
 }

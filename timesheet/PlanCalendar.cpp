@@ -83,15 +83,20 @@ std::optional<int> PersonPlan::dayTypeCode(DayNumber day) const { return codeAt(
 
 void PersonPlan::load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber from, DayNumber to) {
     setRange(from, to);
-    const db::Params range{card, dateOf(from), dateOf(to + 1)};
-    db::Cursor m = db.statement(QStringLiteral("SELECT %1, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
-                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
-                       .open(tr, range);
-    while (m.next()) setSchedule(*dayFrom(m.row().at(0)), m.row().at(1).optInt());
-    db::Cursor t = db.statement(QStringLiteral("SELECT %1, TATILKOD FROM PERPLANTAT WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
-                                    .arg(dayNumberOf(QStringLiteral("TARIH"))))
-                       .open(tr, range);
-    while (t.next()) setDayType(*dayFrom(t.row().at(0)), t.row().at(1).optInt());
+    // Both tables in one statement: 1 marks a schedule entry, 2 a day-type entry.
+    const QString day = dayNumberOf(QStringLiteral("TARIH"));
+    db::Cursor c = db.statement(QStringLiteral("SELECT 1, %1, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"
+                                               " UNION ALL SELECT 2, %1, TATILKOD FROM PERPLANTAT"
+                                               " WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
+                                    .arg(day))
+                       .open(tr, {card, dateOf(from), dateOf(to + 1), card, dateOf(from), dateOf(to + 1)});
+    while (c.next()) {
+        const db::Row& r = c.row();
+        if (r.at(0).toInt() == 1)
+            setSchedule(*dayFrom(r.at(1)), r.at(2).optInt());
+        else
+            setDayType(*dayFrom(r.at(1)), r.at(2).optInt());
+    }
 }
 
 int DayPlan::scheduleCode(DayNumber day, int subGroup) const {

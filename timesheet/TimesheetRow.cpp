@@ -14,6 +14,7 @@ const char* const kFixedColumns =
     "PKNO,TARIH,GIRIS,CIKIS,STATUS,SSKD,BOLUM,DEVAMSIZLIKS,DEVAMSIZLIKD,DEVAMSIZLIKG,GECS,GECD,GECG,EKSIKS,EKSIKD,"
     "EKSIKG,ERKENS,ERKEND,ERKENG,DEVCEZAS,DEVCEZAD,GECCEZAS,GECCEZAD,EKCEZAS,EKCEZAD,ERCEZAS,ERCEZAD,GIRCIK";
 constexpr int kFixedCount = 28;
+constexpr int kDateColumn = 1;
 
 db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s); }
 
@@ -45,13 +46,12 @@ MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
     return r;
 }
 
-QString timesheetInsertSql(const PayrollFieldSet& fields) {
-    const QStringList columns = db::payroll::puantajColumns(fields.fields());
-    QStringList marks;
-    for (int i = 0; i < kFixedCount + columns.size(); ++i) marks << (i == 1 ? dateFromDayNumber() : QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO PUANTAJ (%1%2) VALUES (%3)")
-        .arg(QLatin1String(kFixedColumns), columns.isEmpty() ? QString() : QLatin1Char(',') + columns.join(QLatin1Char(',')),
-             marks.join(QLatin1Char(',')));
+std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields) {
+    std::vector<BatchColumn> columns;
+    for (const QString& name : QString::fromLatin1(kFixedColumns).split(QLatin1Char(',')))
+        columns.push_back({name, int(columns.size()) == kDateColumn});
+    for (const QString& name : db::payroll::puantajColumns(fields.fields())) columns.push_back({name});
+    return columns;
 }
 
 db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
@@ -87,10 +87,10 @@ db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRoundin
 }
 
 TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding)
-    : fields_(fields), rounding_(std::move(rounding)), insert_(db.statement(timesheetInsertSql(fields))) {}
+    : fields_(fields), rounding_(std::move(rounding)), rows_(db, QStringLiteral("PUANTAJ"), timesheetColumns(fields)) {}
 
 void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, DayNumber day, const DayRecord& r) {
-    insert_.execute(tr, timesheetRowValues(fields_, rounding_, card, day, r));
+    rows_.add(tr, timesheetRowValues(fields_, rounding_, card, day, r));
 }
 
 }  // namespace timesheet

@@ -11,6 +11,7 @@
 
 #include "ClockMath.h"
 #include "DayRecord.h"
+#include "RowBatch.h"
 
 #include "data/Connection.h"
 
@@ -27,8 +28,9 @@ struct MinuteRounding {
     static MinuteRounding read(db::Connection& db, db::Transaction& tr);
 };
 
-// INSERT INTO PUANTAJ with the fixed columns and SAATk, DAKIKAk, GUNk of every field.
-QString timesheetInsertSql(const PayrollFieldSet& fields);
+// The columns of PUANTAJ the run writes: the fixed ones, then SAATk, DAKIKAk, GUNk of
+// every field.
+std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields);
 // The statement's parameters in column order.
 db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
                               DayNumber day, const DayRecord& record);
@@ -37,11 +39,13 @@ class TimesheetRowWriter {
 public:
     TimesheetRowWriter(db::Connection& db, const PayrollFieldSet& fields, MinuteRounding rounding);
     void write(db::Transaction& tr, const QString& card, DayNumber day, const DayRecord& record);
+    // Writes the rows still waiting to go with others into one statement.
+    void flush(db::Transaction& tr) { rows_.flush(tr); }
 
 private:
     const PayrollFieldSet& fields_;
     MinuteRounding rounding_;
-    db::Statement& insert_;
+    RowBatch rows_;
 };
 
 }  // namespace timesheet

@@ -21,14 +21,12 @@ db::Value duration(int minutes) {
 
 }  // namespace
 
-QString wageInsertSql(const PayrollFieldSet& fields) {
-    QStringList columns{QStringLiteral("PKNO"), QStringLiteral("BASTAR"), QStringLiteral("BITTAR"), QStringLiteral("DONEM")};
-    columns << db::payroll::ucretlerColumns(fields.fields());
-    columns << QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','));
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i) marks << (i == 1 || i == 2 ? dateFromDayNumber() : QStringLiteral("?"));
-    return QStringLiteral("INSERT INTO UCRETLER (%1) VALUES (%2)")
-        .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields) {
+    std::vector<BatchColumn> columns{{QStringLiteral("PKNO")}, {QStringLiteral("BASTAR"), true},
+                                     {QStringLiteral("BITTAR"), true}, {QStringLiteral("DONEM")}};
+    for (const QString& name : db::payroll::ucretlerColumns(fields.fields())) columns.push_back({name});
+    for (const QString& name : QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','))) columns.push_back({name});
+    return columns;
 }
 
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,

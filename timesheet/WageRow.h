@@ -4,6 +4,7 @@
 // without entries stay NULL.
 
 #include "MonthlyComputation.h"
+#include "RowBatch.h"
 
 #include "data/Connection.h"
 
@@ -15,7 +16,8 @@ struct WageRowKey {
     int period = 0;  // DONEM: the KOD of the matching DONEM row, 0 when none
 };
 
-QString wageInsertSql(const PayrollFieldSet& fields);
+// The columns of UCRETLER the run writes, in the order of wageRowValues.
+std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields);
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,
                          const WageResult& w);
 

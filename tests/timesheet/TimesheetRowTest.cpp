@@ -18,7 +18,7 @@ protected:
 
     // The written value of a column, found by its name in the statement's column list.
     db::Value value(const char* column) const {
-        const QString sql = timesheetInsertSql(fields);
+        const QString sql = batchInsertSql("PUANTAJ", timesheetColumns(fields), 1);
         const QStringList columns = sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(','));
         const db::Params p = timesheetRowValues(fields, rounding, QStringLiteral("00042"), dayNumber(QDate(2024, 3, 12)), r);
         EXPECT_EQ(int(p.size()), int(columns.size()));
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(TimesheetRowValues, ColumnsFollowThePayrollFields) {
-    const QString sql = timesheetInsertSql(fields);
+    const QString sql = batchInsertSql("PUANTAJ", timesheetColumns(fields), 1);
     EXPECT_TRUE(sql.startsWith("INSERT INTO PUANTAJ (PKNO,TARIH,GIRIS,CIKIS,STATUS,SSKD,BOLUM,DEVAMSIZLIKS,"));
     EXPECT_TRUE(sql.contains(",ERCEZAD,GIRCIK,SAAT1,DAKIKA1,GUN1,SAAT2,DAKIKA2,GUN2,SAAT3,"));
     EXPECT_TRUE(sql.contains("SAAT9,DAKIKA9,GUN9) VALUES (?,"));

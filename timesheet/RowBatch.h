@@ -1,0 +1,48 @@
+#pragma once
+// Rows for one table, written several to a statement when the database is behind a
+// server, where every statement is a round trip; one INSERT a row otherwise.
+//
+// Several rows go into one EXECUTE BLOCK whose parameters take the types of their
+// columns (TYPE OF COLUMN), with one INSERT per row inside.
+
+#include "data/Connection.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace timesheet {
+
+struct BatchColumn {
+    QString name;
+    bool dayNumber = false;  // the parameter is a day number, stored as its date
+};
+
+// The statement that inserts rows rows (1: a plain INSERT ... VALUES); its parameters
+// are the rows' values one row after the other, in column order.
+QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& columns, int rows);
+
+class RowBatch {
+public:
+    // rowsPerStatement 0: several behind a server, one on the embedded engine.
+    RowBatch(db::Connection& db, QString table, std::vector<BatchColumn> columns, int rowsPerStatement = 0);
+
+    int rowsPerStatement() const { return rowsPerStatement_; }
+    // Adds a row of parameters in column order; writes when a statement's worth is due.
+    void add(db::Transaction& tr, db::Params row);
+    // Writes the rows still waiting.
+    void flush(db::Transaction& tr);
+
+private:
+    db::Statement& statementFor(int rows);
+
+    db::Connection& db_;
+    QString table_;
+    std::vector<BatchColumn> columns_;
+    int rowsPerStatement_ = 1;
+    std::vector<db::Statement*> statements_;  // by number of rows, prepared when first needed
+    db::Params pending_;
+    int pendingRows_ = 0;
+};
+
+}  // namespace timesheet
