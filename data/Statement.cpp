@@ -217,8 +217,11 @@ Row Statement::decode() {
         case SQL_FLOAT: values.emplace_back(double(get<float>(outBuf_, f.offset))); break;
         case SQL_DOUBLE: case SQL_D_FLOAT: values.emplace_back(get<double>(outBuf_, f.offset)); break;
         case SQL_TIMESTAMP: {
+            // The date columns hold midnight: they read as dates, which also spares the
+            // local time-zone lookup that every QDateTime costs.
             const auto ts = get<ISC_TIMESTAMP>(outBuf_, f.offset);
-            values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time)));
+            if (ts.timestamp_time == 0) values.emplace_back(fromIscDate(ts.timestamp_date));
+            else values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time)));
             break;
         }
         case SQL_TYPE_DATE: values.emplace_back(fromIscDate(get<ISC_DATE>(outBuf_, f.offset))); break;

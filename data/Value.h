@@ -1,5 +1,6 @@
 #pragma once
 // A typed database value: NULL, integer, double, text, date, timestamp or bytes.
+// A date-time column whose time is midnight reads as a date.
 
 #include <QByteArray>
 #include <QDate>
