@@ -100,29 +100,6 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     lines_.insert(at, key + QLatin1Char('=') + value);
 }
 
-void IniFile::removeKey(const QString& section, const QString& key) {
-    const int i = keyLine(section, key);
-    if (i >= 0) lines_.removeAt(i);
-}
-
-QStringList IniFile::sections() const {
-    QStringList out;
-    QString name;
-    for (const QString& l : lines_)
-        if (isSectionHeader(l, &name)) out << name;
-    return out;
-}
-
-QStringList IniFile::keys(const QString& section) const {
-    QStringList out;
-    const int h = sectionLine(section);
-    if (h < 0) return out;
-    QString k;
-    for (int i = h + 1, end = sectionEnd(h); i < end; ++i)
-        if (splitKey(lines_[i], &k, nullptr)) out << k;
-    return out;
-}
-
 bool IniFile::save(QString* error) const {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QString text = lines_.join(QLatin1Char('\n')) + QLatin1Char('\n');

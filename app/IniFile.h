@@ -17,9 +17,6 @@ public:
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
-    QStringList sections() const;
-    QStringList keys(const QString& section) const;
-    void removeKey(const QString& section, const QString& key);
 
     // Writes the file (creating its folder). Returns false with the reason on failure.
     bool save(QString* error = nullptr) const;

@@ -52,7 +52,6 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     const QString& sql() const { return sql_; }
-    int parameterCount() const { return int(in_.size()); }
     // Every column's name (alias) in order; repeated names are repeated here, while
     // Row lookups by name find the first of them.
     const std::vector<QString>& columnNames() const { return columnNames_; }

@@ -47,8 +47,6 @@ public:
     QByteArray toBytes() const;
 
     std::optional<int> optInt() const { return isNull() ? std::nullopt : std::optional<int>(toInt()); }
-    std::optional<double> optDouble() const { return isNull() ? std::nullopt : std::optional<double>(toDouble()); }
-    std::optional<QString> optString() const { return isNull() ? std::nullopt : std::optional<QString>(toString()); }
 
     bool operator==(const Value& o) const { return v_ == o.v_; }
 
