@@ -119,10 +119,12 @@ void Statement::bind(Transaction& tr, const Params& params) {
             }
             bad("bir sayı");
         };
-        auto dateTime = [&]() -> QDateTime {
+        // The wall-clock date and time of the value; a date is its midnight.
+        auto dateTime = [&]() -> std::pair<QDate, QTime> {
+            if (v.isDate()) return {v.toDate(), QTime(0, 0)};
             const QDateTime dt = v.toDateTime();
             if (!dt.isValid() || v.isNumber()) bad("bir tarih (gg.aa.yyyy)");
-            return dt;
+            return {dt.date(), dt.time()};
         };
         switch (f.type) {
         case SQL_VARYING: {
@@ -143,11 +145,11 @@ void Statement::bind(Transaction& tr, const Params& params) {
         case SQL_FLOAT: put<float>(inBuf_, f.offset, float(number())); break;
         case SQL_DOUBLE: case SQL_D_FLOAT: put<double>(inBuf_, f.offset, number()); break;
         case SQL_TIMESTAMP: {
-            const QDateTime dt = dateTime();
-            put<ISC_TIMESTAMP>(inBuf_, f.offset, ISC_TIMESTAMP{toIscDate(dt.date()), toIscTime(dt.time())});
+            const auto [date, time] = dateTime();
+            put<ISC_TIMESTAMP>(inBuf_, f.offset, ISC_TIMESTAMP{toIscDate(date), toIscTime(time)});
             break;
         }
-        case SQL_TYPE_DATE: put<ISC_DATE>(inBuf_, f.offset, toIscDate(dateTime().date())); break;
+        case SQL_TYPE_DATE: put<ISC_DATE>(inBuf_, f.offset, toIscDate(dateTime().first)); break;
         case SQL_TYPE_TIME: {
             const QTime t = QTime::fromString(v.toString(), QStringLiteral("hh:mm:ss"));
             if (!t.isValid()) bad("bir saat");
@@ -217,11 +219,12 @@ Row Statement::decode() {
         case SQL_FLOAT: values.emplace_back(double(get<float>(outBuf_, f.offset))); break;
         case SQL_DOUBLE: case SQL_D_FLOAT: values.emplace_back(get<double>(outBuf_, f.offset)); break;
         case SQL_TIMESTAMP: {
-            // The date columns hold midnight: they read as dates, which also spares the
-            // local time-zone lookup that every QDateTime costs.
+            // The date columns hold midnight: they read as dates. Other values are wall
+            // clock times without a zone, kept as such (UTC spec: no time-zone lookup,
+            // no hour lost in a daylight-saving change).
             const auto ts = get<ISC_TIMESTAMP>(outBuf_, f.offset);
             if (ts.timestamp_time == 0) values.emplace_back(fromIscDate(ts.timestamp_date));
-            else values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time)));
+            else values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time), Qt::UTC));
             break;
         }
         case SQL_TYPE_DATE: values.emplace_back(fromIscDate(get<ISC_DATE>(outBuf_, f.offset))); break;

@@ -52,7 +52,8 @@ TEST_F(ConnectionTest, DatesAndTimestampsKeepTheirDay) {
     auto row = db().selectOne(QStringLiteral("select TARIH, VTARIH, KOD from AVANS where TARIH = ?"), {d});
     ASSERT_TRUE(row);
     EXPECT_EQ(row->date("TARIH"), d);
-    EXPECT_EQ((*row)["VTARIH"].toDateTime(), ts);
+    EXPECT_EQ((*row)["VTARIH"].toDateTime().date(), ts.date());
+    EXPECT_EQ((*row)["VTARIH"].toDateTime().time(), ts.time());
     EXPECT_EQ(row->text("TARIH"), QStringLiteral("29.02.2024"));
     // The identity gives the entry its number.
     EXPECT_GE(row->integer("KOD"), 1);
