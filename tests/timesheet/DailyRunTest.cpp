@@ -84,7 +84,8 @@ TEST_F(DailyRunTest, DatesWithATimeOfDayCountByTheirDay) {
     const auto rows = timesheetRows(db(), "00001");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].integer("DAKIKA1"), 480);
-    EXPECT_EQ(rows[0]["TARIH"].toDateTime(), QDateTime(kMonday, QTime(0, 0))) << "the row is dated at midnight";
+    EXPECT_EQ(rows[0]["TARIH"].toDateTime().date(), kMonday);
+    EXPECT_EQ(rows[0]["TARIH"].toDateTime().time(), QTime(0, 0)) << "the row is dated at midnight";
 }
 
 TEST_F(DailyRunTest, OvertimeIsRoundedByTheRoundingTable) {
