@@ -220,7 +220,7 @@ Row Statement::decode() {
         case SQL_DOUBLE: case SQL_D_FLOAT: values.emplace_back(get<double>(outBuf_, f.offset)); break;
         case SQL_TIMESTAMP: {
             // The date columns hold midnight: they read as dates. Other values are wall
-            // clock times without a zone, kept as such (UTC spec: no time-zone lookup,
+            // clock times without a zone, kept as such (in Qt::UTC: no time-zone lookup,
             // no hour lost in a daylight-saving change).
             const auto ts = get<ISC_TIMESTAMP>(outBuf_, f.offset);
             if (ts.timestamp_time == 0) values.emplace_back(fromIscDate(ts.timestamp_date));

@@ -1,7 +1,7 @@
 #pragma once
 // A typed database value: NULL, integer, double, text, date, timestamp or bytes.
 // A date-time column whose time is midnight reads as a date; other date-times are
-// wall-clock values without a zone (Qt::UTC spec).
+// wall-clock values without a zone (kept in Qt::UTC).
 
 #include <QByteArray>
 #include <QDate>

@@ -15,14 +15,14 @@ namespace {
 // Room between a text and the sides of its box, in units.
 constexpr double kTextInset = 2;
 
-QFont fontOf(const FontSpec& spec, const QPaintDevice& device) {
-    QFont f(spec.family);
+QFont fontOf(const FontSpec& style, const QPaintDevice& device) {
+    QFont f(style.family);
     // The painter's scale already turns units into device pixels; the font is given
     // in points of the device, so it is sized back to the unit (1/96 inch).
-    f.setPointSizeF(std::max(1.0, spec.size) * kUnitsPerInch / device.logicalDpiY());
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setPointSizeF(std::max(1.0, style.size) * kUnitsPerInch / device.logicalDpiY());
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    f.setUnderline(style.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

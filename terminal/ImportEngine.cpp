@@ -2,7 +2,7 @@
 
 #include "PassRounding.h"
 #include "PersonPass.h"
-#include "SpecialCards.h"
+#include "CardPasses.h"
 #include "TransferFile.h"
 #include "TransferLine.h"
 #include "WorkGroup.h"

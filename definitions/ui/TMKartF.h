@@ -2,7 +2,7 @@
 // "Özel Kart Tanımları": the special cards, leave cards and inter-department pass
 // cards, each kind with its own group box.
 
-#include "definitions/SpecialCards.h"
+#include "definitions/CardDefinitions.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "SpecialCards.h"
+#include "CardDefinitions.h"
 
 #include "data/Connection.h"
 

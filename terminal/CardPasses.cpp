@@ -1,4 +1,4 @@
-#include "SpecialCards.h"
+#include "CardPasses.h"
 
 #include "DatabaseOrder.h"
 #include "DayRange.h"

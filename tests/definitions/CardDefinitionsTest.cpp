@@ -1,4 +1,4 @@
-#include "definitions/SpecialCards.h"
+#include "definitions/CardDefinitions.h"
 
 #include "tests/support/TestHome.h"
 
