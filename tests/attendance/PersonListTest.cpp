@@ -3,6 +3,7 @@
 #include "tests/support/TestHome.h"
 
 #include "data/Connection.h"
+#include "FourPersons.h"
 
 namespace {
 
@@ -10,23 +11,7 @@ using personlist::Order;
 
 class PersonListTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        struct P {
-            int ps;
-            const char* card;
-            const char* name;
-            const char* surname;
-            QDate hired;
-        } persons[] = {
-            {12, "00012", "Ayşe", "Yılmaz", QDate(2019, 5, 1)},
-            {3, "3", "Mehmet", "Kaya", QDate(2015, 1, 2)},
-            {250, "250", "Ayhan", "Demir", QDate(2021, 9, 15)},
-            {40, "40", "Zeynep", "Arslan", QDate(2010, 3, 3)},
-        };
-        for (const P& p : persons)
-            db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH) values (?, ?, ?, ?, ?)"),
-                         {p.ps, p.card, p.name, p.surname, p.hired});
-    }
+    void SetUp() override { insertFourPersons(db()); }
 
     QStringList cards(const personlist::Filter& f, int offset = 0, int limit = 100) {
         QStringList out;

@@ -1,10 +1,11 @@
-#include "tests/definitions/WindowTest.h"
+#include "tests/support/ui/WindowTest.h"
 
 #include "attendance/ui/CardNumberField.h"
 #include "attendance/ui/TPerSecF.h"
 
 #include "app/ui/widgets/RecordGrid.h"
 #include "data/Connection.h"
+#include "FourPersons.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -20,23 +21,7 @@ namespace {
 
 class TPerSecFTest : public WindowTest {
 protected:
-    void SetUp() override {
-        struct P {
-            int ps;
-            const char* card;
-            const char* name;
-            const char* surname;
-            QDate hired;
-        } persons[] = {
-            {12, "00012", "Ayşe", "Yılmaz", QDate(2019, 5, 1)},
-            {3, "3", "Mehmet", "Kaya", QDate(2015, 1, 2)},
-            {250, "250", "Ayhan", "Demir", QDate(2021, 9, 15)},
-            {40, "40", "Zeynep", "Arslan", QDate(2010, 3, 3)},
-        };
-        for (const P& p : persons)
-            db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH) values (?, ?, ?, ?, ?)"),
-                         {p.ps, p.card, QString::fromUtf8(p.name), QString::fromUtf8(p.surname), p.hired});
-    }
+    void SetUp() override { insertFourPersons(db()); }
 
     static QStringList column(const TPerSecF& w, int c) {
         QStringList out;

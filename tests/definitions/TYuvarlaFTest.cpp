@@ -1,4 +1,4 @@
-#include "WindowTest.h"
+#include "tests/support/ui/WindowTest.h"
 
 #include "definitions/ui/TYuvarlaF.h"
 

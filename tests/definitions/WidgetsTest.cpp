@@ -1,6 +1,6 @@
 // The shared pieces of the definition windows.
 
-#include "WindowTest.h"
+#include "tests/support/ui/WindowTest.h"
 
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/DefinitionActions.h"

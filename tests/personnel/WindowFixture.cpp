@@ -19,9 +19,3 @@ void PersonnelWindowTest::onNextDialog(const std::function<void(QWidget*)>& work
     EXPECT_TRUE(ran) << "no dialog was opened";
 }
 
-QStringList PersonnelWindowTest::takeShown() {
-    QStringList out;
-    for (const auto& s : desktop.shown) out << s.title + QStringLiteral(" | ") + s.text;
-    desktop.clear();
-    return out;
-}

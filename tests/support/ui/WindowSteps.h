@@ -1,34 +1,27 @@
 #pragma once
-// Fixture of the window tests: a fresh database, a session of ADMIN on its own
-// connection, and the scripted desktop that records the boxes shown.
+// Steps that window tests repeat: finding a control by name, showing a window as the
+// active one, typing key by key, reading the boxes the scripted desktop recorded and
+// the enabled state of buttons.
 
-#include "tests/support/TestHome.h"
-#include "tests/support/ui/ScriptedDesktop.h"
-
-#include "app/Session.h"
+#include "ScriptedDesktop.h"
 
 #include <QAbstractButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <ostream>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class WindowTest : public ::testing::Test {
-protected:
-    WindowTest() : session(t.home()) {
-        session.setConnection(t.connect());
-        session.setUser(QStringLiteral("ADMIN"));
-    }
-
-    db::Connection& db() { return t.db(); }
-
+struct WindowSteps {
     // The child of root with that object name; fails the test when missing.
     template <class W>
-    static W* child(QWidget* root, const char* name) {
+    static W* child(QObject* root, const char* name) {
         W* w = root->findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -47,7 +40,7 @@ protected:
     }
 
     // "title | text" of every box shown since the last call, then forgets them.
-    QStringList takeShown() {
+    static QStringList takeShown(ScriptedDesktop& desktop) {
         QStringList out;
         for (const auto& s : desktop.shown) out << s.title + QStringLiteral(" | ") + s.text;
         desktop.clear();
@@ -60,8 +53,4 @@ protected:
         for (const QAbstractButton* b : buttons) out += b && b->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
         return out;
     }
-
-    TestHome t;
-    Session session;
-    ScriptedDesktop desktop;
 };
