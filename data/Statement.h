@@ -28,7 +28,6 @@ public:
     // Unknown column names throw DbError: a misspelt name must not read as NULL.
     const Value& operator[](const QString& name) const;
     const Value& operator[](const char* name) const { return (*this)[QString::fromLatin1(name)]; }
-    bool has(const QString& name) const { return names_ && names_->contains(name.toUpper()); }
 
     int integer(const char* name) const { return (*this)[name].toInt(); }
     double number(const char* name) const { return (*this)[name].toDouble(); }
