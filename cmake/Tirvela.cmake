@@ -15,24 +15,25 @@ function(tirvela_pch target)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# tirvela_library(NAME [UI] [LINKS lib...])
-# A static library of the .cpp files of the current folder; with UI, the folder's
-# ui/ files (with its subfolders) go into NAME_ui, which may use Qt Widgets. The logic library links Qt
-# Core only, so a window class in a logic folder fails to build.
+# tirvela_library(NAME SOURCES files... LINKS libs...)
+# A static logic library: Qt Core only, so a window class in a logic folder fails
+# to build (scripts/test also checks that no logic file includes a window header).
 function(tirvela_library name)
-  cmake_parse_arguments(ARG "UI" "" "LINKS;UI_LINKS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${sources})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   tirvela_pch(${name})
-  if(ARG_UI)
-    file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
-    add_library(${name}_ui STATIC ${ui_sources})
-    target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets Qt6::PrintSupport ${ARG_UI_LINKS})
-    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
-    tirvela_pch(${name}_ui WIDGETS)
-  endif()
+endfunction()
+
+# tirvela_ui_library(NAME SOURCES files... LINKS libs...)
+# A static library of windows, which may use Qt Widgets and printing.
+function(tirvela_ui_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  tirvela_pch(${name} WIDGETS)
 endfunction()
 
 # tirvela_executable(NAME SUBFOLDER sources... LINKS libs...)

@@ -1,6 +1,6 @@
 #include "PayrollFields.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 #include "data/Connection.h"
 
 namespace payrollfields {

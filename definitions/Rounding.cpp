@@ -1,6 +1,6 @@
 #include "Rounding.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 #include "data/Connection.h"
 
 namespace rounding {

@@ -1,7 +1,7 @@
 #include "PersonStore.h"
 
 #include "PersonChecks.h"
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "data/Connection.h"
 
 namespace personnel {

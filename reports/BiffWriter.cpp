@@ -1,6 +1,6 @@
 #include "BiffWriter.h"
 
-#include "app/Cp1254.h"
+#include "app/core/Cp1254.h"
 
 #include <QtEndian>
 

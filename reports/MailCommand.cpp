@@ -1,7 +1,7 @@
 #include "MailCommand.h"
 
-#include "app/Home.h"
-#include "app/Settings.h"
+#include "app/core/Home.h"
+#include "app/core/Settings.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 
 #include "Expression.h"
 #include "ReportError.h"
-#include "app/Home.h"
+#include "app/core/Home.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "DayRange.h"
 #include "NextNumber.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <algorithm>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "TransferLine.h"
 #include "WorkGroup.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 #include "data/DbError.h"
 
 #include <QHash>

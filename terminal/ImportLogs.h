@@ -4,7 +4,7 @@
 // missing): ER<month name><year>.Err and ER<year>.Err for rejected lines,
 // TR<mm><year>.Tnf for accepted ones. Month and day names are Turkish.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "DayRange.h"
 #include "NextNumber.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 #include "data/DbError.h"
 
 namespace terminal {

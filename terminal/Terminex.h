@@ -13,7 +13,7 @@
 //   pCopyFile          [FileCopy] CopyStatus: appends the file's records to
 //                      CopyFileName, keeping the copies of earlier runs.
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "TransferFile.h"
 
-#include "app/Cp1254.h"
+#include "app/core/Cp1254.h"
 
 namespace terminal {
 

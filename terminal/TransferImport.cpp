@@ -2,8 +2,8 @@
 
 #include "ImportLogs.h"
 
-#include "app/ActivityLog.h"
-#include "app/Settings.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Settings.h"
 
 #include <QFile>
 

@@ -13,7 +13,7 @@
 #include "ImportEngine.h"
 #include "Terminex.h"
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 #include "data/Connection.h"
 
 #include <QString>

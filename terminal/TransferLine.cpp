@@ -1,6 +1,6 @@
 #include "TransferLine.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "CommandLineRun.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QRegularExpression>
 

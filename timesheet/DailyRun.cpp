@@ -7,9 +7,9 @@
 #include "RunCatalog.h"
 #include "TimesheetRow.h"
 
-#include "app/ActivityLog.h"
-#include "app/Session.h"
-#include "app/TimeValues.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Session.h"
+#include "app/core/TimeValues.h"
 
 #include <QDateTime>
 

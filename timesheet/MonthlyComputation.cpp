@@ -1,6 +1,6 @@
 #include "MonthlyComputation.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <algorithm>
 

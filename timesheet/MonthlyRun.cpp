@@ -4,9 +4,9 @@
 #include "SqlDays.h"
 #include "WageRow.h"
 
-#include "app/ActivityLog.h"
-#include "app/Session.h"
-#include "app/TimeValues.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Session.h"
+#include "app/core/TimeValues.h"
 
 #include <QHash>
 #include <QStringList>

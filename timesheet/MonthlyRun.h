@@ -10,7 +10,7 @@
 #include "RunOutcome.h"
 #include "RunProgress.h"
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 #include "data/Connection.h"
 
 #include <QDate>

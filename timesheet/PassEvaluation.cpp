@@ -1,6 +1,6 @@
 #include "PassEvaluation.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "SqlDays.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QStringList>
 

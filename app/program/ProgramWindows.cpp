@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/Help.h"
-#include "app/ui/TAnaf.h"
+#include "app/shell/ui/TAnaf.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TMKartF.h"

@@ -6,11 +6,11 @@
 #include "ProgramApplication.h"
 #include "ProgramWindows.h"
 
-#include "app/Home.h"
-#include "app/Session.h"
-#include "app/ui/ProductTexts.h"
-#include "app/ui/SplashWindow.h"
-#include "app/ui/TAnaf.h"
+#include "app/core/Home.h"
+#include "app/core/Session.h"
+#include "app/core/ProductTexts.h"
+#include "app/shell/ui/SplashWindow.h"
+#include "app/shell/ui/TAnaf.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "Desktop.h"
 #include "FileError.h"
-#include "app/Home.h"
+#include "app/core/Home.h"
 
 #include <QFileInfo>
 #include <QShortcut>

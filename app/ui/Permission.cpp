@@ -1,8 +1,8 @@
 #include "Permission.h"
 
 #include "Desktop.h"
-#include "app/Session.h"
-#include "app/Users.h"
+#include "app/core/Session.h"
+#include "app/core/Users.h"
 
 bool permitted(QWidget* parent, const Session& session, const QString& key) {
     if (session.allowed(key)) return true;

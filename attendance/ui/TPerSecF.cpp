@@ -1,6 +1,6 @@
 #include "TPerSecF.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/RecordGrid.h"

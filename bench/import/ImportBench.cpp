@@ -14,9 +14,9 @@
 #include "terminal/PassPairs.h"
 #include "terminal/TransferProfile.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Settings.h"
-#include "app/TimeValues.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
+#include "app/core/TimeValues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -11,9 +11,9 @@
 #include "timesheet/DailyRun.h"
 #include "timesheet/MonthlyRun.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Home.h"
-#include "app/Settings.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Home.h"
+#include "app/core/Settings.h"
 #include "data/Connection.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "CodeTablePage.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/RecordGrid.h"

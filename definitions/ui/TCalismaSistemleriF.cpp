@@ -4,7 +4,7 @@
 #include "CompanyPage.h"
 #include "PayrollFieldPage.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
 

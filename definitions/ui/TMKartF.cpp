@@ -3,7 +3,7 @@
 #include "definitions/CodeTables.h"
 #include "definitions/PayrollFields.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"

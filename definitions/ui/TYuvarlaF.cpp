@@ -1,7 +1,7 @@
 #include "TYuvarlaF.h"
 
-#include "app/Session.h"
-#include "app/TimeValues.h"
+#include "app/core/Session.h"
+#include "app/core/TimeValues.h"
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"

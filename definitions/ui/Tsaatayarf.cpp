@@ -1,6 +1,6 @@
 #include "Tsaatayarf.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"

@@ -1,6 +1,6 @@
 #include "PersonnelListModel.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/TurkishDates.h"
 #include "data/DbError.h"
 

@@ -4,7 +4,7 @@
 
 #include "personnel/CodeNames.h"
 #include "attendance/ui/CardNumberField.h"
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
 

@@ -2,7 +2,7 @@
 
 #include "Named.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "app/ui/widgets/Form.h"
 
 #include <QFormLayout>

@@ -14,7 +14,7 @@
 // reports (a PDF with our page file beside it), exports a PDF and hands the report
 // to the mail program; F10 opens the template designer.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 #include "reports/DataSet.h"
 #include "reports/PreparedReport.h"
 #include "reports/Report.h"

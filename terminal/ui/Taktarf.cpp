@@ -3,9 +3,9 @@
 #include "terminal/ImportLogs.h"
 #include "terminal/TransferImport.h"
 
-#include "app/Session.h"
-#include "app/Settings.h"
-#include "app/Users.h"
+#include "app/core/Session.h"
+#include "app/core/Settings.h"
+#include "app/core/Users.h"
 #include "app/ui/Desktop.h"
 #include "data/DbError.h"
 

@@ -1,7 +1,7 @@
 // The activity log's 192-byte records, byte for byte.
 
-#include "app/ActivityLog.h"
-#include "app/Cp1254.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Cp1254.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 
 #include "support/TestHome.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Settings.h"
-#include "app/Users.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
+#include "app/core/Users.h"
 
 #include <QFile>
 

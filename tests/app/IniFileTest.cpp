@@ -1,7 +1,7 @@
 // Settings files: case-insensitive, edits that keep everything else, code pages.
 
-#include "app/Cp1254.h"
-#include "app/IniFile.h"
+#include "app/core/Cp1254.h"
+#include "app/core/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

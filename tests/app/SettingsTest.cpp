@@ -1,6 +1,6 @@
 // Data/Settings.ini: defaults for missing keys, typed round trips.
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 
 #include <QDir>
 #include <QFile>

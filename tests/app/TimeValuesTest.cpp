@@ -1,6 +1,6 @@
 // Clock texts, durations, day counts and rounding.
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QTemporaryDir>
 #include <QFile>

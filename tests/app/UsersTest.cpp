@@ -2,8 +2,8 @@
 
 #include "support/TestHome.h"
 
-#include "app/PasswordHash.h"
-#include "app/Users.h"
+#include "app/core/PasswordHash.h"
+#include "app/core/Users.h"
 
 namespace {
 

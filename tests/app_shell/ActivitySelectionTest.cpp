@@ -1,7 +1,7 @@
 // What the activity viewer lists from a user's log.
 
-#include "app/ActivitySelection.h"
-#include "app/DateTexts.h"
+#include "app/shell/ActivitySelection.h"
+#include "app/core/DateTexts.h"
 
 #include <gtest/gtest.h>
 

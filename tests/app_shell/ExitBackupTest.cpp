@@ -2,8 +2,8 @@
 
 #include "support/TestHome.h"
 
-#include "app/ExitBackup.h"
-#include "app/Settings.h"
+#include "app/shell/ExitBackup.h"
+#include "app/core/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>

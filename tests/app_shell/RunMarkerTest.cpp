@@ -2,9 +2,9 @@
 
 #include "support/TestHome.h"
 
-#include "app/Cp1254.h"
-#include "app/LastUser.h"
-#include "app/RunMarker.h"
+#include "app/core/Cp1254.h"
+#include "app/shell/LastUser.h"
+#include "app/shell/RunMarker.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "support/TestHome.h"
 
-#include "app/PasswordHash.h"
-#include "app/UserAccounts.h"
-#include "app/Users.h"
+#include "app/core/PasswordHash.h"
+#include "app/shell/UserAccounts.h"
+#include "app/core/Users.h"
 
 namespace {
 

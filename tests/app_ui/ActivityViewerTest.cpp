@@ -2,8 +2,8 @@
 
 #include "support/TestHome.h"
 
-#include "app/ActivityLog.h"
-#include "app/ui/ActivityViewer.h"
+#include "app/core/ActivityLog.h"
+#include "app/shell/ui/ActivityViewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>

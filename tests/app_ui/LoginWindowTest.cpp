@@ -3,10 +3,10 @@
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 
-#include "app/LastUser.h"
-#include "app/Session.h"
-#include "app/Settings.h"
-#include "app/ui/LoginWindow.h"
+#include "app/shell/LastUser.h"
+#include "app/core/Session.h"
+#include "app/core/Settings.h"
+#include "app/shell/ui/LoginWindow.h"
 
 #include <QDir>
 #include <QFile>

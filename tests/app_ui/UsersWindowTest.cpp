@@ -5,11 +5,11 @@
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 
-#include "app/Session.h"
-#include "app/UserAccounts.h"
-#include "app/Users.h"
-#include "app/ui/ActivityViewer.h"
-#include "app/ui/UsersWindow.h"
+#include "app/core/Session.h"
+#include "app/shell/UserAccounts.h"
+#include "app/core/Users.h"
+#include "app/shell/ui/ActivityViewer.h"
+#include "app/shell/ui/UsersWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

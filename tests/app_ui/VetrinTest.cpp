@@ -3,10 +3,10 @@
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "app/ui/NewPasswordDialog.h"
-#include "data/vetrin/DatabaseLocation.h"
-#include "data/vetrin/DatabasePathWindow.h"
+#include "tools/vetrin/DatabaseLocation.h"
+#include "tools/vetrin/DatabasePathWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "PersonnelFixture.h"
 
-#include "app/ActivityLog.h"
+#include "app/core/ActivityLog.h"
 #include "personnel/Person.h"
 
 namespace {

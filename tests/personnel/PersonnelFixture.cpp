@@ -1,6 +1,6 @@
 #include "PersonnelFixture.h"
 
-#include "app/Users.h"
+#include "app/core/Users.h"
 
 void insertPerson(db::Connection& db, const TestPerson& p) {
     db.execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM, IGTARIH, ICTARIH)"

@@ -4,7 +4,7 @@
 
 #include "tests/support/TestHome.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 #include "data/Connection.h"
 
 #include <QDate>

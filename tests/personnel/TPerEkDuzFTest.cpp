@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 
-#include "app/ActivityLog.h"
+#include "app/core/ActivityLog.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "personnel/ui/OptionalDate.h"
 #include "personnel/ui/TIlIlcekodF.h"

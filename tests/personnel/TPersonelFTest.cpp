@@ -2,8 +2,8 @@
 
 #include "WindowFixture.h"
 
-#include "app/ActivityLog.h"
-#include "app/Users.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Users.h"
 #include "personnel/ui/PersonnelListModel.h"
 #include "personnel/ui/TFilitreF.h"
 #include "personnel/ui/TPerEkDuzF.h"

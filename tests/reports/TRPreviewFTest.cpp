@@ -5,7 +5,7 @@
 #include "reports/ui/Printing.h"
 #include "reports/ui/ReportDesigner.h"
 #include "reports/ui/TRPreviewF.h"
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 

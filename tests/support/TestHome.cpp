@@ -1,7 +1,7 @@
 #include "TestHome.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Settings.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
 
 #include <QDir>
 #include <QFile>

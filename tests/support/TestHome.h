@@ -5,7 +5,7 @@
 // engine. With TIRVELA_TEST_SERVER set (e.g. "inet://127.0.0.1:3055"), the copy is
 // opened through that Firebird server instead; ISC_PASSWORD holds its password.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 #include "data/Connection.h"
 
 #include <QTemporaryDir>

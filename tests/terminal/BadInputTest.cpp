@@ -5,7 +5,7 @@
 
 #include "terminal/TransferFile.h"
 
-#include "app/Cp1254.h"
+#include "app/core/Cp1254.h"
 
 using namespace terminal;
 

@@ -3,8 +3,8 @@
 
 #include "support/TestHome.h"
 
-#include "app/ActivityLog.h"
-#include "app/PasswordHash.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/PasswordHash.h"
 
 #include <QFile>
 #include <QFileInfo>

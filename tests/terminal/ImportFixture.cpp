@@ -1,6 +1,6 @@
 #include "ImportFixture.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QFile>
 #include <QSet>

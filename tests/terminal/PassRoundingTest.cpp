@@ -2,7 +2,7 @@
 
 #include "terminal/PassRounding.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <gtest/gtest.h>
 

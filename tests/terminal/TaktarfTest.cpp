@@ -7,9 +7,9 @@
 #include "terminal/TransferImport.h"
 #include "terminal/ui/Taktarf.h"
 
-#include "app/ActivityLog.h"
-#include "app/Session.h"
-#include "app/Settings.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Session.h"
+#include "app/core/Settings.h"
 #include "support/ui/ScriptedDesktop.h"
 
 #include <QComboBox>

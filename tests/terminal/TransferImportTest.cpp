@@ -7,8 +7,8 @@
 #include "terminal/ImportLogs.h"
 #include "terminal/TransferImport.h"
 
-#include "app/ActivityLog.h"
-#include "app/Settings.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Settings.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 
 #include "timesheet/DailyRun.h"
 
-#include "app/ActivityLog.h"
+#include "app/core/ActivityLog.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

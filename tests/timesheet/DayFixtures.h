@@ -5,7 +5,7 @@
 #include "timesheet/DayComputation.h"
 #include "timesheet/PayrollFieldSet.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "TimesheetData.h"
 
-#include "app/PasswordHash.h"
+#include "app/core/PasswordHash.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

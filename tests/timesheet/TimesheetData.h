@@ -1,7 +1,7 @@
 #pragma once
 // Rows for the end-to-end tests of the timesheet runs, stored with plain SQL.
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 #include "data/Connection.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "Cli.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Users.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Users.h"
 
 #include <cstdio>
 #include <termios.h>

@@ -3,7 +3,7 @@
 // Each command lives in a file of its own and registers itself with
 // `static const Command registration{...};`.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 #include "data/Connection.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 
-#include "app/Settings.h"
+#include "app/core/Settings.h"
 #include "terminal/TransferImport.h"
 
 #include <QFileInfo>

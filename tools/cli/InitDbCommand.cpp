@@ -2,8 +2,8 @@
 
 #include "Cli.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Settings.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
 #include "data/Schema.h"
 
 static const Command registration{

@@ -2,7 +2,7 @@
 
 #include "LeavingFocus.h"
 
-#include "app/TimeValues.h"
+#include "app/core/TimeValues.h"
 
 #include <algorithm>
 

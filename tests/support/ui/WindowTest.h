@@ -5,7 +5,7 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/ui/WindowSteps.h"
 
-#include "app/Session.h"
+#include "app/core/Session.h"
 
 class WindowTest : public ::testing::Test, protected WindowSteps {
 protected:

@@ -1,12 +1,12 @@
 #include "LoginWindow.h"
 
-#include "Desktop.h"
-#include "FileError.h"
-#include "Help.h"
-#include "app/DatabaseAccess.h"
-#include "app/LastUser.h"
-#include "app/Session.h"
-#include "app/Users.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
+#include "app/ui/Help.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/shell/LastUser.h"
+#include "app/core/Session.h"
+#include "app/core/Users.h"
 #include "app/ui/widgets/Form.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 // Temp/User.log: one line, the login name of the last successful login, in
 // Windows-1254 like the files of the earlier installations.
 
-#include "Home.h"
+#include "app/core/Home.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // "Veri Tabanı Yolu": shows and changes Database/Path in Data/Settings.ini, a local
 // file chosen in a dialog or a server and the path on it, and tests the connection.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "LastUser.h"
 
-#include "Cp1254.h"
+#include "app/core/Cp1254.h"
 
 #include <QDir>
 #include <QFile>

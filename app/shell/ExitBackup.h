@@ -5,7 +5,7 @@
 // Server over TCP/IP. Without ServerStatus and Folder in the settings, a local
 // Database/Path is backed up by this process's engine.
 
-#include "Home.h"
+#include "app/core/Home.h"
 #include "data/BackupService.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 #include "UsersWindow.h"
 
 #include "ActivityViewer.h"
-#include "Desktop.h"
-#include "Help.h"
-#include "app/Session.h"
-#include "app/UserAccounts.h"
-#include "app/Users.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/Help.h"
+#include "app/core/Session.h"
+#include "app/shell/UserAccounts.h"
+#include "app/core/Users.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "UserAccounts.h"
 
-#include "PasswordHash.h"
-#include "Users.h"
+#include "app/core/PasswordHash.h"
+#include "app/core/Users.h"
 
 #include <QStringList>
 

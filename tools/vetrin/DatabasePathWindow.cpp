@@ -2,8 +2,8 @@
 
 #include "DatabaseLocation.h"
 
-#include "app/DatabaseAccess.h"
-#include "app/Settings.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
 #include "app/ui/Desktop.h"
 #include "data/Connection.h"
 

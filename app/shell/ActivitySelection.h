@@ -2,7 +2,7 @@
 // What the activity viewer lists: a user's log, newest first, of one category
 // (event code) and optionally within a date range.
 
-#include "ActivityLog.h"
+#include "app/core/ActivityLog.h"
 
 #include <QDate>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "DatabasePathWindow.h"
 
-#include "app/ui/ProductTexts.h"
+#include "app/core/ProductTexts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "HoverLink.h"
 
-#include "Desktop.h"
+#include "app/ui/Desktop.h"
 
 #include <QMouseEvent>
 

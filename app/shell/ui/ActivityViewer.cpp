@@ -1,7 +1,7 @@
 #include "ActivityViewer.h"
 
-#include "app/ActivitySelection.h"
-#include "app/DateTexts.h"
+#include "app/shell/ActivitySelection.h"
+#include "app/core/DateTexts.h"
 #include "app/ui/widgets/TurkishDates.h"
 
 #include <QCheckBox>

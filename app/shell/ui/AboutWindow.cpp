@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "HoverLink.h"
-#include "ProductTexts.h"
+#include "app/core/ProductTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

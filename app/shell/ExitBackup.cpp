@@ -1,7 +1,7 @@
 #include "ExitBackup.h"
 
-#include "DatabaseAccess.h"
-#include "Settings.h"
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Settings.h"
 
 #include "data/Connection.h"
 

@@ -1,6 +1,6 @@
 #include "SplashWindow.h"
 
-#include "ProductTexts.h"
+#include "app/core/ProductTexts.h"
 
 #include <QPainter>
 

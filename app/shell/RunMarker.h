@@ -2,7 +2,7 @@
 // The run marker Temp/Kivrel.ctl: "G" while the program runs, "C" after an orderly
 // end. Finding "G" at start means the previous run ended abnormally.
 
-#include "Home.h"
+#include "app/core/Home.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // "Kullanıcı Bilgileri" (the activity log): a user's Temp/<user>.Anf, newest first,
 // by category and optionally between two dates.
 
-#include "app/Home.h"
+#include "app/core/Home.h"
 
 #include <QDialog>
 
