@@ -1,8 +1,8 @@
 #include "CardPasses.h"
 
-#include "DatabaseOrder.h"
-#include "DayRange.h"
-#include "NextNumber.h"
+#include "data/NullOrder.h"
+#include "data/DayRange.h"
+#include "data/NumberedInsert.h"
 
 #include "app/core/TimeValues.h"
 
@@ -26,7 +26,7 @@ std::vector<Leave> hourlyLeaves(db::Connection& db, db::Transaction& tr, const Q
     std::vector<Leave> leaves;
     const auto rows = db.statement(QStringLiteral("select SIRA, TARIH, BASDAKIKA, BITDAKIKA, SURESAAT from OZELIZIN"
                                                   " where PKNO = ? and TARIH >= ? and TARIH <= ?"))
-                          .selectAll(tr, {person, dayStart(d.addDays(-1)), dayEnd(d.addDays(1))});
+                          .selectAll(tr, {person, db::dayStart(d.addDays(-1)), db::dayEnd(d.addDays(1))});
     for (const db::Row& r : rows) {
         if (!r.text("SURESAAT").trimmed().isEmpty() || r.isNull("SIRA")) continue;
         leaves.push_back({r.integer("SIRA"), r.date("TARIH"), r["BASDAKIKA"].optInt(), r["BITDAKIKA"].optInt()});
@@ -49,7 +49,7 @@ void setEnd(db::Connection& db, db::Transaction& tr, const QString& person, cons
 void insertHourly(db::Connection& db, db::Transaction& tr, const SpecialCard& card, const QString& person,
                   const QDate& d, std::optional<int> start, std::optional<int> end) {
     std::optional<int> next;
-    insertNumbered(db, tr, "OZELIZIN", next, [&](int sira) {
+    db::insertNumbered(db, tr, "OZELIZIN", next, [&](int sira) {
         db.statement(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, EBALAN, TARIH, TIP, MAZERET, BASSAAT,"
                                     " BASDAKIKA, BITSAAT, BITDAKIKA, OTOCIK) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
             .execute(tr, {sira, person, card.field, d, card.paid, card.excuse, timeText(start), start, timeText(end),
@@ -62,10 +62,10 @@ void insertHourly(db::Connection& db, db::Transaction& tr, const SpecialCard& ca
 void replaceWithFullDay(db::Connection& db, db::Transaction& tr, const SpecialCard& card, const QString& person,
                         const QDate& d) {
     db.statement(QStringLiteral("delete from OZELIZIN where PKNO = ? and TARIH >= ? and TARIH <= ?"))
-        .execute(tr, {person, dayStart(d), dayEnd(d)});
+        .execute(tr, {person, db::dayStart(d), db::dayEnd(d)});
     const int minutes = card.fullDayMinutes.value_or(0);
     std::optional<int> next;
-    insertNumbered(db, tr, "OZELIZIN", next, [&](int sira) {
+    db::insertNumbered(db, tr, "OZELIZIN", next, [&](int sira) {
         db.statement(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, EBALAN, SUREDAKIKA, SURESAAT, TARIH, TIP,"
                                     " MAZERET) values (?, ?, ?, ?, ?, ?, ?, ?)"))
             .execute(tr, {sira, person, card.field, minutes, MinutesToTimeText(minutes), d, card.paid, card.excuse});
@@ -91,7 +91,7 @@ void byKey(db::Connection& db, db::Transaction& tr, const SpecialCard& card, con
     if (p.entryKey) {
         std::erase_if(leaves, [&](const Leave& l) { return l.start || (l.date != d && l.date != d.addDays(1)); });
         std::stable_sort(leaves.begin(), leaves.end(), [](const Leave& a, const Leave& b) {
-            return a.date != b.date ? a.date < b.date : sortsBefore(a.end, b.end, true);
+            return a.date != b.date ? a.date < b.date : db::sortsBefore(a.end, b.end, true);
         });
         for (const Leave& l : leaves) {
             if ((l.date == d && l.end && *l.end > t) || (l.date != d && l.end && *l.end < t)) {
@@ -104,7 +104,7 @@ void byKey(db::Connection& db, db::Transaction& tr, const SpecialCard& card, con
     }
     std::erase_if(leaves, [&](const Leave& l) { return l.end || (l.date != d && l.date != d.addDays(-1)); });
     std::stable_sort(leaves.begin(), leaves.end(), [](const Leave& a, const Leave& b) {
-        return a.date != b.date ? a.date < b.date : sortsBefore(a.start, b.start, true);
+        return a.date != b.date ? a.date < b.date : db::sortsBefore(a.start, b.start, true);
     });
     for (const Leave& l : leaves) {
         if ((l.date == d && l.start && *l.start < t) || (l.date != d && l.start && *l.start > t)) {
@@ -135,7 +135,7 @@ void inferred(db::Connection& db, db::Transaction& tr, const SpecialCard& card, 
     std::stable_sort(leaves.begin(), leaves.end(), [](const Leave& a, const Leave& b) {
         if (a.date != b.date) return a.date < b.date;
         if (a.start != b.start) return a.start && (!b.start || *a.start < *b.start);
-        return sortsBefore(a.end, b.end, true);
+        return db::sortsBefore(a.end, b.end, true);
     });
     for (const Leave& l : leaves) {
         if (!l.end) {

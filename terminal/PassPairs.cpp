@@ -1,7 +1,7 @@
 #include "PassPairs.h"
 
-#include "DayRange.h"
-#include "NextNumber.h"
+#include "data/DayRange.h"
+#include "data/NumberedInsert.h"
 
 #include "app/core/TimeValues.h"
 #include "data/DbError.h"
@@ -19,13 +19,13 @@ const std::vector<PassPair> kNoRows;
 
 void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate& d) {
     Person& p = persons_[person];
-    const QDate want0 = clampDay(d.addDays(-1)), want1 = clampDay(d.addDays(1));
+    const QDate want0 = db::clampDay(d.addDays(-1)), want1 = db::clampDay(d.addDays(1));
     if (!p.from.isValid()) {
-        load(tr, person, p, want0, clampDay(d.addDays(kDaysAhead)));
+        load(tr, person, p, want0, db::clampDay(d.addDays(kDaysAhead)));
         return;
     }
-    if (want0 < p.from) load(tr, person, p, clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
-    if (want1 > p.to) load(tr, person, p, p.to.addDays(1), clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
+    if (want0 < p.from) load(tr, person, p, db::clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
+    if (want1 > p.to) load(tr, person, p, p.to.addDays(1), db::clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
 }
 
 const QString& PassPairs::rowsQuery() {
@@ -44,7 +44,7 @@ const QString& PassPairs::rowsQuery() {
 }
 
 void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
-    const QDateTime start = dayStart(from), end = dayEnd(to);  // a row stamped with a time of day is of its date
+    const QDateTime start = db::dayStart(from), end = db::dayEnd(to);  // a row stamped with a time of day is of its date
     db::Cursor c = db_.statement(rowsQuery()).open(tr, {person, start, end, person, start, end});
     while (c.next()) {
         const db::Row& r = c.row();
@@ -82,7 +82,7 @@ int PassPairs::insert(db::Transaction& tr, const QString& sql, const QString& pe
                       const QString& terminal) {
     db::Statement& ins = db_.statement(sql);
     // MKOD holds ten characters; a longer terminal field is cut to them.
-    return insertNumbered(db_, tr, "GIRCIK", nextSira_, [&](int sira) {
+    return db::insertNumbered(db_, tr, "GIRCIK", nextSira_, [&](int sira) {
         ins.execute(tr, {sira, person, d, minute, TimeValues::MinutesToTimeText(minute), terminal.left(10)});
     });
 }

@@ -1,6 +1,6 @@
 #include "PersonPass.h"
 
-#include "DatabaseOrder.h"
+#include "data/NullOrder.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ std::vector<int> openEntries(const std::vector<PassPair>& rows, const QDate& d, 
     std::stable_sort(v.begin(), v.end(), [&](int a, int b) {
         const PassPair &x = rows[size_t(a)], &y = rows[size_t(b)];
         if (x.entryDate != y.entryDate) return x.entryDate < y.entryDate;
-        return sortsBefore(x.entryMinute, y.entryMinute, latestFirst);
+        return db::sortsBefore(x.entryMinute, y.entryMinute, latestFirst);
     });
     return v;
 }
@@ -38,7 +38,7 @@ std::vector<int> exitOnlyRows(const std::vector<PassPair>& rows, const QDate& d)
     std::stable_sort(v.begin(), v.end(), [&](int a, int b) {
         const PassPair &x = rows[size_t(a)], &y = rows[size_t(b)];
         if (x.exitDate != y.exitDate) return x.exitDate < y.exitDate;
-        return sortsBefore(x.exitMinute, y.exitMinute, true);
+        return db::sortsBefore(x.exitMinute, y.exitMinute, true);
     });
     return v;
 }

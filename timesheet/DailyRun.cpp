@@ -1,7 +1,7 @@
 #include "DailyRun.h"
 
 #include "DayComputation.h"
-#include "IndexedStatement.h"
+#include "data/IndexedStatement.h"
 #include "PersonRange.h"
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
@@ -34,7 +34,7 @@ struct Person {
 class RowClearer {
 public:
     explicit RowClearer(db::Connection& db)
-        : delete_(indexedStatement(db, kSql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), kSql)) {}
+        : delete_(db::indexedStatement(db, kSql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), kSql)) {}
 
     void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
         const bool range = first <= last;

@@ -1,6 +1,6 @@
 #include "Leave.h"
 
-#include "NullsFirst.h"
+#include "data/NullOrder.h"
 #include "SqlDays.h"
 
 #include "data/Statement.h"
@@ -22,8 +22,8 @@ Leave Leave::fromRow(const db::Row& row) {
 
 bool leaveBefore(const Leave& a, const Leave& b) {
     if (a.date != b.date) return a.date < b.date;
-    if (int c = compareNullsFirst(a.start, b.start)) return c < 0;
-    return compareNullsFirst(a.end, b.end) < 0;
+    if (int c = db::compareNullsFirst(a.start, b.start)) return c < 0;
+    return db::compareNullsFirst(a.end, b.end) < 0;
 }
 
 }  // namespace timesheet

@@ -1,6 +1,6 @@
 #include "Pass.h"
 
-#include "NullsFirst.h"
+#include "data/NullOrder.h"
 #include "SqlDays.h"
 
 #include "data/Statement.h"
@@ -20,11 +20,11 @@ Pass Pass::fromRow(const db::Row& row) {
 }
 
 bool passBefore(const Pass& a, const Pass& b) {
-    if (int c = compareNullsFirst(a.department, b.department)) return c < 0;
-    if (int c = compareNullsFirst(a.entryDay, b.entryDay)) return c < 0;
-    if (int c = compareNullsFirst(a.exitDay, b.exitDay)) return c < 0;
-    if (int c = compareNullsFirst(a.entryMinute, b.entryMinute)) return c < 0;
-    return compareNullsFirst(a.exitMinute, b.exitMinute) < 0;
+    if (int c = db::compareNullsFirst(a.department, b.department)) return c < 0;
+    if (int c = db::compareNullsFirst(a.entryDay, b.entryDay)) return c < 0;
+    if (int c = db::compareNullsFirst(a.exitDay, b.exitDay)) return c < 0;
+    if (int c = db::compareNullsFirst(a.entryMinute, b.entryMinute)) return c < 0;
+    return db::compareNullsFirst(a.exitMinute, b.exitMinute) < 0;
 }
 
 }  // namespace timesheet

@@ -1,6 +1,6 @@
 #include "PersonRange.h"
 
-#include "IndexedStatement.h"
+#include "data/IndexedStatement.h"
 #include "SqlDays.h"
 
 #include <QDate>
@@ -43,13 +43,13 @@ std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
 }  // namespace
 
 PersonRangeQueries::PersonRangeQueries(db::Connection& db)
-    : passes(indexedStatement(
+    : passes(db::indexedStatement(
           db,
           passColumns() + QLatin1String(kByEntry) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
               passColumns() + QLatin1String(kExitOnly) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
           passColumns() + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
               passColumns() + QLatin1String(kExitOnly))),
-      leaves(indexedStatement(db, leavesQuery() + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
+      leaves(db::indexedStatement(db, leavesQuery() + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
                               leavesQuery())) {}
 
 void PersonRange::load(PersonRangeQueries& q, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {

@@ -7,10 +7,10 @@
 // square of the persons. The planned text names the (card, date) index. A database
 // without that index (one restored from an older installation) gets the plain text.
 
-#include "data/Connection.h"
+#include "Connection.h"
 
-namespace timesheet {
+namespace db {
 
 db::Statement& indexedStatement(db::Connection& db, const QString& planned, const QString& plain);
 
-}  // namespace timesheet
+}  // namespace db

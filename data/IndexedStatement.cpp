@@ -1,6 +1,6 @@
 #include "IndexedStatement.h"
 
-namespace timesheet {
+namespace db {
 
 db::Statement& indexedStatement(db::Connection& db, const QString& planned, const QString& plain) {
     try {
@@ -10,4 +10,4 @@ db::Statement& indexedStatement(db::Connection& db, const QString& planned, cons
     }
 }
 
-}  // namespace timesheet
+}  // namespace db

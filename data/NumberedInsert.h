@@ -3,11 +3,11 @@
 // the number refuses a number another workstation took at the same moment; the
 // insert is then tried again with a number read anew.
 
-#include "data/Connection.h"
+#include "Connection.h"
 
 #include <optional>
 
-namespace terminal {
+namespace db {
 
 // insert(number) runs the insert. next holds the number to use (read when empty)
 // and is moved on after a successful insert. Returns the number used.
@@ -26,4 +26,4 @@ int insertNumbered(db::Connection& db, db::Transaction& tr, const char* table, s
     }
 }
 
-}  // namespace terminal
+}  // namespace db

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace terminal {
+namespace db {
 
 inline QDate clampDay(const QDate& d) {
     static const QDate first(1, 1, 1), last(9999, 12, 31);
@@ -17,4 +17,4 @@ inline QDate clampDay(const QDate& d) {
 inline QDateTime dayStart(const QDate& d) { return QDateTime(clampDay(d), QTime(0, 0)); }
 inline QDateTime dayEnd(const QDate& d) { return QDateTime(clampDay(d), QTime(23, 59, 59, 999)); }
 
-}  // namespace terminal
+}  // namespace db
