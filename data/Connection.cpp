@@ -115,7 +115,9 @@ QString Connection::serverVersion() {
     return row ? row->text("V") : QString();
 }
 
-Transaction Connection::begin(Transaction::Mode mode) { return Transaction(att_, mode); }
+Transaction Connection::begin(Transaction::Mode mode, int lockWaitSeconds) {
+    return Transaction(att_, mode, lockWaitSeconds);
+}
 
 Statement& Connection::statement(const QString& sql) {
     auto it = statements_.find(sql);

@@ -42,7 +42,8 @@ public:
     const QString& connectionString() const { return params_.path; }
     QString serverVersion();
 
-    Transaction begin(Transaction::Mode mode = Transaction::ReadWrite);
+    Transaction begin(Transaction::Mode mode = Transaction::ReadWrite,
+                      int lockWaitSeconds = Transaction::kDefaultLockWait);
 
     // A prepared statement kept for reuse: the same text gives the same statement.
     Statement& statement(const QString& sql);

@@ -20,6 +20,9 @@ public:
     bool hasCode(long c) const;
     // A unique key or unique index refused the row.
     bool isDuplicateKey() const;
+    // Another transaction holds the row (a lock conflict, a wait that timed out, or a
+    // concurrent update).
+    bool isLockConflict() const;
 
 private:
     QString message_;

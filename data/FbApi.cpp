@@ -15,6 +15,10 @@ bool DbError::hasCode(long c) const {
 }
 
 bool DbError::isDuplicateKey() const { return hasCode(isc_unique_key_violation) || hasCode(isc_no_dup); }
+bool DbError::isLockConflict() const {
+    return hasCode(isc_lock_conflict) || hasCode(isc_deadlock) || hasCode(isc_update_conflict) ||
+           hasCode(isc_lock_timeout);
+}
 
 namespace fb {
 

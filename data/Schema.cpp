@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "PayrollColumns.h"
+#include "SchemaUpgrade.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -242,6 +243,7 @@ void create(Connection& db) {
         .execute(tr, {0, "+", "+", 0.0});
     insertPlaces(db, tr);
     tr.commit();
+    upgrade(db);
     db.clearStatements();
 }
 

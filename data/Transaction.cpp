@@ -2,22 +2,28 @@
 
 #include "FbApi.h"
 
+#include <algorithm>
+
 using namespace Firebird;
 
 namespace db {
 
 namespace {
-// Read committed with record versions; a row locked by another workstation is
-// waited for at most ten seconds, then the statement fails with the server's message.
-const unsigned char kReadWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                    isc_tpb_rec_version, isc_tpb_wait, isc_tpb_lock_timeout, 1, 10};
 const unsigned char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
 }  // namespace
 
-Transaction::Transaction(IAttachment* att, Mode mode) {
+// Read committed with record versions; a row locked by another workstation is waited
+// for at most lockWaitSeconds, then the statement fails with the server's message.
+Transaction::Transaction(IAttachment* att, Mode mode, int lockWaitSeconds) {
+    const unsigned char wait = static_cast<unsigned char>(std::clamp(lockWaitSeconds, 0, 255));
+    const unsigned char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                       isc_tpb_wait, isc_tpb_lock_timeout, 1, wait};
+    const unsigned char readWriteNoWait[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_nowait};
     tr_ = fb::call([&](ThrowStatusWrapper* st) {
-        return mode == ReadOnly ? att->startTransaction(st, sizeof kReadOnly, kReadOnly)
-                                : att->startTransaction(st, sizeof kReadWrite, kReadWrite);
+        if (mode == ReadOnly) return att->startTransaction(st, sizeof kReadOnly, kReadOnly);
+        if (wait == 0) return att->startTransaction(st, sizeof readWriteNoWait, readWriteNoWait);
+        return att->startTransaction(st, sizeof readWrite, readWrite);
     });
 }
 

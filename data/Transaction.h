@@ -9,7 +9,10 @@ class Transaction {
 public:
     enum Mode { ReadWrite, ReadOnly };
 
-    Transaction(Firebird::IAttachment* att, Mode mode);
+    // A read-write transaction waits for a row another workstation has locked at
+    // most lockWaitSeconds (0: not at all) before the statement fails.
+    Transaction(Firebird::IAttachment* att, Mode mode, int lockWaitSeconds = kDefaultLockWait);
+    static constexpr int kDefaultLockWait = 10;
     ~Transaction();
     Transaction(Transaction&& o) noexcept;
     Transaction& operator=(Transaction&&) = delete;

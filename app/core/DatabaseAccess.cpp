@@ -3,6 +3,7 @@
 #include "PasswordHash.h"
 #include "Settings.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,11 @@ db::ConnectionParams connectionParams(const Home& home, const QString& path) {
     return p;
 }
 
-std::unique_ptr<db::Connection> open(const Home& home) { return db::Connection::open(connectionParams(home)); }
+std::unique_ptr<db::Connection> open(const Home& home) {
+    auto conn = db::Connection::open(connectionParams(home));
+    db::schema::upgrade(*conn);
+    return conn;
+}
 
 bool localDatabaseMissing(const Home& home) {
     const QString path = Settings(home).databasePath();

@@ -3,6 +3,7 @@
 #include "support/TestHome.h"
 
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ protected:
 };
 
 TEST_F(SchemaTest, AllTablesExist) {
-    EXPECT_EQ(db::schema::countTables(db()), 29);
+    // The described tables and the one of the program's own (the run locks).
+    EXPECT_EQ(db::schema::countTables(db()), 29 + 1);
     for (const QString& t : db::schema::tableNames()) EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
 }
 
@@ -78,3 +80,12 @@ TEST_F(SchemaTest, DatabaseIsDialectOne) {
 }
 
 }  // namespace
+
+// A database made by an older program gets the program's own tables when opened, once.
+TEST_F(SchemaTest, UpgradeAddsWhatIsMissingOnce) {
+    db().execute(QStringLiteral("DROP TABLE CALISMAKILIDI"));
+    db().clearStatements();
+    db::schema::upgrade(db());
+    db::schema::upgrade(db());
+    EXPECT_FALSE(columns("CALISMAKILIDI").isEmpty());
+}

@@ -1,0 +1,46 @@
+#include "RunLock.h"
+
+namespace db {
+
+namespace {
+
+// The row exists once; a second workstation inserting it meanwhile is refused by the key.
+void ensureRow(Connection& db, const QString& name) {
+    try {
+        db.execute(QStringLiteral("update or insert into CALISMAKILIDI (AD) values (?) matching (AD)"), {name});
+    } catch (const DbError& e) {
+        if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
+    }
+}
+
+// Updating the row locks it until the transaction ends.
+bool lockRow(Connection& db, Transaction& tr, const QString& name) {
+    try {
+        db.statement(QStringLiteral("update CALISMAKILIDI set AD = AD where AD = ?")).execute(tr, {name});
+        return true;
+    } catch (const DbError& e) {
+        if (e.isLockConflict()) return false;
+        throw;
+    }
+}
+
+}  // namespace
+
+std::optional<RunLock> RunLock::take(Connection& db, const QString& name, int waitSeconds,
+                                     const std::function<void()>& waiting) {
+    ensureRow(db, name);
+    {
+        Transaction tr = db.begin(Transaction::ReadWrite, 0);
+        if (lockRow(db, tr, name)) return RunLock(std::move(tr));
+    }
+    if (waitSeconds <= 0) return std::nullopt;
+    if (waiting) waiting();
+    // The wait is cut into steps, as a transaction's lock wait is at most 255 seconds.
+    for (int left = waitSeconds; left > 0; left -= 255) {
+        Transaction tr = db.begin(Transaction::ReadWrite, std::min(left, 255));
+        if (lockRow(db, tr, name)) return RunLock(std::move(tr));
+    }
+    return std::nullopt;
+}
+
+}  // namespace db

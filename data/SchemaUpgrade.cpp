@@ -1,0 +1,46 @@
+#include "SchemaUpgrade.h"
+
+#include "Connection.h"
+
+namespace db::schema {
+
+namespace {
+
+struct Step {
+    const char* kind;  // "table", "index" or "constraint": what the name is
+    const char* name;
+    const char* ddl;
+};
+
+// In the order they are applied; a later step may rely on an earlier one.
+const Step kSteps[] = {
+    // The run locks: one row per kind of run (see RunLock).
+    {"table", "CALISMAKILIDI",
+     "CREATE TABLE CALISMAKILIDI (AD VARCHAR(31) NOT NULL, CONSTRAINT PK_CALISMAKILIDI PRIMARY KEY (AD))"},
+};
+
+bool exists(Connection& db, const Step& s) {
+    const QString kind = QString::fromLatin1(s.kind);
+    QString sql;
+    if (kind == QLatin1String("table"))
+        sql = QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?");
+    else if (kind == QLatin1String("index"))
+        sql = QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = ?");
+    else
+        sql = QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?");
+    return db.selectOne(sql, {QString::fromLatin1(s.name)}).has_value();
+}
+
+}  // namespace
+
+void upgrade(Connection& db) {
+    bool changed = false;
+    for (const Step& s : kSteps) {
+        if (exists(db, s)) continue;
+        db.execute(QString::fromLatin1(s.ddl));
+        changed = true;
+    }
+    if (changed) db.clearStatements();
+}
+
+}  // namespace db::schema

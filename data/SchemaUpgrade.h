@@ -1,0 +1,17 @@
+#pragma once
+// Tables, keys and indexes of the program's own beyond the described schema. Each is
+// added once: to a new database when it is made, and to a database made by an older
+// program (one restored from an existing installation's backup) when it is opened.
+// The described tables keep their columns.
+
+namespace db {
+
+class Connection;
+
+namespace schema {
+
+// Adds what is missing; does nothing on a database that has everything.
+void upgrade(Connection& db);
+
+}  // namespace schema
+}  // namespace db
