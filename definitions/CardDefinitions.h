@@ -3,7 +3,7 @@
 // card books a leave for that person, an inter-department pass card books the pair
 // just opened to a department. A special card number must not be a person's card.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The simple code tables BOLUM, SERVIS, DURUM and GOREV: a code and a unique name.
 // All four follow the same rules; only the table and the messages differ.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Companies (FIRMA). At most one is the default company (AKTIF "*"), shown in the
 // main window's status bar and proposed by the other windows.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 #include <QStringList>

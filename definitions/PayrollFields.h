@@ -2,7 +2,7 @@
 // The payroll fields (BORDRO) as the "Bordro" tab keeps them. Adding a field adds
 // its six columns to PUANTAJ and UCRETLER; removing it drops them first.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include "data/PayrollColumns.h"
 

@@ -3,7 +3,7 @@
 // by the timesheet computations) and the SAATYUV rules that the terminal import
 // applies to raw entry and exit times (terminal/PassRounding.h).
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // many characters it has, the keys that mean an entry or an exit, and the paths of
 // the terminal's program and transfer file. At most one profile is the default.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // working minutes per period and per day, and the terminal code of the import.
 // Times are minutes; -1 is an empty time.
 
-#include "Refusal.h"
+#include "app/core/Refusal.h"
 
 #include <QString>
 

@@ -1,22 +1,13 @@
 #pragma once
-// A rule that stops a save: the message box to show and the field the user has to
-// correct. Nothing is written when a check gives a refusal.
+// The personnel checks' refusals, and the entry dialog's fields they can be about.
 
-#include <QString>
-
-#include <optional>
+#include "app/core/Refusal.h"
 
 namespace personnel {
 
-// The entry dialog's fields that a check can be about.
-enum class Field { Card, FirstName, Group, Department };
+enum Field : int { Card = 1, FirstName, Group, Department };
 
-struct Refusal {
-    QString title;
-    QString text;
-    Field field;
-};
-
-using Check = std::optional<Refusal>;
+using ::Check;
+using ::Refusal;
 
 }  // namespace personnel

@@ -3,31 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+#include "app/core/TurkishTexts.h"
 
 namespace terminal {
 
-namespace {
-
-const QLocale& turkish() {
-    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
-    return l;
-}
-
-}  // namespace
 
 QString loadedDateText(const QDateTime& when) {
-    return turkish().toString(when, QStringLiteral("dd MMMM yyyy dddd  hh:mm:ss"));
+    return turkish::longDateTime(when);
 }
 
 QString logBlockHeader(const QDateTime& when) {
     return QStringLiteral("*********************************  ") +
-           turkish().toString(when, QStringLiteral("dd MMMM yyyy dddd hh:mm:ss")) +
+           turkish::locale().toString(when, QStringLiteral("dd MMMM yyyy dddd hh:mm:ss")) +
            QStringLiteral(" ********************************");
 }
 
 QString monthlyRejectedFile(const Home& home, const QDate& day) {
-    return home.path(QStringLiteral("Temp/ER%1%2.Err").arg(turkish().monthName(day.month())).arg(day.year(), 4, 10, QLatin1Char('0')));
+    return home.path(QStringLiteral("Temp/ER%1%2.Err").arg(turkish::locale().monthName(day.month())).arg(day.year(), 4, 10, QLatin1Char('0')));
 }
 
 QString yearlyRejectedFile(const Home& home, const QDate& day) {

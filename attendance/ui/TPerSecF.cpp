@@ -1,10 +1,11 @@
 #include "TPerSecF.h"
 
+#include "app/core/TurkishTexts.h"
 #include "app/core/Session.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/RecordGrid.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -110,7 +111,7 @@ void TPerSecF::list() {
                           [&session, filter](int offset, int count) {
                               std::vector<QStringList> rows;
                               for (const auto& p : personlist::page(session.db(), filter, offset, count))
-                                  rows.push_back({p.cardNumber, p.firstName, p.surname, dates::shortText(p.hired)});
+                                  rows.push_back({p.cardNumber, p.firstName, p.surname, turkish::shortDate(p.hired)});
                               return rows;
                           });
     });

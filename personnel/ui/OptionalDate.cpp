@@ -1,6 +1,6 @@
 #include "OptionalDate.h"
 
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,8 @@
 #include "PersonnelListModel.h"
 
+#include "app/core/TurkishTexts.h"
 #include "app/core/Session.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "data/DbError.h"
 
 #include <QColor>
@@ -70,7 +71,7 @@ QVariant PersonnelListModel::data(const QModelIndex& index, int role) const {
     case 0: return p.card;
     case 1: return p.firstName;
     case 2: return p.surname;
-    case 3: return dates::shortText(p.hired);
+    case 3: return turkish::shortDate(p.hired);
     }
     return {};
 }

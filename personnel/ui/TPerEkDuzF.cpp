@@ -1,6 +1,6 @@
 #include "TPerEkDuzF.h"
 
-#include "AmountText.h"
+#include "app/core/TurkishTexts.h"
 #include "Named.h"
 #include "OptionalDate.h"
 #include "PhotoFrame.h"
@@ -19,7 +19,7 @@
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/TextBox.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +78,7 @@ QString boxText(const QLineEdit* e) {
 
 double amountOf(const AmountEdit* e) { return e->value().value_or(0); }
 
-void showAmount(AmountEdit* e, double v) { e->setText(amountText(v)); }
+void showAmount(AmountEdit* e, double v) { e->setText(turkish::amount(v)); }
 
 std::optional<int> countOf(const QLineEdit* e) {
     bool ok = false;
@@ -530,7 +530,7 @@ void TPerEkDuzF::save() {
     if (!form::attempt(this, [&] { refusal = personnel::save(session_, p, currentCard_, photo_, &logError); }))
         return;
     if (refusal) {
-        form::refuse(this, refusal->title, refusal->text, fieldOf(refusal->field));
+        form::refuse(this, refusal->title, refusal->text, fieldOf(static_cast<personnel::Field>(refusal->field)));
         return;
     }
     lastSaved_ = personnel::storedCard(p.card);

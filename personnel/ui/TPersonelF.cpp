@@ -1,6 +1,6 @@
 #include "TPersonelF.h"
 
-#include "AmountText.h"
+#include "app/core/TurkishTexts.h"
 #include "Named.h"
 #include "PersonnelListModel.h"
 #include "PhotoFrame.h"
@@ -14,7 +14,7 @@
 #include "app/ui/FileError.h"
 #include "app/ui/Permission.h"
 #include "app/ui/widgets/Form.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -295,9 +295,9 @@ void TPersonelF::showSummary() {
     card_->setText(shown.card);
     firstName_->setText(shown.firstName);
     surname_->setText(shown.surname);
-    salary_->setText(amountText(shown.salary));
-    hired_->setText(dates::shortText(shown.hired));
-    left_->setText(dates::shortText(shown.left));
+    salary_->setText(turkish::amount(shown.salary));
+    hired_->setText(turkish::shortDate(shown.hired));
+    left_->setText(turkish::shortDate(shown.left));
     register_->setText(shown.registerNumber);
     group_->setText(shown.group);
     department_->setText(shown.department);

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
+#include "app/core/TurkishTexts.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ private:
 QString capitalFor(const QString& key, const QString& text, int position) {
     if (key.size() != 1 || !key.at(0).isLower()) return {};
     if (position > 0 && text.at(position - 1) != QLatin1Char(' ')) return {};
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toUpper(key);
+    return turkish::locale().toUpper(key);
 }
 
 void capitaliseWordStarts(QLineEdit* box) { box->installEventFilter(new CapitalFilter(box)); }

@@ -1,7 +1,7 @@
 // What the activity viewer lists from a user's log.
 
 #include "app/shell/ActivitySelection.h"
-#include "app/core/DateTexts.h"
+#include "app/core/TurkishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,9 @@ TEST(ActivitySelection, CategoryNamesFollowTheCodes) {
 }
 
 TEST(DateTexts, TurkishLongDateAndTime) {
-    EXPECT_EQ(DateTexts::longDate(QDate(2026, 3, 5)), QStringLiteral("05 Mart 2026 Perşembe"));
-    EXPECT_EQ(DateTexts::longDate(QDate(2026, 12, 18)), QStringLiteral("18 Aralık 2026 Cuma"));
-    EXPECT_EQ(DateTexts::timeOfDay(QTime(7, 5, 9)), QStringLiteral("07:05:09"));
+    EXPECT_EQ(turkish::longDate(QDate(2026, 3, 5)), QStringLiteral("05 Mart 2026 Perşembe"));
+    EXPECT_EQ(turkish::longDate(QDate(2026, 12, 18)), QStringLiteral("18 Aralık 2026 Cuma"));
+    EXPECT_EQ(turkish::timeOfDay(QTime(7, 5, 9)), QStringLiteral("07:05:09"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/support/ui/WindowTest.h"
 
+#include "app/core/TurkishTexts.h"
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"
@@ -10,7 +11,7 @@
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/TextBox.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "data/DbError.h"
 
 #include <QAbstractItemModelTester>
@@ -120,9 +121,9 @@ TEST(AmountEdit, TurkishFormAndBothDecimalSigns) {
 }
 
 TEST(TurkishDates, BoxesAndLists) {
-    EXPECT_EQ(dates::shortText(QDate(2024, 1, 5)), QStringLiteral("05.01.2024"));
-    EXPECT_EQ(dates::listText(QDate(2024, 1, 5)), QStringLiteral("05 Oca 2024 Cum"));
-    EXPECT_EQ(dates::shortText(QDate()), QString());
+    EXPECT_EQ(turkish::shortDate(QDate(2024, 1, 5)), QStringLiteral("05.01.2024"));
+    EXPECT_EQ(turkish::listDate(QDate(2024, 1, 5)), QStringLiteral("05 Oca 2024 Cum"));
+    EXPECT_EQ(turkish::shortDate(QDate()), QString());
     DateEdit box;
     box.setDate(QDate(2024, 2, 29));
     EXPECT_EQ(box.text(), QStringLiteral("29.02.2024"));

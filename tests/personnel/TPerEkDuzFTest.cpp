@@ -6,7 +6,7 @@
 #include "app/ui/widgets/LookupBox.h"
 #include "personnel/ui/OptionalDate.h"
 #include "personnel/ui/TIlIlcekodF.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ActivityViewer.h"
 
 #include "app/shell/ActivitySelection.h"
-#include "app/core/DateTexts.h"
-#include "app/ui/widgets/TurkishDates.h"
+#include "app/core/TurkishTexts.h"
+#include "app/ui/widgets/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,8 +81,8 @@ void ActivityViewer::reload() {
     list_->clear();
     for (const ActivityLog::Entry& e : ActivitySelection::select(ActivityLog::read(home_, user_), filter)) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, DateTexts::longDate(e.when.date()));
-        item->setText(1, DateTexts::timeOfDay(e.when.time()));
+        item->setText(0, turkish::longDate(e.when.date()));
+        item->setText(1, turkish::timeOfDay(e.when.time()));
         item->setText(2, e.message);
     }
 }

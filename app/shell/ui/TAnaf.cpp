@@ -11,7 +11,7 @@
 #include "app/core/ProductTexts.h"
 #include "UsersWindow.h"
 #include "app/core/DatabaseAccess.h"
-#include "app/core/DateTexts.h"
+#include "app/core/TurkishTexts.h"
 #include "app/shell/ExitBackup.h"
 #include "app/shell/RunMarker.h"
 #include "app/core/Session.h"
@@ -301,7 +301,7 @@ void TAnaf::completeLogin(const QString& user) {
     started_ = true;
     session_.setUser(user);
     loggedIn_ = true;
-    panels_[1]->setText(QStringLiteral("Bugün : ") + DateTexts::longDate(QDate::currentDate()));
+    panels_[1]->setText(QStringLiteral("Bugün : ") + turkish::longDate(QDate::currentDate()));
     refreshCompanyPanel();
     showUser(session_.user());
     panels_[4]->setText(session_.db().connectionString());

@@ -2,15 +2,9 @@
 
 #include "LeavingFocus.h"
 
-#include <QLocale>
+#include "app/core/TurkishTexts.h"
 #include <QRegularExpressionValidator>
 
-namespace {
-const QLocale& turkish() {
-    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
-    return l;
-}
-}  // namespace
 
 AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,20}")), this));
@@ -18,8 +12,8 @@ AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString AmountEdit::format(double v) {
-    QString s = turkish().toString(v, 'f', 2);
-    const QChar decimal = turkish().decimalPoint().at(0);
+    QString s = turkish::locale().toString(v, 'f', 2);
+    const QChar decimal = turkish::locale().decimalPoint().at(0);
     while (s.endsWith(QLatin1Char('0')) && s.contains(decimal)) s.chop(1);
     if (s.endsWith(decimal)) s.chop(1);
     return s;
@@ -28,7 +22,7 @@ QString AmountEdit::format(double v) {
 std::optional<double> AmountEdit::parse(const QString& text) {
     const QString t = text.trimmed();
     bool ok = false;
-    double v = turkish().toDouble(t, &ok);
+    double v = turkish::locale().toDouble(t, &ok);
     if (ok) return v;
     v = QLocale::c().toDouble(t, &ok);
     if (ok) return v;

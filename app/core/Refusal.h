@@ -1,6 +1,7 @@
 #pragma once
 // A rule that stops a save, change or delete: the message box to show and the box the
-// user has to correct. Nothing is written when a check gives a refusal.
+// user has to correct. Nothing is written when a check gives a refusal. Every
+// subsystem's checks return these.
 
 #include <QString>
 
