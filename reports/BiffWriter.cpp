@@ -9,6 +9,8 @@ namespace report {
 namespace {
 
 constexpr quint16 kBof = 0x0809;
+constexpr quint16 kCodePage = 0x0042;
+constexpr quint16 kWindows1254 = 1254;
 constexpr quint16 kLabel = 0x0204;
 constexpr quint16 kEof = 0x000A;
 constexpr int kMaxCellText = 255;
@@ -37,6 +39,9 @@ void BiffWriter::beginFile() {
     put16(body, 0x0000);
     put16(body, 0x0000);
     record(kBof, body);
+    QByteArray codePage;
+    put16(codePage, kWindows1254);
+    record(kCodePage, codePage);
 }
 
 void BiffWriter::textCell(int column, int row, const QString& text) {

@@ -15,7 +15,9 @@ class BiffWriter {
 public:
     explicit BiffWriter(QIODevice& out) : out_(out) {}
 
-    // Beginning of file (0x0809): version 0, worksheet (0x0010), 0, 0.
+    // Beginning of file (0x0809): version 0, worksheet (0x0010), 0, 0; then the code
+    // page of the texts (0x0042: 1254), so that programs outside a Turkish locale
+    // read the Turkish letters right.
     void beginFile();
     // A text cell (0x0204): row, column, format 0, length, the text in
     // Windows-1254. A cell holds at most 255 characters; a longer text is cut there.

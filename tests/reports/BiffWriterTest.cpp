@@ -1,6 +1,8 @@
 #include "reports/BiffWriter.h"
 
 #include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ QByteArray written(const std::function<void(BiffWriter&)>& f) {
 
 TEST(BiffWriter, RecordsByteForByte) {
     EXPECT_EQ(written([](BiffWriter& w) { w.beginFile(); }),
-              bytes({0x09, 0x08, 0x08, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00}));
+              bytes({0x09, 0x08, 0x08, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00,  // BOF
+                     0x42, 0x00, 0x02, 0x00, 0xE6, 0x04}));                                  // code page 1254
     EXPECT_EQ(written([](BiffWriter& w) { w.endFile(); }), bytes({0x0A, 0x00, 0x00, 0x00}));
     // Column 2, row 300: row first, then column, format 0, length, the text.
     EXPECT_EQ(written([](BiffWriter& w) { w.textCell(2, 300, QStringLiteral("Ab")); }),
@@ -56,7 +59,8 @@ std::vector<std::tuple<int, int, QByteArray>> cells(const QByteArray& file) {
     std::vector<std::tuple<int, int, QByteArray>> out;
     EXPECT_EQ(file.left(4), bytes({0x09, 0x08, 0x08, 0x00}));
     EXPECT_EQ(file.right(4), bytes({0x0A, 0x00, 0x00, 0x00}));
-    int at = 12;
+    EXPECT_EQ(file.mid(12, 6), bytes({0x42, 0x00, 0x02, 0x00, 0xE6, 0x04}));
+    int at = 18;
     while (at < file.size() - 4) {
         const auto u16 = [&](int o) { return int(quint8(file[at + o])) | int(quint8(file[at + o + 1])) << 8; };
         EXPECT_EQ(u16(0), 0x0204);
@@ -121,6 +125,39 @@ TEST(WriteSheet, AFailedWriteIsReported) {
     buffer.open(QIODevice::ReadOnly);  // refuses every write
     const SheetResult r = writeSheet(buffer, {QStringLiteral("No")}, [](QStringList&) { return false; });
     EXPECT_FALSE(r.ok);
+}
+
+// A spreadsheet reader outside a Turkish locale reads the same cells, Turkish letters
+// included (Debian's python3-xlrd, which honours the code page record).
+TEST(WriteSheet, ReadBackByAnotherProgramOutsideATurkishLocale) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.xls"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    bool first = true;
+    writeSheet(file, {QStringLiteral("Kart No"), QStringLiteral("Adı Soyadı")}, [&](QStringList& c) {
+        if (!first) return false;
+        first = false;
+        c << QStringLiteral("00012") << QStringLiteral("Çiğdem Işık Şükrü İğneci Ömür Ünal");
+        return true;
+    });
+    file.close();
+
+    QProcess reader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    reader.setProcessEnvironment(env);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, xlrd\n"
+                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                                 "for r in range(s.nrows): print('|'.join(s.cell_value(r, c) for c in range(s.ncols)))"),
+                  path});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()),
+              QStringLiteral("Kart No|Adı Soyadı\n00012|Çiğdem Işık Şükrü İğneci Ömür Ünal\n"));
 }
 
 }  // namespace
