@@ -105,10 +105,16 @@ Added add(db::Connection& db, const QStringList& cards, const Leave& given, run:
 }
 
 std::optional<StoredLeave> find(db::Connection& db, const QString& card, int number) {
-    auto row = db.selectOne(QStringLiteral("select %1 from OZELIZIN where PKNO = ? and SIRA = ?").arg(QLatin1String(kColumns)),
+    auto row = db.selectOne(QStringLiteral("select %1, (select first 1 AD from KIMLIK K where K.PKNO = Z.PKNO) as AD,"
+                                           " (select first 1 SOYAD from KIMLIK K where K.PKNO = Z.PKNO) as SOYAD"
+                                           " from OZELIZIN Z where PKNO = ? and SIRA = ?")
+                                .arg(QLatin1String(kColumns)),
                             {card, number});
     if (!row) return std::nullopt;
-    return readLeave(*row);
+    StoredLeave s = readLeave(*row);
+    s.firstName = row->text("AD");
+    s.surname = row->text("SOYAD");
+    return s;
 }
 
 std::vector<StoredLeave> ofPerson(db::Connection& db, const QString& card) {

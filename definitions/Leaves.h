@@ -40,6 +40,7 @@ struct Leave {
 struct StoredLeave {
     int number = 0;  // SIRA
     QString card;    // PKNO
+    QString firstName, surname;  // of the person (find only)
     Leave leave;
 };
 

@@ -1,0 +1,173 @@
+#include "TIzinDuzeltF.h"
+
+#include "definitions/PayrollFields.h"
+
+#include "app/core/Session.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/widgets/DateEdit.h"
+#include "app/ui/widgets/EnterMovesOn.h"
+#include "app/ui/widgets/Form.h"
+#include "app/ui/widgets/LookupBox.h"
+#include "app/ui/widgets/MaskEdits.h"
+#include "app/ui/widgets/TextBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QGroupBox* choice(QWidget* parent, const QString& title, QRadioButton* a, QRadioButton* b) {
+    auto* box = new QGroupBox(title, parent);
+    auto* group = new QButtonGroup(box);
+    group->addButton(a);
+    group->addButton(b);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(a);
+    row->addWidget(b);
+    return box;
+}
+
+QLineEdit* shownOnly(QWidget* parent, const char* name) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+}  // namespace
+
+TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QWidget* parent)
+    : QDialog(parent), session_(session), card_(card), number_(number) {
+    setObjectName(QStringLiteral("TIzinDuzeltF"));
+    setWindowTitle(QStringLiteral("İzin Formu"));
+
+    cardEdit = shownOnly(this, "cardEdit");
+    firstNameEdit = shownOnly(this, "firstNameEdit");
+    surnameEdit = shownOnly(this, "surnameEdit");
+    auto* person = new QFormLayout;
+    person->addRow(QStringLiteral("Kart Numarası"), cardEdit);
+    person->addRow(QStringLiteral("Adı"), firstNameEdit);
+    person->addRow(QStringLiteral("Soyadı"), surnameEdit);
+
+    auto* details = new QGroupBox(QStringLiteral(" İzin Bilgileri "), this);
+    dayEdit = named(new DateEdit(details), "dayEdit");
+    startEdit = named(new ClockEdit(details), "startEdit");
+    endEdit = named(new ClockEdit(details), "endEdit");
+    durationEdit = named(new DurationEdit(2, details), "durationEdit");
+    payrollFieldLookup = named(new LookupBox(details), "payrollFieldLookup");
+    excuseList = named(new QComboBox(details), "excuseList");
+    excuseList->setEditable(true);
+    excuseList->setInsertPolicy(QComboBox::NoInsert);
+    excuseList->addItems({QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
+                          QStringLiteral("Raporlu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")});
+    excuseList->lineEdit()->setMaxLength(15);
+    refuseDoubleQuote(excuseList);
+    paidButton = named(new QRadioButton(QStringLiteral("Ücretli"), details), "paidButton");
+    unpaidButton = named(new QRadioButton(QStringLiteral("Ücretsiz"), details), "unpaidButton");
+    hourlyButton = named(new QRadioButton(QStringLiteral("Saatlik İzin"), details), "hourlyButton");
+    fullDayButton = named(new QRadioButton(QStringLiteral("Tam Günlük İzin"), details), "fullDayButton");
+    autoExitBox = named(new QCheckBox(QStringLiteral("Otomatik Çıkış Tamamlama"), details), "autoExitBox");
+    auto* form = new QFormLayout(details);
+    form->addRow(QStringLiteral("İzin Tarihi"), dayEdit);
+    form->addRow(QStringLiteral("Başlangıç Saati"), startEdit);
+    form->addRow(QStringLiteral("Bitiş Saati"), endEdit);
+    form->addRow(QStringLiteral("Hakedilen Süre"), durationEdit);
+    form->addRow(QStringLiteral("Ekleneceği Bordro Alanı"), payrollFieldLookup);
+    form->addRow(QStringLiteral("Mazeret"), excuseList);
+    form->addRow(choice(details, QStringLiteral(" İzin Tipi "), paidButton, unpaidButton));
+    form->addRow(choice(details, QStringLiteral(" Süre "), hourlyButton, fullDayButton));
+    form->addRow(autoExitBox);
+
+    saveButton = named(new QPushButton(QStringLiteral("K&aydet"), this), "saveButton");
+    cancelButton = named(new QPushButton(QStringLiteral("İp&tal"), this), "cancelButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(person);
+    layout->addWidget(details);
+    layout->addLayout(buttons);
+
+    connect(hourlyButton, &QRadioButton::toggled, this, &TIzinDuzeltF::updateStates);
+    connect(autoExitBox, &QCheckBox::toggled, this, &TIzinDuzeltF::updateStates);
+    connect(saveButton, &QPushButton::clicked, this, &TIzinDuzeltF::save);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    installEnterMovesOn(this);
+
+    form::attempt(this, [&] {
+        std::vector<CodeName> fields;
+        for (const auto& f : payrollfields::list(session_.db())) fields.push_back({f.code, f.name});
+        payrollFieldLookup->setItems(fields);
+        if (auto stored = leaves::find(session_.db(), card_, number_)) {
+            found_ = true;
+            show(*stored);
+            firstNameEdit->setText(stored->firstName);
+            surnameEdit->setText(stored->surname);
+        }
+    });
+    cardEdit->setText(card_);
+    updateStates();
+}
+
+void TIzinDuzeltF::show(const leaves::StoredLeave& stored) {
+    const leaves::Leave& l = stored.leave;
+    dayEdit->setDate(l.day);
+    startEdit->setMinutes(l.fullDay ? -1 : l.startMinute);
+    endEdit->setMinutes(l.fullDay ? -1 : l.endMinute);
+    durationEdit->setMinutes(l.fullDay ? l.durationMinute : 0);
+    payrollFieldLookup->selectCode(l.payrollField);
+    excuseList->setEditText(l.excuse.isEmpty() ? QStringLiteral("Mazeret Belirtin") : l.excuse);
+    (l.paid ? paidButton : unpaidButton)->setChecked(true);
+    (l.fullDay ? fullDayButton : hourlyButton)->setChecked(true);
+    autoExitBox->setChecked(l.autoExit);
+}
+
+void TIzinDuzeltF::updateStates() {
+    const bool hourly = hourlyButton->isChecked();
+    startEdit->setEnabled(hourly);
+    endEdit->setEnabled(hourly && !autoExitBox->isChecked());
+    durationEdit->setEnabled(!hourly);
+}
+
+QWidget* TIzinDuzeltF::focusOf(int field) const {
+    switch (field) {
+    case leaves::Duration: return durationEdit;
+    case leaves::Start: return startEdit;
+    case leaves::End: return endEdit;
+    case leaves::PayrollField: return payrollFieldLookup;
+    }
+    return nullptr;
+}
+
+void TIzinDuzeltF::save() {
+    leaves::Leave l;
+    l.day = dayEdit->date();
+    l.lastDay = l.day;
+    l.fullDay = fullDayButton->isChecked();
+    l.startMinute = startEdit->minutes();
+    l.endMinute = endEdit->minutes();
+    l.durationMinute = durationEdit->minutes();
+    l.payrollField = payrollFieldLookup->currentCode();
+    l.excuse = excuseList->currentText();
+    l.paid = paidButton->isChecked();
+    l.autoExit = autoExitBox->isChecked();
+    if (form::write(this, [&] { return leaves::change(session_.db(), card_, number_, l); },
+                    [this](int field) { return focusOf(field); }))
+        accept();
+}
