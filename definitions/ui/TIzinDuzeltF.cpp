@@ -116,7 +116,7 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
         payrollFieldLookup->setItems(fields);
         if (auto stored = leaves::find(session_.db(), card_, number_)) {
             found_ = true;
-            show(*stored);
+            showLeave(*stored);
             firstNameEdit->setText(stored->firstName);
             surnameEdit->setText(stored->surname);
         }
@@ -125,7 +125,7 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
     updateStates();
 }
 
-void TIzinDuzeltF::show(const leaves::StoredLeave& stored) {
+void TIzinDuzeltF::showLeave(const leaves::StoredLeave& stored) {
     const leaves::Leave& l = stored.leave;
     dayEdit->setDate(l.day);
     startEdit->setMinutes(l.fullDay ? -1 : l.startMinute);

@@ -43,7 +43,7 @@ public:
     bool found() const { return found_; }
 
 private:
-    void show(const leaves::StoredLeave& stored);
+    void showLeave(const leaves::StoredLeave& stored);
     void updateStates();
     void save();
     QWidget* focusOf(int field) const;
