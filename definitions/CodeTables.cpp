@@ -1,10 +1,17 @@
 #include "CodeTables.h"
 
+#include "Columns.h"
+
 #include "data/Connection.h"
 
 namespace codes {
 
 namespace {
+
+records::Columns<Entry> columns(const char* table) {
+    return {QString::fromLatin1(table),
+            {records::integer("KOD", &Entry::code, true), records::text("AD", &Entry::name)}};
+}
 
 QString sql(const char* pattern, const Table& t) { return QString::fromLatin1(pattern).arg(QLatin1String(t.table)); }
 
@@ -57,19 +64,23 @@ const Table& duties() {
     return t;
 }
 
-std::vector<Entry> list(db::Connection& db, const Table& t) {
-    std::vector<Entry> out;
-    for (const db::Row& r : db.select(sql("select KOD, AD from %1 order by AD", t)))
-        out.push_back({r.integer("KOD"), r.text("AD")});
-    return out;
+std::vector<Entry> entries(db::Connection& db, const char* table) {
+    return columns(table).readAll(db, QStringLiteral("order by AD, KOD"));
 }
+
+std::optional<int> codeOfName(db::Connection& db, const char* table, const QString& name) {
+    const auto e = columns(table).readOne(db, QStringLiteral("where AD = ? order by KOD"), {name});
+    if (!e) return std::nullopt;
+    return e->code;
+}
+
+std::vector<Entry> list(db::Connection& db, const Table& t) { return entries(db, t.table); }
 
 Check add(db::Connection& db, const Table& t, const QString& name) {
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
     db::Transaction tr = db.begin();
     if (nameTaken(db, tr, t, name)) return Refusal{titles::kNameClash, t.nameClash};
-    const int code = db.nextCode(tr, t.table);
-    db.statement(sql("insert into %1 (KOD, AD) values (?, ?)", t)).execute(tr, {code, name});
+    columns(t.table).insertRow(db, tr, {db.nextCode(tr, t.table), name});
     tr.commit();
     return std::nullopt;
 }
@@ -78,7 +89,8 @@ Check rename(db::Connection& db, const Table& t, int code, const QString& select
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
     db::Transaction tr = db.begin();
     if (nameTaken(db, tr, t, name, &selectedName)) return Refusal{titles::kNameClash, t.nameClash};
-    db.statement(sql("update %1 set AD = ? where KOD = ?", t)).execute(tr, {name, code});
+    const auto c = columns(t.table);
+    db.statement(c.update(QStringLiteral("where KOD = ?"))).execute(tr, c.updateValues({code, name}, {code}));
     tr.commit();
     return std::nullopt;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The simple code tables BOLUM, SERVIS, DURUM and GOREV: a code and a unique name.
-// All four follow the same rules; only the table and the messages differ.
+// All four follow the same rules; only the table and the messages differ. The code and
+// name of GRUP and FIRMA are read the same way where a box offers their names.
 
 #include "app/core/Refusal.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace db { class Connection; }
@@ -31,6 +33,12 @@ struct Entry {
     int code;
     QString name;
 };
+
+// The code and name of every row of a code table (BOLUM, SERVIS, DURUM, GOREV, and
+// GRUP and FIRMA), ordered by name, then code.
+std::vector<Entry> entries(db::Connection& db, const char* table);
+// The code of the first row with exactly this name; none when no row has it.
+std::optional<int> codeOfName(db::Connection& db, const char* table, const QString& name);
 
 // The rows ordered by name.
 std::vector<Entry> list(db::Connection& db, const Table& t);

@@ -1,6 +1,8 @@
 #include "Rounding.h"
 
 #include "app/core/TimeValues.h"
+#include "Columns.h"
+
 #include "data/Connection.h"
 
 namespace rounding {
@@ -36,15 +38,29 @@ Check checkRule(const Rule& r) {
     return std::nullopt;
 }
 
-// The time text and minutes of each box, then the kind: the values after the code.
-db::Params values(const Rule& r) {
-    db::Params p;
-    for (int m : {r.from, r.to, r.targetFrom, r.targetTo}) {
-        p.push_back(TimeValues::MinutesToTimeText(m));
-        p.push_back(m);
-    }
-    p.push_back(r.kind);
-    return p;
+const records::Columns<Steps>& stepColumns() {
+    using namespace records;
+    static const Columns<Steps> c(QStringLiteral("YUVARLA"),
+                                  {integer("SAAT", &Steps::minuteStep), text("SYON", &Steps::minuteDirection),
+                                   number("UCRET", &Steps::amountStep), text("UYON", &Steps::amountDirection)});
+    return c;
+}
+
+// Each time is kept twice: as minutes and as its "hh:mm" text, written from the minutes.
+records::Column<Rule> timeText(const char* name, int Rule::*m) {
+    return {QString::fromLatin1(name), [m](const Rule& r) { return db::Value(TimeValues::MinutesToTimeText(r.*m)); },
+            [](Rule&, const db::Value&) {}};
+}
+
+const records::Columns<Rule>& ruleColumns() {
+    using namespace records;
+    static const Columns<Rule> c(
+        QStringLiteral("SAATYUV"),
+        {integer("KOD", &Rule::code, true), timeText("SAATBAS", &Rule::from), minutes("DAKBAS", &Rule::from),
+         timeText("SAATBIT", &Rule::to), minutes("DAKBIT", &Rule::to), timeText("DEGBASSAAT", &Rule::targetFrom),
+         minutes("DEGBASDAK", &Rule::targetFrom), timeText("DEGBITSAAT", &Rule::targetTo),
+         minutes("DEGBITDAK", &Rule::targetTo), text("TUR", &Rule::kind)});
+    return c;
 }
 
 }  // namespace
@@ -57,27 +73,33 @@ int usableMinuteStep(int step) { return step < 1 ? 1 : step; }
 double usableAmountStep(double step) { return step < 0.01 ? 0.01 : step; }
 QString direction(const QString& stored) { return stored == QLatin1String("-") ? stored : QStringLiteral("+"); }
 
+Steps stored(db::Connection& db, db::Transaction& tr) {
+    if (auto s = stepColumns().readOne(db, tr, {})) return *s;
+    return {0, QString(), 0.0, QString()};
+}
+
 Steps read(db::Connection& db) {
-    const auto r = db.selectOne(QStringLiteral("select first 1 SAAT, SYON, UCRET, UYON from YUVARLA"));
-    if (!r) return {1, QStringLiteral("+"), 0.01, QStringLiteral("+")};
-    return {r->integer("SAAT"), direction(r->text("SYON")), r->number("UCRET"), direction(r->text("UYON"))};
+    db::Transaction tr = db.begin(db::Transaction::ReadOnly);
+    const auto s = stepColumns().readOne(db, tr, {});
+    if (!s) return {1, QStringLiteral("+"), 0.01, QStringLiteral("+")};
+    return {s->minuteStep, direction(s->minuteDirection), s->amountStep, direction(s->amountDirection)};
+}
+
+Steps usable(const Steps& s) {
+    return {usableMinuteStep(s.minuteStep), direction(s.minuteDirection), usableAmountStep(s.amountStep),
+            direction(s.amountDirection)};
 }
 
 void save(db::Connection& db, const Steps& s) {
-    db.execute(QStringLiteral("update YUVARLA set UCRET = ?, SAAT = ?, UYON = ?, SYON = ?"),
-               {usableAmountStep(s.amountStep), usableMinuteStep(s.minuteStep), direction(s.amountDirection),
-                direction(s.minuteDirection)});
+    db.execute(stepColumns().update({}), stepColumns().updateValues(usable(s)));
 }
 
 std::vector<Rule> rules(db::Connection& db) {
-    std::vector<Rule> out;
-    for (const db::Row& row : db.select(QStringLiteral(
-             "select KOD, DAKBAS, DAKBIT, DEGBASDAK, DEGBITDAK, TUR from SAATYUV order by KOD, DAKBAS, DAKBIT"))) {
-        auto minutes = [&](const char* c) { return row[c].isNull() ? -1 : row.integer(c); };
-        out.push_back({row.integer("KOD"), minutes("DAKBAS"), minutes("DAKBIT"), minutes("DEGBASDAK"),
-                       minutes("DEGBITDAK"), row.text("TUR")});
-    }
-    return out;
+    return ruleColumns().readAll(db, QStringLiteral("order by KOD, DAKBAS, DAKBIT"));
+}
+
+std::vector<Rule> rulesInTryOrder(db::Connection& db) {
+    return ruleColumns().readAll(db, QStringLiteral("order by DAKBAS, DAKBIT"));
 }
 
 Refusal invalidTime(Field f) {
@@ -95,22 +117,16 @@ Check checkTime(Field f, int minutes) {
 Check add(db::Connection& db, const Rule& r) {
     if (auto refused = checkRule(r)) return refused;
     db::Transaction tr = db.begin();
-    db::Params p{db.nextCode(tr, "SAATYUV")};
-    for (db::Value& v : values(r)) p.push_back(std::move(v));
-    db.statement(QStringLiteral("insert into SAATYUV (KOD, SAATBAS, DAKBAS, SAATBIT, DAKBIT, DEGBASSAAT, DEGBASDAK,"
-                                " DEGBITSAAT, DEGBITDAK, TUR) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        .execute(tr, p);
+    Rule stored = r;
+    stored.code = db.nextCode(tr, "SAATYUV");
+    ruleColumns().insertRow(db, tr, stored);
     tr.commit();
     return std::nullopt;
 }
 
 Check change(db::Connection& db, int code, const Rule& r) {
     if (auto refused = checkRule(r)) return refused;
-    db::Params p = values(r);
-    p.push_back(code);
-    db.execute(QStringLiteral("update SAATYUV set SAATBAS = ?, DAKBAS = ?, SAATBIT = ?, DAKBIT = ?, DEGBASSAAT = ?,"
-                              " DEGBASDAK = ?, DEGBITSAAT = ?, DEGBITDAK = ?, TUR = ? where KOD = ?"),
-               p);
+    db.execute(ruleColumns().update(QStringLiteral("where KOD = ?")), ruleColumns().updateValues(r, {code}));
     return std::nullopt;
 }
 

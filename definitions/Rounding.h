@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db { class Connection; class Transaction; }
 
 namespace rounding {
 
@@ -27,8 +27,15 @@ double usableAmountStep(double step);
 // A direction other than "-" reads as "+".
 QString direction(const QString& stored);
 
-// The YUVARLA row; the defaults when the table has none.
+// The YUVARLA row as stored, which is what the computations round by: a step of 0 (or
+// below) rounds nothing, and so does a direction other than "+" and "-". Without a row
+// the steps are 0 and the directions empty.
+Steps stored(db::Connection& db, db::Transaction& tr);
+// The row as the window shows it: the directions normalised ("+" unless "-"), the
+// steps as stored; 1, "+", 0.01, "+" when the table has none.
 Steps read(db::Connection& db);
+// The row made usable: the smallest steps and the directions normalised.
+Steps usable(const Steps& s);
 // Updates the row (steps made usable first); nothing changes when there is none.
 void save(db::Connection& db, const Steps& s);
 
@@ -43,6 +50,8 @@ struct Rule {
 
 // In the window's order (code, then range).
 std::vector<Rule> rules(db::Connection& db);
+// In the order the import tries them: by DAKBAS, then DAKBIT.
+std::vector<Rule> rulesInTryOrder(db::Connection& db);
 
 // The boxes of a rule: -1 for a box left empty.
 enum Field { From = 1, To, Target, TargetTo };

@@ -1,18 +1,19 @@
 #include "TerminalProfiles.h"
 
+#include "Columns.h"
+
 #include "data/Connection.h"
 
 namespace terminalprofiles {
+
+const std::array<const char*, 14> kPositionColumns{"PKNOBAS", "PKNOBIT", "YILBAS",  "YILBIT", "AYBAS",
+                                                   "AYBIT",   "GUNBAS",  "GUNBIT",  "TUSBAS", "TUSBIT",
+                                                   "SAATBAS", "SAATBIT", "MKBAS",   "MKBIT"};
 
 namespace {
 
 const QString kEmpty = QStringLiteral("Saat tipi kısmını boş bırakamazsının. Lütfen bir saat tipi giriniz");
 const QString kClash = QStringLiteral("Girmiş olduğunuz saat tipi zaten var. Lütfen saat tipini değiştirin...");
-
-const QString kColumns = QStringLiteral(
-    "TIP, PKNOBAS, PKNOBIT, YILBAS, YILBIT, AYBAS, AYBIT, GUNBAS, GUNBIT, TUSBAS, TUSBIT, SAATBAS, SAATBIT,"
-    " MKBAS, MKBIT, DAKIKABAS, DAKIKABIT, GIRIS, GIRIS1, GIRIS2, GIRIS3, CIKIS, CIKIS1, CIKIS2, CIKIS3, AKTIF,"
-    " EXEPATH, TRANSFILE");
 
 struct NotWhole {
     QString text;
@@ -25,21 +26,32 @@ int whole(const QString& text) {
     return v;
 }
 
-// The values of kColumns. Throws NotWhole for a value that must be a whole number.
-db::Params values(const Profile& p, bool keysAsNumbers) {
-    db::Params v{p.name};
-    for (const QString& s : p.positions) v.push_back(whole(s));
-    v.push_back(p.minuteStart);  // the database takes or refuses these as they are
-    v.push_back(p.minuteCount);
-    auto key = [&](const QString& k, bool first) -> db::Value {
-        return first && keysAsNumbers ? db::Value(QString::number(whole(k))) : db::Value(k);
-    };
-    for (size_t i = 0; i < 4; ++i) v.push_back(key(p.entryKeys[i], i == 0));
-    for (size_t i = 0; i < 4; ++i) v.push_back(key(p.exitKeys[i], i == 0));
-    v.push_back(p.isDefault ? db::Value("*") : db::Value());
-    v.push_back(p.programPath);
-    v.push_back(p.transferFile);
-    return v;
+// The start/count values are written as whole numbers (values() throws NotWhole for one
+// that is not), the minute start and count as typed: the database takes or refuses them.
+const records::Columns<Profile>& columns() {
+    static const records::Columns<Profile> c = [] {
+        using namespace records;
+        std::vector<Column<Profile>> cols{text("TIP", &Profile::name)};
+        for (size_t i = 0; i < kPositionColumns.size(); ++i)
+            cols.push_back({QString::fromLatin1(kPositionColumns[i]),
+                            [i](const Profile& p) { return db::Value(whole(p.positions[i])); },
+                            [i](Profile& p, const db::Value& v) { p.positions[i] = QString::number(v.toInt()); }});
+        for (auto [name, m] : {std::pair{"DAKIKABAS", &Profile::minuteStart}, {"DAKIKABIT", &Profile::minuteCount}})
+            cols.push_back({QString::fromLatin1(name), [m](const Profile& p) { return db::Value(p.*m); },
+                            [m](Profile& p, const db::Value& v) { p.*m = QString::number(v.toInt()); }});
+        for (auto [prefix, m] : {std::pair{"GIRIS", &Profile::entryKeys}, {"CIKIS", &Profile::exitKeys}})
+            for (size_t i = 0; i < 4; ++i)
+                cols.push_back({QString::fromLatin1(prefix) + (i ? QString::number(i) : QString()),
+                                [m, i](const Profile& p) { return db::Value((p.*m)[i]); },
+                                [m, i](Profile& p, const db::Value& v) { (p.*m)[i] = v.toString(); }});
+        cols.push_back({QStringLiteral("AKTIF"),
+                        [](const Profile& p) { return p.isDefault ? db::Value("*") : db::Value(); },
+                        [](Profile& p, const db::Value& v) { p.isDefault = v.toString() == QLatin1String("*"); }});
+        cols.push_back(text("EXEPATH", &Profile::programPath));
+        cols.push_back(text("TRANSFILE", &Profile::transferFile));
+        return Columns<Profile>(QStringLiteral("SAAT"), std::move(cols));
+    }();
+    return c;
 }
 
 Refusal notWhole(const NotWhole& e) {
@@ -63,13 +75,7 @@ void write(db::Connection& db, const Profile& p, const QString& sql, const db::P
     tr.commit();
 }
 
-QString number(const db::Row& r, const char* column) { return QString::number(r.integer(column)); }
-
 }  // namespace
-
-const std::array<const char*, 14> kPositionColumns{"PKNOBAS", "PKNOBIT", "YILBAS",  "YILBIT", "AYBAS",
-                                                   "AYBIT",   "GUNBAS",  "GUNBIT",  "TUSBAS", "TUSBIT",
-                                                   "SAATBAS", "SAATBIT", "MKBAS",   "MKBIT"};
 
 const QString kRemoveQuestion = QStringLiteral("Seçili olan saat ayarlarını silmek istediğinizden emin misiniz ? ");
 const QString kRemoveAllQuestion = QStringLiteral("Tüm saat kayıtlarını silmek istediğinizden emin misiniz ? ");
@@ -113,31 +119,25 @@ QString defaultName(db::Connection& db) {
 }
 
 std::optional<Profile> byName(db::Connection& db, const QString& name) {
-    const auto r = db.selectOne(QStringLiteral("select %1 from SAAT where TIP = ?").arg(kColumns), {name});
-    if (!r) return std::nullopt;
-    Profile p;
-    p.name = r->text("TIP");
-    for (size_t i = 0; i < kPositionColumns.size(); ++i) p.positions[i] = number(*r, kPositionColumns[i]);
-    p.minuteStart = number(*r, "DAKIKABAS");
-    p.minuteCount = number(*r, "DAKIKABIT");
-    p.entryKeys = {r->text("GIRIS"), r->text("GIRIS1"), r->text("GIRIS2"), r->text("GIRIS3")};
-    p.exitKeys = {r->text("CIKIS"), r->text("CIKIS1"), r->text("CIKIS2"), r->text("CIKIS3")};
-    p.isDefault = r->text("AKTIF") == QLatin1String("*");
-    p.programPath = r->text("EXEPATH");
-    p.transferFile = r->text("TRANSFILE");
-    return p;
+    return columns().readOne(db, QStringLiteral("where TIP = ?"), {name});
+}
+
+std::optional<Profile> defaultProfile(db::Connection& db) {
+    return columns().readOne(db, QStringLiteral("where AKTIF = '*'"));
 }
 
 Check add(db::Connection& db, const Profile& p) {
     if (auto refused = checkName(db, p.name, nullptr)) return refused;
     db::Params params;
     try {
-        params = values(p, true);
+        // A new profile's first entry and exit keys are stored as whole numbers too.
+        Profile stored = p;
+        for (auto* keys : {&stored.entryKeys, &stored.exitKeys}) (*keys)[0] = QString::number(whole((*keys)[0]));
+        params = columns().values(stored);
     } catch (const NotWhole& e) {
         return notWhole(e);
     }
-    write(db, p, QStringLiteral("insert into SAAT (%1) values (?%2)").arg(kColumns, QStringLiteral(", ?").repeated(27)),
-          params);
+    write(db, p, columns().insert(), params);
     return std::nullopt;
 }
 
@@ -145,14 +145,11 @@ Check change(db::Connection& db, const QString& loadedName, const Profile& p) {
     if (auto refused = checkName(db, p.name, &loadedName)) return refused;
     db::Params params;
     try {
-        params = values(p, false);
+        params = columns().updateValues(p, {loadedName});
     } catch (const NotWhole& e) {
         return notWhole(e);
     }
-    QStringList sets;
-    for (const QString& c : kColumns.split(QLatin1Char(','))) sets << c.trimmed() + QStringLiteral(" = ?");
-    params.push_back(loadedName);
-    write(db, p, QStringLiteral("update SAAT set %1 where TIP = ?").arg(sets.join(QStringLiteral(", "))), params);
+    write(db, p, columns().update(QStringLiteral("where TIP = ?")), params);
     return std::nullopt;
 }
 

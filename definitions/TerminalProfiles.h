@@ -43,6 +43,8 @@ QStringList names(db::Connection& db);
 // The default profile's name; empty when none is the default.
 QString defaultName(db::Connection& db);
 std::optional<Profile> byName(db::Connection& db, const QString& name);
+// The profile marked "*", if any.
+std::optional<Profile> defaultProfile(db::Connection& db);
 
 enum Field { Name = 1, Positions };
 

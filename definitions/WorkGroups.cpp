@@ -1,6 +1,10 @@
 #include "WorkGroups.h"
 
+#include "Columns.h"
+
 #include "data/Connection.h"
+
+#include <type_traits>
 
 namespace workgroups {
 
@@ -12,22 +16,34 @@ const QString kClash = QStringLiteral(
 const QString kNoTimes = QStringLiteral(
     "\"Dönemlik çalışma saati\" veya \"Günlük çalışma saati\" alanlarını boş bırakamazsınız...");
 
-const QString kColumns = QStringLiteral(
-    "AD, VAD1, VAD2, VAD3, VAD4, VAD5, BASSAAT1, BASSAAT2, BASSAAT3, BASSAAT4, BASSAAT5,"
-    " BITSAAT1, BITSAAT2, BITSAAT3, BITSAAT4, BITSAAT5, GDSAAT1, GDSAAT2, GDSAAT3, GDSAAT4, GDSAAT5,"
-    " TSAAT, GSAAT, MKOD");
-
-// The values of kColumns, in its order.
-db::Params values(const Group& g) {
-    db::Params p{g.name};
-    for (const Shift& s : g.shifts) p.push_back(s.name);
-    for (const Shift& s : g.shifts) p.push_back(s.entry);
-    for (const Shift& s : g.shifts) p.push_back(s.exit);
-    for (const Shift& s : g.shifts) p.push_back(s.dayTurn);
-    p.push_back(g.periodMinutes);
-    p.push_back(g.dailyMinutes);
-    p.push_back(g.terminalCode.trimmed().left(10));
-    return p;
+const records::Columns<Group>& columns() {
+    static const records::Columns<Group> c = [] {
+        using namespace records;
+        std::vector<Column<Group>> cols{integer("KOD", &Group::code, true), text("AD", &Group::name)};
+        // One column of each sub-group's field, VAD1..VAD5, then BASSAAT1..5 and so on.
+        auto perShift = [&cols](const char* prefix, auto member) {
+            for (size_t i = 0; i < 5; ++i) {
+                cols.push_back({QString::fromLatin1(prefix) + QString::number(i + 1),
+                                [i, member](const Group& g) { return db::Value(g.shifts[i].*member); },
+                                [i, member](Group& g, const db::Value& v) {
+                                    if constexpr (std::is_same_v<decltype(g.shifts[i].*member), QString&>)
+                                        g.shifts[i].*member = v.toString();
+                                    else
+                                        g.shifts[i].*member = v.isNull() ? -1 : v.toInt();
+                                }});
+            }
+        };
+        perShift("VAD", &Shift::name);
+        perShift("BASSAAT", &Shift::entry);
+        perShift("BITSAAT", &Shift::exit);
+        perShift("GDSAAT", &Shift::dayTurn);
+        cols.push_back(integer("TSAAT", &Group::periodMinutes));
+        cols.push_back(integer("GSAAT", &Group::dailyMinutes));
+        cols.push_back({QStringLiteral("MKOD"), [](const Group& g) { return db::Value(g.terminalCode.trimmed().left(10)); },
+                        [](Group& g, const db::Value& v) { g.terminalCode = v.toString().trimmed(); }});
+        return Columns<Group>(QStringLiteral("GRUP"), std::move(cols));
+    }();
+    return c;
 }
 
 Check check(db::Connection& db, const Group& g, const QString& emptyTitle, const QString* except) {
@@ -40,8 +56,6 @@ Check check(db::Connection& db, const Group& g, const QString& emptyTitle, const
     return std::nullopt;
 }
 
-int optionalInt(const db::Row& r, const char* column) { return r[column].isNull() ? -1 : r.integer(column); }
-
 }  // namespace
 
 const QString kRemoveQuestion = QStringLiteral("Seçili olan grup tanımlamasını silmek istediğinizden emin misiniz ? ");
@@ -49,46 +63,59 @@ const QString kRemoveAllQuestion = QStringLiteral("Tüm grup tanımlamalarını 
 
 int storedExit(int entry, int exit) { return exit < entry ? exit + 1440 : exit; }
 
-std::vector<Group> list(db::Connection& db) {
-    std::vector<Group> out;
-    for (const db::Row& r : db.select(QStringLiteral("select KOD, %1 from GRUP order by KOD").arg(kColumns))) {
-        Group g;
-        g.code = r.integer("KOD");
-        g.name = r.text("AD");
-        for (int i = 0; i < 5; ++i) {
-            const QByteArray n = QByteArray::number(i + 1);
-            Shift& s = g.shifts[size_t(i)];
-            s.name = r.text(("VAD" + n).constData());
-            s.entry = optionalInt(r, ("BASSAAT" + n).constData());
-            s.exit = optionalInt(r, ("BITSAAT" + n).constData());
-            s.dayTurn = optionalInt(r, ("GDSAAT" + n).constData());
-        }
-        g.periodMinutes = r.integer("TSAAT");
-        g.dailyMinutes = r.integer("GSAAT");
-        g.terminalCode = r.text("MKOD");
-        out.push_back(std::move(g));
-    }
+int subGroupOf(const Shifts& shifts, int m) {
+    bool othersBlank = true;
+    for (size_t n = 1; n < shifts.size(); ++n) othersBlank = othersBlank && shifts[n].name.trimmed().isEmpty();
+    if (othersBlank) return 1;
+    for (size_t n = 0; n < shifts.size(); ++n)
+        if (!shifts[n].name.trimmed().isEmpty() && shifts[n].holds(m)) return int(n) + 1;
+    return 0;
+}
+
+int dayTurnOf(const Shifts& shifts, int m) {
+    for (const Shift& s : shifts)
+        if (s.holds(m)) return s.dayTurn;
+    return 0;
+}
+
+std::vector<int> Group::namedSubGroups() const {
+    std::vector<int> out;
+    for (size_t n = 0; n < shifts.size(); ++n)
+        if (!shifts[n].name.trimmed().isEmpty()) out.push_back(int(n) + 1);
     return out;
+}
+
+std::vector<Group> list(db::Connection& db) { return columns().readAll(db, QStringLiteral("order by KOD")); }
+
+std::vector<Group> list(db::Connection& db, db::Transaction& tr) {
+    return columns().readAll(db, tr, QStringLiteral("order by KOD"));
+}
+
+std::optional<Group> byCode(db::Connection& db, db::Transaction& tr, int code) {
+    return columns().readOne(db, tr, QStringLiteral("where KOD = ?"), {code});
+}
+
+std::optional<Group> byCode(db::Connection& db, int code) {
+    return columns().readOne(db, QStringLiteral("where KOD = ?"), {code});
+}
+
+std::optional<Group> byName(db::Connection& db, const QString& name) {
+    return columns().readOne(db, QStringLiteral("where AD = ? order by KOD"), {name});
 }
 
 Check add(db::Connection& db, const Group& g) {
     if (auto refused = check(db, g, titles::kMissing, nullptr)) return refused;
     db::Transaction tr = db.begin();
-    db::Params p{db.nextCode(tr, "GRUP")};
-    for (db::Value& v : values(g)) p.push_back(std::move(v));
-    db.statement(QStringLiteral("insert into GRUP (KOD, %1) values (?%2)").arg(kColumns, QStringLiteral(", ?").repeated(24)))
-        .execute(tr, p);
+    Group stored = g;
+    stored.code = db.nextCode(tr, "GRUP");
+    columns().insertRow(db, tr, stored);
     tr.commit();
     return std::nullopt;
 }
 
 Check change(db::Connection& db, const Group& selected, const Group& g) {
     if (auto refused = check(db, g, QStringLiteral("Ekisik Alan Bilgisi"), &selected.name)) return refused;
-    QStringList sets;
-    for (const QString& c : kColumns.split(QLatin1Char(','))) sets << c.trimmed() + QStringLiteral(" = ?");
-    db::Params p = values(g);
-    p.push_back(selected.code);
-    db.execute(QStringLiteral("update GRUP set %1 where KOD = ?").arg(sets.join(QStringLiteral(", "))), p);
+    db.execute(columns().update(QStringLiteral("where KOD = ?")), columns().updateValues(g, {selected.code}));
     return std::nullopt;
 }
 

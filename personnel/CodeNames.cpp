@@ -1,6 +1,6 @@
 #include "CodeNames.h"
 
-#include "data/Connection.h"
+#include "definitions/CodeTables.h"
 
 namespace personnel {
 
@@ -13,19 +13,10 @@ const CodeTable& states() { static const CodeTable t{"DURUM"}; return t; }
 const CodeTable& duties() { static const CodeTable t{"GOREV"}; return t; }
 }  // namespace codetables
 
-std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t) {
-    std::vector<CodeEntry> out;
-    for (const db::Row& r :
-         db.select(QStringLiteral("select KOD, AD from %1 order by AD, KOD").arg(QLatin1String(t.table))))
-        out.push_back({r.integer("KOD"), r.text("AD")});
-    return out;
-}
+std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t) { return codes::entries(db, t.table); }
 
 std::optional<int> codeOfName(db::Connection& db, const CodeTable& t, const QString& name) {
-    const auto row = db.selectOne(
-        QStringLiteral("select first 1 KOD from %1 where AD = ? order by KOD").arg(QLatin1String(t.table)), {name});
-    if (!row) return std::nullopt;
-    return row->at(0).toInt();
+    return codes::codeOfName(db, t.table, name);
 }
 
 }  // namespace personnel

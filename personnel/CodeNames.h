@@ -2,6 +2,8 @@
 // The code tables a person refers to: the boxes show their names (AD), the record
 // keeps their codes (KOD).
 
+#include "definitions/CodeTables.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,10 +26,7 @@ const CodeTable& states();       // DURUM
 const CodeTable& duties();       // GOREV
 }  // namespace codetables
 
-struct CodeEntry {
-    int code;
-    QString name;
-};
+using CodeEntry = codes::Entry;
 
 // The rows ordered by name.
 std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t);

@@ -1,6 +1,6 @@
 #include "HourlyWage.h"
 
-#include "data/Connection.h"
+#include "definitions/WorkGroups.h"
 
 namespace personnel {
 
@@ -13,8 +13,7 @@ std::optional<double> hourlyWage(double salary, std::optional<int> periodMinutes
 std::optional<double> hourlyWage(db::Connection& db, double salary, std::optional<int> groupCode) {
     std::optional<int> minutes;
     if (groupCode) {
-        if (const auto row = db.selectOne(QStringLiteral("select TSAAT from GRUP where KOD = ?"), {*groupCode}))
-            minutes = row->at(0).optInt();
+        if (const auto group = workgroups::byCode(db, *groupCode)) minutes = group->periodMinutes;
     }
     return hourlyWage(salary, minutes);
 }

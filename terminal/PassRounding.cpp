@@ -1,13 +1,14 @@
 #include "PassRounding.h"
 
+#include "definitions/Rounding.h"
+
 namespace terminal {
 
 std::vector<RoundingRule> loadRoundingRules(db::Connection& db) {
+    auto time = [](int m) { return m < 0 ? std::nullopt : std::optional<int>(m); };
     std::vector<RoundingRule> rules;
-    for (const db::Row& r : db.select(QStringLiteral(
-             "select DAKBAS, DAKBIT, DEGBASDAK, DEGBITDAK, TUR from SAATYUV order by DAKBAS, DAKBIT")))
-        rules.push_back({r["DAKBAS"].optInt(), r["DAKBIT"].optInt(), r["DEGBASDAK"].optInt(),
-                         r["DEGBITDAK"].optInt(), r.text("TUR")});
+    for (const rounding::Rule& r : rounding::rulesInTryOrder(db))
+        rules.push_back({time(r.from), time(r.to), time(r.targetFrom), time(r.targetTo), r.kind});
     return rules;
 }
 

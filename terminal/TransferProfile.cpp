@@ -1,49 +1,48 @@
 #include "TransferProfile.h"
 
+#include "definitions/TerminalProfiles.h"
+
 namespace terminal {
 
 namespace {
 
-FieldSpan span(const db::Row& row, const char* start, const char* count) {
-    return {row.integer(start), row.integer(count)};
+// The positions of a stored profile, in the order of terminalprofiles::kPositionColumns.
+FieldSpan span(const terminalprofiles::Profile& p, size_t first) {
+    return {p.positions[first].toInt(), p.positions[first + 1].toInt()};
+}
+
+TransferProfile fromProfile(const terminalprofiles::Profile& p) {
+    TransferProfile t;
+    t.name = p.name;
+    t.card = span(p, 0);
+    t.year = span(p, 2);
+    t.month = span(p, 4);
+    t.day = span(p, 6);
+    t.key = span(p, 8);
+    t.hour = span(p, 10);
+    t.terminal = span(p, 12);
+    t.minute = {p.minuteStart.toInt(), p.minuteCount.toInt()};
+    for (const QString& k : p.entryKeys) t.entryKeys << k;
+    t.programPath = p.programPath;
+    t.transferFile = p.transferFile;
+    t.isDefault = p.isDefault;
+    return t;
 }
 
 }  // namespace
 
-TransferProfile profileFromRow(const db::Row& row) {
-    TransferProfile p;
-    p.name = row.text("TIP");
-    p.card = span(row, "PKNOBAS", "PKNOBIT");
-    p.year = span(row, "YILBAS", "YILBIT");
-    p.month = span(row, "AYBAS", "AYBIT");
-    p.day = span(row, "GUNBAS", "GUNBIT");
-    p.key = span(row, "TUSBAS", "TUSBIT");
-    p.hour = span(row, "SAATBAS", "SAATBIT");
-    p.minute = span(row, "DAKIKABAS", "DAKIKABIT");
-    p.terminal = span(row, "MKBAS", "MKBIT");
-    for (const char* c : {"GIRIS", "GIRIS1", "GIRIS2", "GIRIS3"}) p.entryKeys << row.text(c);
-    p.programPath = row.text("EXEPATH");
-    p.transferFile = row.text("TRANSFILE");
-    p.isDefault = row.text("AKTIF") == QLatin1String("*");
-    return p;
-}
-
 std::optional<TransferProfile> loadProfile(db::Connection& db, const QString& name) {
-    auto row = db.selectOne(QStringLiteral("select * from SAAT where TIP = ?"), {name});
-    if (!row) return std::nullopt;
-    return profileFromRow(*row);
+    const auto p = terminalprofiles::byName(db, name);
+    if (!p) return std::nullopt;
+    return fromProfile(*p);
 }
 
 std::optional<TransferProfile> loadDefaultProfile(db::Connection& db) {
-    auto row = db.selectOne(QStringLiteral("select * from SAAT where AKTIF = '*'"));
-    if (!row) return std::nullopt;
-    return profileFromRow(*row);
+    const auto p = terminalprofiles::defaultProfile(db);
+    if (!p) return std::nullopt;
+    return fromProfile(*p);
 }
 
-QStringList profileNames(db::Connection& db) {
-    QStringList names;
-    for (const db::Row& r : db.select(QStringLiteral("select TIP from SAAT"))) names << r.text("TIP");
-    return names;
-}
+QStringList profileNames(db::Connection& db) { return terminalprofiles::names(db); }
 
 }  // namespace terminal

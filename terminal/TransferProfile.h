@@ -30,7 +30,6 @@ struct TransferProfile {
     bool isEntryKey(const QString& key) const { return entryKeys.contains(key); }
 };
 
-TransferProfile profileFromRow(const db::Row& row);
 // The profile of this name; nullopt when there is none.
 std::optional<TransferProfile> loadProfile(db::Connection& db, const QString& name);
 // The profile marked "*", if any.

@@ -96,7 +96,6 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
     TimesheetRowWriter writer(db_, fields, rounding);
     RowClearer clearer(db_);
     PersonRangeQueries rangeQueries(db_);
-    db::Statement& groupQuery = db_.statement(QStringLiteral("SELECT * FROM GRUP WHERE KOD = ?"));
 
     const DayNumber from = dayNumber(req.from);
     const DayNumber to = dayNumber(req.to);
@@ -114,8 +113,8 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
             // A group code without a GRUP row (a deleted group) has no sub-group
             // names: every pass is of sub-group 1.
             if (p.group >= 1) {
-                const auto row = groupQuery.selectOne(tr, {p.group});
-                group = row ? WorkGroup::fromRow(*row) : WorkGroup{};
+                const auto stored = workgroups::byCode(db_, tr, p.group);
+                group = stored ? WorkGroup::from(*stored) : WorkGroup{};
                 groupPlan.load(db_, tr, p.group, from, to);
             }
             currentGroup = p.group;

@@ -7,6 +7,8 @@
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
 #include "app/core/TimeValues.h"
+#include "definitions/Rounding.h"
+#include "definitions/WorkGroups.h"
 
 #include <QHash>
 #include <QStringList>
@@ -123,11 +125,10 @@ PenaltyFields readPenaltyFields(db::Connection& db, db::Transaction& tr) {
 }
 
 MoneyRounding readMoneyRounding(db::Connection& db, db::Transaction& tr) {
+    const rounding::Steps s = rounding::stored(db, tr);
     MoneyRounding m;
-    if (auto r = db.statement(QStringLiteral("SELECT UYON, UCRET FROM YUVARLA")).selectOne(tr)) {
-        m.direction = r->text("UYON");
-        m.step = r->number("UCRET");
-    }
+    m.direction = s.amountDirection;
+    m.step = s.amountStep;
     return m;
 }
 
@@ -176,8 +177,7 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
     const QDate start = req.periodStart, end = req.periodEnd;
 
     QHash<int, int> periodMinutes;  // TSAAT per group
-    for (const db::Row& r : db_.statement(QStringLiteral("SELECT KOD, TSAAT FROM GRUP")).selectAll(tr))
-        periodMinutes.insert(r.at(0).toInt(), r.at(1).toInt());
+    for (const workgroups::Group& g : workgroups::list(db_, tr)) periodMinutes.insert(g.code, g.periodMinutes);
     QHash<int, PeriodAdjustment> adjustments;  // the group's DONEM row of the period; the first one read
     for (const db::Row& r : db_.statement(QStringLiteral("SELECT * FROM DONEM WHERE BASTAR = ? AND BITTAR = ?"))
                                 .selectAll(tr, {start, end})) {

@@ -3,6 +3,7 @@
 #include "SqlDays.h"
 
 #include "app/core/TimeValues.h"
+#include "definitions/Rounding.h"
 
 #include <QStringList>
 
@@ -38,11 +39,10 @@ void addMinutesWithFlag(db::Params& p, int minutes) {
 }  // namespace
 
 MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
+    const rounding::Steps s = rounding::stored(db, tr);
     MinuteRounding r;
-    if (auto row = db.statement(QStringLiteral("SELECT SAAT, SYON FROM YUVARLA")).selectOne(tr)) {
-        r.step = row->integer("SAAT");
-        r.direction = row->text("SYON");
-    }
+    r.step = s.minuteStep;
+    r.direction = s.minuteDirection;
     return r;
 }
 
