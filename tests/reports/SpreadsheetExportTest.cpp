@@ -39,7 +39,7 @@ TEST_F(ExportTest, WritesTheListAndOffersToOpenIt) {
     const QString file = chosen + QStringLiteral(".xls");
     const QByteArray bytes = read(file);
     ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0908080000001000000000000402")));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("090808000000100000000000" "42000200e604" "0402")));
     EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("0a000000")));
     EXPECT_TRUE(bytes.contains(QByteArray("\xDE\xFC") + "kr\xFC"));     // Şükrü in code page 1254
     EXPECT_TRUE(bytes.contains("01.03.2005"));                          // dates as dd.mm.yyyy text
