@@ -9,6 +9,8 @@
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "personnel/ui/TPerKidemF.h"
+#include "personnel/ui/TPerSayF.h"
 #include "terminal/ui/Taktarf.h"
 
 namespace {
@@ -45,6 +47,8 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Rounding, modal<TYuvarlaF>(session));
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
     anaf.setCommand(Command::LeaveReport, modal<TPerIzinF>(session));
+    anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
+    anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);
