@@ -1,5 +1,7 @@
 #include "Companies.h"
 
+#include "Columns.h"
+
 #include "data/Connection.h"
 
 namespace companies {
@@ -10,7 +12,18 @@ const QString kEmptyTitle = QStringLiteral("Eksik Alan Adı");
 const QString kEmpty = QStringLiteral("Firma adı alanını boş bırakamazsınız..!");
 const QString kClash = QStringLiteral("Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!");
 
-db::Value mark(bool isDefault) { return isDefault ? db::Value("*") : db::Value(); }
+const records::Columns<Company>& columns() {
+    using namespace records;
+    static const Columns<Company> c(
+        QStringLiteral("FIRMA"),
+        {integer("KOD", &Company::code, true), text("AD", &Company::name), text("ADRES", &Company::address),
+         text("TEL1", &Company::phone1), text("TEL2", &Company::phone2), text("FAX", &Company::fax),
+         text("SSK", &Company::socialSecurityNumber),
+         {QStringLiteral("AKTIF"), [](const Company& c) { return c.isDefault ? db::Value("*") : db::Value(); },
+          [](Company& c, const db::Value& v) { c.isDefault = v.toString() == QLatin1String("*"); }},
+         text("IL", &Company::province), text("ILCE", &Company::district)});
+    return c;
+}
 
 // The two checks of saving and changing; except is the name the change starts from.
 Check check(db::Connection& db, db::Transaction& tr, const QString& name, const QString* except) {
@@ -30,35 +43,28 @@ void clearDefault(db::Connection& db, db::Transaction& tr) {
 
 QStringList names(db::Connection& db) {
     QStringList out;
-    for (const db::Row& r : db.select(QStringLiteral("select AD from FIRMA order by KOD"))) out << r.text("AD");
+    for (const Company& c : columns().readAll(db, QStringLiteral("order by KOD"))) out << c.name;
     return out;
 }
 
 QString defaultName(db::Connection& db) {
-    const auto row = db.selectOne(QStringLiteral("select first 1 AD from FIRMA where AKTIF = '*' order by KOD"));
-    return row ? row->text("AD") : QString();
+    const auto c = columns().readOne(db, QStringLiteral("where AKTIF = '*' order by KOD"));
+    return c ? c->name : QString();
 }
 
 QString statusText(db::Connection& db) { return QStringLiteral("Firma : ") + defaultName(db); }
 
 std::optional<Company> byName(db::Connection& db, const QString& name) {
-    const auto r = db.selectOne(
-        QStringLiteral("select first 1 AD, ADRES, TEL1, TEL2, FAX, IL, ILCE, SSK, AKTIF from FIRMA where AD = ? order by KOD"),
-        {name});
-    if (!r) return std::nullopt;
-    return Company{r->text("AD"), r->text("ADRES"), r->text("TEL1"), r->text("TEL2"), r->text("FAX"),
-                   r->text("IL"), r->text("ILCE"), r->text("SSK"), r->text("AKTIF") == QLatin1String("*")};
+    return columns().readOne(db, QStringLiteral("where AD = ? order by KOD"), {name});
 }
 
 Check add(db::Connection& db, const Company& c) {
     db::Transaction tr = db.begin();
     if (auto refused = check(db, tr, c.name, nullptr)) return refused;
     if (c.isDefault) clearDefault(db, tr);
-    const int code = db.nextCode(tr, "FIRMA");
-    db.statement(QStringLiteral("insert into FIRMA (KOD, AD, ADRES, TEL1, TEL2, FAX, SSK, AKTIF, IL, ILCE)"
-                                " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        .execute(tr, {code, c.name, c.address, c.phone1, c.phone2, c.fax, c.socialSecurityNumber, mark(c.isDefault),
-                      c.province, c.district});
+    Company stored = c;
+    stored.code = db.nextCode(tr, "FIRMA");
+    columns().insertRow(db, tr, stored);
     tr.commit();
     return std::nullopt;
 }
@@ -67,10 +73,7 @@ Check change(db::Connection& db, const QString& loadedName, const Company& c) {
     db::Transaction tr = db.begin();
     if (auto refused = check(db, tr, c.name, &loadedName)) return refused;
     if (c.isDefault) clearDefault(db, tr);
-    db.statement(QStringLiteral("update FIRMA set AD = ?, ADRES = ?, TEL1 = ?, TEL2 = ?, FAX = ?, SSK = ?, AKTIF = ?,"
-                                " IL = ?, ILCE = ? where AD = ?"))
-        .execute(tr, {c.name, c.address, c.phone1, c.phone2, c.fax, c.socialSecurityNumber, mark(c.isDefault),
-                      c.province, c.district, loadedName});
+    db.statement(columns().update(QStringLiteral("where AD = ?"))).execute(tr, columns().updateValues(c, {loadedName}));
     tr.commit();
     return std::nullopt;
 }

@@ -23,6 +23,7 @@ struct Company {
     QString district;
     QString socialSecurityNumber;
     bool isDefault = false;
+    int code = 0;  // KOD: given on saving
 };
 
 // Every company name, in code order.

@@ -1,6 +1,6 @@
 #include "HolidayType.h"
 
-#include "data/Statement.h"
+#include "definitions/DayTypes.h"
 
 namespace timesheet {
 
@@ -12,14 +12,8 @@ HolidayType::Rule HolidayType::ruleOf(const QString& htur) {
     return CreditIfWorked;
 }
 
-HolidayType HolidayType::fromRow(const db::Row& row) {
-    HolidayType t;
-    t.code = row.integer("KOD");
-    t.name = row.text("AD");
-    t.minutes = row.integer("HSURE");
-    t.field = row.integer("HSBALAN");
-    t.rule = ruleOf(row.text("HTUR"));
-    return t;
+HolidayType HolidayType::from(const daytypes::DayType& stored) {
+    return {stored.code, stored.name, stored.minutes, stored.field, ruleOf(stored.treatment)};
 }
 
 }  // namespace timesheet

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace db { class Row; }
+namespace daytypes { struct DayType; }
 
 namespace timesheet {
 
@@ -23,7 +23,7 @@ struct HolidayType {
     int field = 0;    // HSBALAN
     Rule rule = CreditIfWorked;
 
-    static HolidayType fromRow(const db::Row& row);
+    static HolidayType from(const daytypes::DayType& stored);
     static Rule ruleOf(const QString& htur);
 };
 

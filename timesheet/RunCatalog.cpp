@@ -1,17 +1,13 @@
 #include "RunCatalog.h"
 
+#include "definitions/DayTypes.h"
+#include "definitions/Schedules.h"
+
 namespace timesheet {
 
 RunCatalog::RunCatalog(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields) {
-    for (const db::Row& r : db.statement(QStringLiteral("SELECT * FROM PUANBILGI")).selectAll(tr)) {
-        Schedule s = Schedule::fromRow(r, fields);
-        schedules_.emplace(s.code, std::move(s));
-    }
-    for (const db::Row& r :
-         db.statement(QStringLiteral("SELECT KOD, AD, HSURE, HSBALAN, HTUR FROM TATIL")).selectAll(tr)) {
-        HolidayType t = HolidayType::fromRow(r);
-        dayTypes_.emplace(t.code, std::move(t));
-    }
+    for (const schedules::Schedule& stored : schedules::list(db, tr)) schedules_.emplace(stored.code, Schedule::from(stored, fields));
+    for (const daytypes::DayType& stored : daytypes::list(db, tr)) dayTypes_.emplace(stored.code, HolidayType::from(stored));
 }
 
 RunCatalog::RunCatalog(std::vector<Schedule> schedules, std::vector<HolidayType> dayTypes) {

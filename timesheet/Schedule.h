@@ -1,7 +1,7 @@
 #pragma once
 // A daily work schedule (a PUANBILGI row) as the computation reads it. Times of day
 // are minutes on the working day's own scale (1440 and more is the next calendar
-// day); durations are minutes. A NULL column reads as 0.
+// day); durations are minutes.
 
 #include "PayrollFieldSet.h"
 
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace db { class Row; }
+namespace schedules { struct Schedule; }
 
 namespace timesheet {
 
@@ -52,7 +52,7 @@ struct Schedule {
     // missing time are measured only then.
     bool normalBand = false;
 
-    static Schedule fromRow(const db::Row& row, const PayrollFieldSet& fields);
+    static Schedule from(const schedules::Schedule& stored, const PayrollFieldSet& fields);
     // The values used when no schedule is in force: every number 0, no band.
     static const Schedule& none();
 
