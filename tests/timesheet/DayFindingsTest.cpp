@@ -1,0 +1,119 @@
+// The days a clerk should look at: on a month where each finding is planted once,
+// exactly those are listed.
+
+#include "TimesheetData.h"
+
+#include "timesheet/DayFindings.h"
+
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+namespace timesheet::test {
+namespace {
+
+using findings::Kind;
+
+const QDate kDay(2024, 3, 4);  // a Monday
+
+class DayFindingsTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        // Day shift 07:00-19:00, night shift 22:00-06:00: 19:00-22:00 and 06:00-07:00 hold no shift.
+        insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Vardiya"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("07:00")},
+                                 {"BITSAAT1", minutesOf("19:00")}, {"VAD2", "Gece"}, {"BASSAAT2", minutesOf("22:00")},
+                                 {"BITSAAT2", minutesOf("06:00") + 1440}, {"TSAAT", 12000}, {"GSAAT", 480}});
+        insertPerson(db(), "00001", 1);
+        insertPerson(db(), "00002", 1);
+        insertPerson(db(), "00003", 1);
+        insertPerson(db(), "00004", 1);
+        // 00001: an open entry, an exit without entry, a long and a short pair, one normal pair.
+        insertPass(db(), "00001", kDay, "08:00", kDay, nullptr);
+        insertPass(db(), "00001", kDay.addDays(1), nullptr, kDay.addDays(1), "17:00");
+        insertPass(db(), "00001", kDay.addDays(2), "08:00", kDay.addDays(3), "02:30");
+        insertPass(db(), "00001", kDay.addDays(3), "10:00", kDay.addDays(3), "10:01");
+        insertPass(db(), "00001", kDay.addDays(4), "08:00", kDay.addDays(4), "17:00");
+        // 00002: six minutes before the night shift; in the gap between the shifts.
+        insertPass(db(), "00002", kDay, "21:54", kDay.addDays(1), "06:00");
+        insertPass(db(), "00002", kDay.addDays(2), "20:00", kDay.addDays(2), "23:00");
+        insertPass(db(), "00002", kDay.addDays(3), "22:05", kDay.addDays(4), "06:02");
+        // 00003: timesheet rows with no credit, far too late, absent, and a normal day.
+        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay}, {"GIRCIK", 1}});
+        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(1)}, {"GIRCIK", 1}, {"DAKIKA1", 180},
+                                    {"GECD", 300}});
+        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(2)}, {"STATUS", "Devamsız"},
+                                    {"DEVAMSIZLIKD", 480}});
+        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(3)}, {"GIRCIK", 1}, {"DAKIKA2", 480},
+                                    {"GECD", 10}, {"ERKEND", 240}});
+        // 00004: outside the range only.
+        insertPass(db(), "00004", kDay.addDays(-1), "08:00", kDay.addDays(-1), nullptr);
+    }
+
+    QStringList listed(findings::Selection s) {
+        QStringList out;
+        for (const findings::Finding& f : findings::dayFindings(db(), s, {}, QDateTime(QDate(2024, 4, 1), QTime(0, 0))))
+            out << QStringLiteral("%1 %2 %3").arg(f.card).arg(f.day.day()).arg(int(f.kind));
+        return out;
+    }
+    static QString line(const char* card, int day, Kind k) {
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(card)).arg(day).arg(int(k));
+    }
+};
+
+TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
+    findings::Selection s{kDay, kDay.addDays(6), std::nullopt, std::nullopt, true};
+    EXPECT_EQ(listed(s), QStringList({
+                             line("00001", 4, Kind::OpenEntry),
+                             line("00001", 5, Kind::OpenExit),
+                             line("00001", 6, Kind::LongPair),
+                             line("00001", 7, Kind::ShortPair),
+                             line("00002", 4, Kind::NearWindow),
+                             line("00002", 6, Kind::OutsideWindows),
+                             line("00003", 4, Kind::NoCredit),
+                             line("00003", 5, Kind::LateOrEarly),
+                             line("00003", 6, Kind::Absence),
+                         }));
+    s.withAbsences = false;
+    s.cardFrom = 2;
+    s.cardTo = 3;
+    EXPECT_EQ(listed(s), QStringList({line("00002", 4, Kind::NearWindow), line("00002", 6, Kind::OutsideWindows),
+                                      line("00003", 4, Kind::NoCredit), line("00003", 5, Kind::LateOrEarly)}));
+}
+
+TEST_F(DayFindingsTest, TheFiguresBehindAFinding) {
+    findings::Selection s{kDay, kDay, 2, 2, true};
+    const auto found = findings::dayFindings(db(), s, {}, QDateTime(QDate(2024, 4, 1), QTime(0, 0)));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, QStringLiteral("Ad Soyad"));
+    EXPECT_EQ(found[0].figures, QStringLiteral("Giriş 21:54, Gece 22:00'de başlıyor (6 dk önce)"));
+    EXPECT_TRUE(found[0].pair.has_value());
+}
+
+// An entry still open before its day's end is not yet a finding; the limits change
+// what counts.
+TEST_F(DayFindingsTest, OpenEntriesWaitForTheirDayAndLimitsDecide) {
+    findings::Selection s{kDay, kDay, 1, 1, true};
+    EXPECT_TRUE(findings::dayFindings(db(), s, {}, QDateTime(kDay, QTime(23, 0))).empty());
+    findings::Limits strict;
+    strict.longPair = 8 * 60;
+    s.to = kDay.addDays(4);
+    int longPairs = 0;
+    for (const auto& f : findings::dayFindings(db(), s, strict, QDateTime(QDate(2024, 4, 1), QTime(0, 0))))
+        if (f.kind == Kind::LongPair) ++longPairs;
+    EXPECT_EQ(longPairs, 2) << "18:30 and 09:00 are both above 8 hours";
+}
+
+TEST_F(DayFindingsTest, LimitsAreKeptInTheSettings) {
+    EXPECT_EQ(findings::readLimits(t.home()).longPair, 960);
+    findings::Limits l;
+    l.longPair = 720;
+    l.windowMargin = 15;
+    ASSERT_TRUE(findings::writeLimits(t.home(), l));
+    const findings::Limits read = findings::readLimits(t.home());
+    EXPECT_EQ(read.longPair, 720);
+    EXPECT_EQ(read.windowMargin, 15);
+    EXPECT_EQ(read.shortPair, 2);
+}
+
+}  // namespace
+}  // namespace timesheet::test
