@@ -3,6 +3,7 @@
 
 #include "TimesheetData.h"
 
+#include "timesheet/ConfigurationCheck.h"
 #include "timesheet/DayFindings.h"
 
 #include "support/TestHome.h"
@@ -113,6 +114,58 @@ TEST_F(DayFindingsTest, LimitsAreKeptInTheSettings) {
     EXPECT_EQ(read.longPair, 720);
     EXPECT_EQ(read.windowMargin, 15);
     EXPECT_EQ(read.shortPair, 2);
+}
+
+}  // namespace
+}  // namespace timesheet::test
+
+namespace timesheet::test {
+namespace {
+
+class SetupFindingsTest : public DatabaseTest {};
+
+// Each fault of the set-up planted once is found once, with what to change.
+TEST_F(SetupFindingsTest, EachPlantedFaultOnce) {
+    // A group whose windows leave 19:00-22:00 and 06:00-07:00 uncovered; its night
+    // sub-group planned with a day schedule.
+    insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Vardiya"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("07:00")},
+                             {"BITSAAT1", minutesOf("19:00")}, {"VAD2", "Gece"}, {"BASSAAT2", minutesOf("22:00")},
+                             {"BITSAAT2", minutesOf("06:00") + 1440}});
+    // A group of one shift: no gap is a fault there.
+    insertRow(db(), "GRUP", {{"KOD", 2}, {"AD", "Ofis"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("08:00")},
+                             {"BITSAAT1", minutesOf("18:00")}});
+    insertOfficeSchedule(db(), 1);
+    insertRow(db(), "PLANA", {{"TARIH", QDate(2024, 3, 4)}, {"GKOD", 1}, {"AGKOD", 1}, {"MTKOD", 1}});
+    insertRow(db(), "PLANA", {{"TARIH", QDate(2024, 3, 4)}, {"GKOD", 1}, {"AGKOD", 2}, {"MTKOD", 1}});
+    insertRow(db(), "PLANA", {{"TARIH", QDate(2024, 3, 5)}, {"GKOD", 2}, {"AGKOD", 1}, {"MTKOD", 9}});
+    insertRow(db(), "PLANG", {{"TARIH", QDate(2024, 3, 9)}, {"GKOD", 2}, {"TTKOD", 4}});
+    insertRow(db(), "PERPLANMES", {{"PKNO", "00001"}, {"TARIH", QDate(2024, 3, 6)}, {"MESAIKOD", 8}});
+    insertRow(db(), "PERPLANTAT", {{"PKNO", "00001"}, {"TARIH", QDate(2024, 3, 7)}, {"TATILKOD", 5}});
+    insertPerson(db(), "00001", 2);
+    insertPerson(db(), "00002", 0);                                                  // no group
+    insertPerson(db(), "00003", 7);                                                  // a group that is gone
+    insertPerson(db(), "00004", 0, {{"ICTARIH", QDate(2020, 1, 1)}});               // left: not a fault
+    insertRow(db(), "DONEM", {{"KOD", 1}, {"AD", "Mart"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 1)},
+                              {"BITTAR", QDate(2024, 3, 31)}});
+    insertRow(db(), "DONEM", {{"KOD", 2}, {"AD", "Nisan"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 25)},
+                              {"BITTAR", QDate(2024, 4, 30)}});
+    insertRow(db(), "DONEM", {{"KOD", 3}, {"AD", "Mart"}, {"GRUP", 1}, {"BASTAR", QDate(2024, 3, 1)},
+                              {"BITTAR", QDate(2024, 3, 31)}});
+
+    QStringList got;
+    for (const findings::SetupFinding& f : findings::setupFindings(db())) got << f.subject + " | " + f.text;
+    ASSERT_EQ(got.size(), 9) << got.join('\n').toStdString();
+    EXPECT_TRUE(got[0].startsWith("Grup Vardiya | 06:01-06:59, 19:01-21:59 saatleri hiçbir alt grubun")) << got[0].toStdString();
+    EXPECT_TRUE(got[1].startsWith("Grup Vardiya | 2. alt grup (Gece, 22:00-06:00) 1 günde giriş saati 08:00 olan 'Ofis 1'"))
+        << got[1].toStdString();
+    EXPECT_TRUE(got[2].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 9 numaralı çalışma saatini")) << got[2].toStdString();
+    EXPECT_TRUE(got[3].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 4 numaralı gün tipini")) << got[3].toStdString();
+    EXPECT_TRUE(got[4].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 8 numaralı çalışma")) << got[4].toStdString();
+    EXPECT_TRUE(got[5].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 5 numaralı gün tipini")) << got[5].toStdString();
+    EXPECT_TRUE(got[6].startsWith("Kart 00002 | Ad Soyad hiçbir çalışma grubunda değil")) << got[6].toStdString();
+    EXPECT_TRUE(got[7].startsWith("Kart 00003 | Ad Soyad hiçbir çalışma grubunda değil")) << got[7].toStdString();
+    EXPECT_TRUE(got[8].startsWith("Grup Ofis | 'Mart' (01.03.2024-31.03.2024) ve 'Nisan' (25.03.2024-30.04.2024) dönemleri"))
+        << got[8].toStdString();
 }
 
 }  // namespace
