@@ -170,3 +170,54 @@ TEST_F(SetupFindingsTest, EachPlantedFaultOnce) {
 
 }  // namespace
 }  // namespace timesheet::test
+
+namespace timesheet::test {
+namespace {
+
+// tirvela-cli check-days opens the embedded database itself: the test's connection is
+// closed before each command.
+class CheckDaysCli : public ::testing::Test {
+protected:
+    TestHome t;
+    std::unique_ptr<db::Connection> connection;
+    QString out;
+
+    db::Connection& db() {
+        if (!connection) connection = t.connect();
+        return *connection;
+    }
+    int cli(const QStringList& args) {
+        connection.reset();
+        return runCli(QStringList{"--home", t.home().root(), "--user", "ADMIN", "check-days"} + args, {}, &out,
+                      {"TIRVELA_PASSWORD=test"});
+    }
+};
+
+TEST_F(CheckDaysCli, ExitCodesFindingsAndTheCsvFile) {
+    insertGroup(db(), 1);
+    insertPerson(db(), "00001", 1);
+    insertPass(db(), "00001", QDate(2024, 3, 4), "08:00", QDate(2024, 3, 4), nullptr);
+
+    EXPECT_EQ(cli({"--from", "05.03.2024", "--to", "31.03.2024"}), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("Bulgu sayısı: 0, ayar hatası: 0")) << out.toStdString();
+
+    const QString csv = t.path("Temp/bulgular.csv");
+    EXPECT_EQ(cli({"--from", "01.03.2024", "--to", "31.03.2024", "--csv", csv}), 3) << out.toStdString();
+    EXPECT_TRUE(out.contains("00001\tAd Soyad\t04.03.2024\tÇıkışı olmayan giriş\tGiriş 08:00")) << out.toStdString();
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(),
+              QStringLiteral("Kart No;Adı Soyadı;Tarih;Bulgu;Değerler\r\n"
+                             "00001;Ad Soyad;04.03.2024;Çıkışı olmayan giriş;Giriş 08:00\r\n")
+                  .toStdString());
+
+    insertPerson(db(), "00002", 0);  // a fault of the set-up is a finding too
+    EXPECT_EQ(cli({"--from", "05.03.2024", "--to", "31.03.2024"}), 3) << out.toStdString();
+    EXPECT_TRUE(out.contains("Ayar\tKart 00002\t\tAd Soyad hiçbir çalışma grubunda değil")) << out.toStdString();
+
+    EXPECT_EQ(cli({"--from", "5.3.24x", "--to", "31.03.2024"}), 2);
+    EXPECT_TRUE(out.contains("--from: tarih GG.AA.YYYY biçiminde olmalı")) << out.toStdString();
+}
+
+}  // namespace
+}  // namespace timesheet::test
