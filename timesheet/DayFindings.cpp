@@ -106,6 +106,14 @@ QString cardCondition(const Selection& s, db::Params& p) {
         sql += QStringLiteral(" and K.PS <= ?");
         p.push_back(*s.cardTo);
     }
+    if (s.group) {
+        sql += QStringLiteral(" and K.GRUP = ?");
+        p.push_back(*s.group);
+    }
+    if (s.department) {
+        sql += QStringLiteral(" and K.BOLUM = ?");
+        p.push_back(*s.department);
+    }
     return sql;
 }
 

@@ -56,6 +56,7 @@ struct Selection {
     QDate from, to;
     std::optional<int> cardFrom, cardTo;  // card numbers (PS); empty: open
     bool withAbsences = true;
+    std::optional<int> group, department;  // the person's codes; empty: any
 };
 
 // Ordered by card number, day and kind. now decides which open entries are older than

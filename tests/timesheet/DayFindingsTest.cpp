@@ -79,6 +79,12 @@ TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
     s.cardTo = 3;
     EXPECT_EQ(listed(s), QStringList({line("00002", 4, Kind::NearWindow), line("00002", 6, Kind::OutsideWindows),
                                       line("00003", 4, Kind::NoCredit), line("00003", 5, Kind::LateOrEarly)}));
+    // The person's department and group narrow the list (every person here is in department 7, group 1).
+    s.department = 8;
+    EXPECT_TRUE(listed(s).isEmpty());
+    s.department = 7;
+    s.group = 1;
+    EXPECT_EQ(listed(s).size(), 4);
 }
 
 TEST_F(DayFindingsTest, TheFiguresBehindAFinding) {
