@@ -12,6 +12,7 @@
 #include "personnel/ui/TPerKidemF.h"
 #include "personnel/ui/TPerSayF.h"
 #include "terminal/ui/Taktarf.h"
+#include "timesheet/ui/TKontrolF.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::LeaveReport, modal<TPerIzinF>(session));
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
+    anaf.setCommand(Command::CheckList, modal<TKontrolF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

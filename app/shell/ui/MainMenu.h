@@ -18,6 +18,7 @@ enum class Command {
     Import, EntryExit, Personnel, ExtraEarnings, Leaves, SalaryRaise, CarryOver, Timesheet, Users,
     // "Raporlar"
     PersonnelList, TimesheetResults, GeneralPayroll, PaySlip, EarningsReport, LeaveReport, HeadCount, Seniority,
+    CheckList,
     // "Araçlar"
     Calculator, Editor, Backup,
     // "Transfer"
