@@ -24,11 +24,9 @@ const records::Columns<Type>& columns() {
     return c;
 }
 
+// A new type is code 0 here, which no stored type has.
 bool nameTaken(db::Connection& db, db::Transaction& tr, const QString& name, std::optional<int> except) {
-    const auto row = except ? db.statement(QStringLiteral("select count(*) from AVTUR where TUR = ? and KOD <> ?"))
-                                  .selectOne(tr, {name, *except})
-                            : db.statement(QStringLiteral("select count(*) from AVTUR where TUR = ?")).selectOne(tr, {name});
-    return row && row->at(0).toInt() > 0;
+    return records::taken(db, tr, "AVTUR", "TUR", name, "KOD", except.value_or(0));
 }
 
 }  // namespace

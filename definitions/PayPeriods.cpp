@@ -51,10 +51,7 @@ std::optional<int> fieldCode(const std::vector<db::payroll::Field>& fields, cons
 std::variant<Refusal, Period> checked(db::Connection& db, db::Transaction& tr, const Input& in,
                                       std::optional<int> own, const QString& emptyTitle) {
     if (in.name.trimmed().isEmpty()) return Refusal{emptyTitle, kEmpty, Name};
-    const auto clash = own ? db.statement(QStringLiteral("select count(*) from DONEM where AD = ? and KOD <> ?"))
-                                 .selectOne(tr, {in.name, *own})
-                           : db.statement(QStringLiteral("select count(*) from DONEM where AD = ?")).selectOne(tr, {in.name});
-    if (clash && clash->at(0).toInt() > 0) return Refusal{titles::kNameClash, kClash, Name};
+    if (records::taken(db, tr, "DONEM", "AD", in.name, "KOD", own.value_or(0))) return Refusal{titles::kNameClash, kClash, Name};
     const auto group = workgroups::byName(db, in.groupName);
     if (in.groupName.isEmpty() || !group) return Refusal{kMissingTitle, kNoGroup, Group};
     const auto fields = db::payroll::fields(db);
