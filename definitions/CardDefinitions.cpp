@@ -1,5 +1,7 @@
 #include "CardDefinitions.h"
 
+#include "Columns.h"
+
 #include "data/Connection.h"
 
 namespace specialcards {
@@ -24,10 +26,8 @@ Check check(db::Connection& db, const Card& c, const QString* except) {
                                           "numarasını değiştirin."),
                            Number};
     }
-    const auto cards = except ? db.selectOne(QStringLiteral("select count(*) from MKART where KART = ? and KART <> ?"),
-                                             {c.number, *except})
-                              : db.selectOne(QStringLiteral("select count(*) from MKART where KART = ?"), {c.number});
-    if (cards && cards->at(0).toInt() > 0)
+    if (except ? records::taken(db, "MKART", "KART", c.number, "KART", *except)
+               : records::taken(db, "MKART", "KART", c.number))
         return Refusal{kClashTitle,
                        QStringLiteral("Girmiş olduğunuz kart numarası daha önce mazeret kartı olarak tanımlanmış. "
                                       "Lütfen kart numarasını değiştirin."),

@@ -15,15 +15,6 @@ records::Columns<Entry> columns(const char* table) {
 
 QString sql(const char* pattern, const Table& t) { return QString::fromLatin1(pattern).arg(QLatin1String(t.table)); }
 
-bool nameTaken(db::Connection& db, db::Transaction& tr, const Table& t, const QString& name,
-               const QString* except = nullptr) {
-    const QString q = except ? sql("select count(*) from %1 where AD = ? and AD <> ?", t)
-                             : sql("select count(*) from %1 where AD = ?", t);
-    db::Params p{name};
-    if (except) p.push_back(*except);
-    const auto row = db.statement(q).selectOne(tr, p);
-    return row && row->at(0).toInt() > 0;
-}
 
 }  // namespace
 
@@ -79,7 +70,7 @@ std::vector<Entry> list(db::Connection& db, const Table& t) { return entries(db,
 Check add(db::Connection& db, const Table& t, const QString& name) {
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
     db::Transaction tr = db.begin();
-    if (nameTaken(db, tr, t, name)) return Refusal{titles::kNameClash, t.nameClash};
+    if (records::taken(db, tr, t.table, "AD", name)) return Refusal{titles::kNameClash, t.nameClash};
     columns(t.table).insertRow(db, tr, {db.nextCode(tr, t.table), name});
     tr.commit();
     return std::nullopt;
@@ -88,7 +79,7 @@ Check add(db::Connection& db, const Table& t, const QString& name) {
 Check rename(db::Connection& db, const Table& t, int code, const QString& selectedName, const QString& name) {
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
     db::Transaction tr = db.begin();
-    if (nameTaken(db, tr, t, name, &selectedName)) return Refusal{titles::kNameClash, t.nameClash};
+    if (records::taken(db, tr, t.table, "AD", name, "AD", selectedName)) return Refusal{titles::kNameClash, t.nameClash};
     const auto c = columns(t.table);
     db.statement(c.update(QStringLiteral("where KOD = ?"))).execute(tr, c.updateValues({code, name}, {code}));
     tr.commit();

@@ -146,4 +146,18 @@ private:
     std::vector<Column<R>> columns_;
 };
 
+// Whether a row of the table has this value in the column, leaving out the rows whose
+// exceptColumn holds except (a change keeps its own name): the name-clash check.
+inline bool taken(db::Connection& db, db::Transaction& tr, const char* table, const char* column,
+                  const db::Value& value, const char* exceptColumn = nullptr, const db::Value& except = {}) {
+    QString sql = QStringLiteral("select first 1 1 from %1 where %2 = ?").arg(QLatin1String(table), QLatin1String(column));
+    if (exceptColumn) sql += QStringLiteral(" and %1 <> ?").arg(QLatin1String(exceptColumn));
+    return db.statement(sql).selectOne(tr, exceptColumn ? db::Params{value, except} : db::Params{value}).has_value();
+}
+inline bool taken(db::Connection& db, const char* table, const char* column, const db::Value& value,
+                  const char* exceptColumn = nullptr, const db::Value& except = {}) {
+    db::Transaction tr = db.begin(db::Transaction::ReadOnly);
+    return taken(db, tr, table, column, value, exceptColumn, except);
+}
+
 }  // namespace records

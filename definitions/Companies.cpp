@@ -28,10 +28,8 @@ const records::Columns<Company>& columns() {
 // The two checks of saving and changing; except is the name the change starts from.
 Check check(db::Connection& db, db::Transaction& tr, const QString& name, const QString* except) {
     if (name.trimmed().isEmpty()) return Refusal{kEmptyTitle, kEmpty};
-    const auto row = except ? db.statement(QStringLiteral("select count(*) from FIRMA where AD = ? and AD <> ?"))
-                                  .selectOne(tr, {name, *except})
-                            : db.statement(QStringLiteral("select count(*) from FIRMA where AD = ?")).selectOne(tr, {name});
-    if (row && row->at(0).toInt() > 0) return Refusal{titles::kNameClash, kClash};
+    if (except ? records::taken(db, tr, "FIRMA", "AD", name, "AD", *except) : records::taken(db, tr, "FIRMA", "AD", name))
+        return Refusal{titles::kNameClash, kClash};
     return std::nullopt;
 }
 

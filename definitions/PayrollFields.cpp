@@ -1,5 +1,7 @@
 #include "PayrollFields.h"
 
+#include "Columns.h"
+
 #include "app/core/TimeValues.h"
 #include "data/Connection.h"
 
@@ -15,11 +17,9 @@ const QString kNothingToChangeTitle = QStringLiteral("Ekasik Alan Bilgisi");
 
 const char* const kLetters[] = {"N", "M", "B"};
 
+// A new field is code 0 here, which no stored field has.
 bool nameTaken(db::Connection& db, const QString& name, std::optional<int> except) {
-    const auto row = except ? db.selectOne(QStringLiteral("select count(*) from BORDRO where AD = ? and KOD <> ?"),
-                                           {name, *except})
-                            : db.selectOne(QStringLiteral("select count(*) from BORDRO where AD = ?"), {name});
-    return row && row->at(0).toInt() > 0;
+    return records::taken(db, "BORDRO", "AD", name, "KOD", except.value_or(0));
 }
 
 }  // namespace

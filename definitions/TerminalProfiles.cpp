@@ -60,10 +60,8 @@ Refusal notWhole(const NotWhole& e) {
 
 Check checkName(db::Connection& db, const QString& name, const QString* except) {
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, kEmpty, Name};
-    const auto row = except ? db.selectOne(QStringLiteral("select count(*) from SAAT where TIP = ? and TIP <> ?"),
-                                           {name, *except})
-                            : db.selectOne(QStringLiteral("select count(*) from SAAT where TIP = ?"), {name});
-    if (row && row->at(0).toInt() > 0) return Refusal{titles::kNameClash, kClash, Name};
+    if (except ? records::taken(db, "SAAT", "TIP", name, "TIP", *except) : records::taken(db, "SAAT", "TIP", name))
+        return Refusal{titles::kNameClash, kClash, Name};
     return std::nullopt;
 }
 
@@ -109,13 +107,13 @@ int count(db::Connection& db) {
 
 QStringList names(db::Connection& db) {
     QStringList out;
-    for (const db::Row& r : db.select(QStringLiteral("select TIP, AKTIF from SAAT"))) out << r.text("TIP");
+    for (const Profile& p : columns().readAll(db)) out << p.name;
     return out;
 }
 
 QString defaultName(db::Connection& db) {
-    const auto row = db.selectOne(QStringLiteral("select first 1 TIP from SAAT where AKTIF = '*'"));
-    return row ? row->text("TIP") : QString();
+    const auto p = defaultProfile(db);
+    return p ? p->name : QString();
 }
 
 std::optional<Profile> byName(db::Connection& db, const QString& name) {

@@ -48,10 +48,8 @@ const records::Columns<Group>& columns() {
 
 Check check(db::Connection& db, const Group& g, const QString& emptyTitle, const QString* except) {
     if (g.name.trimmed().isEmpty()) return Refusal{emptyTitle, kEmpty, Name};
-    const auto row = except ? db.selectOne(QStringLiteral("select count(*) from GRUP where AD = ? and AD <> ?"),
-                                           {g.name, *except})
-                            : db.selectOne(QStringLiteral("select count(*) from GRUP where AD = ?"), {g.name});
-    if (row && row->at(0).toInt() > 0) return Refusal{titles::kNameClash, kClash, Name};
+    if (except ? records::taken(db, "GRUP", "AD", g.name, "AD", *except) : records::taken(db, "GRUP", "AD", g.name))
+        return Refusal{titles::kNameClash, kClash, Name};
     if (g.periodMinutes == 0 || g.dailyMinutes == 0) return Refusal{titles::kMissing, kNoTimes, PeriodTime};
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
 #include "app/core/TimeValues.h"
+#include "definitions/PayPeriods.h"
 #include "definitions/Rounding.h"
 #include "definitions/WorkGroups.h"
 
@@ -179,12 +180,10 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
     QHash<int, int> periodMinutes;  // TSAAT per group
     for (const workgroups::Group& g : workgroups::list(db_, tr)) periodMinutes.insert(g.code, g.periodMinutes);
     QHash<int, PeriodAdjustment> adjustments;  // the group's DONEM row of the period; the first one read
-    for (const db::Row& r : db_.statement(QStringLiteral("SELECT * FROM DONEM WHERE BASTAR = ? AND BITTAR = ?"))
-                                .selectAll(tr, {start, end})) {
-        const int group = r.integer("GRUP");
-        if (adjustments.contains(group)) continue;
-        adjustments.insert(group, {r.integer("KOD"), r.integer("ACESAAT"), r.integer("SSKACE"), r.integer("ACFSAAT"),
-                                   r.integer("SSKACF"), r.integer("EBALAN"), r.integer("CBALAN")});
+    for (const payperiods::Period& d : payperiods::ofSpan(db_, tr, start, end)) {
+        if (adjustments.contains(d.group)) continue;
+        adjustments.insert(d.group, {d.code, d.addMinutes, d.addDays, d.removeMinutes, d.removeDays, d.addField,
+                                     d.removeField});
     }
     const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, selection);
     const QHash<QString, std::vector<Extra>> extras = readExtras(db_, tr, start, end, selection);
