@@ -82,6 +82,8 @@ void DefinitionCycle::showChosen(int row) {
     if (row < 0 || row >= rows_) return;
     shown_ = row;
     show(row);
+    // A name chosen in the list gives the row buttons something to act on.
+    if (nameList_ && !actions_->isEntering()) actions_->browse(true);
 }
 
 void DefinitionCycle::save() {
