@@ -73,7 +73,7 @@ void DefinitionCycle::reload(const QStringList& keys) {
         shown_ = row;
         if (row >= 0) show(row);
         else clear();
-        actions_->browse(row >= 0);
+        actions_->browse(row >= 0 || (options_.rowButtonsWithoutShown && rows_ > 0));
     }
     loaded();
 }

@@ -41,6 +41,9 @@ public:
         QString questionTitle = QStringLiteral("Uyarı");
         QString removeQuestion;
         QString removeAllQuestion;
+        // The name list: the row buttons are on whenever there are records, even when
+        // none is shown (no default); otherwise only while one is shown.
+        bool rowButtonsWithoutShown = false;
         // "Tü&münü Sil" asks only while a record is shown.
         bool removeAllNeedsRow = false;
         // After "K&aydet" the new record is shown; otherwise the list shows its first
