@@ -31,11 +31,14 @@ DefinitionCycle::DefinitionCycle(QWidget* window, Options options)
         connect(nameList_, &QComboBox::activated, this, &DefinitionCycle::showChosen);
     }
     connect(actions_, &DefinitionActions::entering, this, [this] {
+        const int row = shownRow();
+        keyBeforeEntering_ = row >= 0 ? rowKey(row) : QString();
         // A new record is typed over the boxes: the name list shows none.
         if (nameList_) shown_ = -1;
         enter();
     });
-    connect(actions_, &DefinitionActions::cancelled, this, &DefinitionCycle::load);
+    // "İptal" shows again the record shown before.
+    connect(actions_, &DefinitionActions::cancelled, this, [this] { reload({keyBeforeEntering_}); });
     if (QPushButton* b = actions_->saveButton()) connect(b, &QPushButton::clicked, this, &DefinitionCycle::save);
     if (QPushButton* b = actions_->changeButton())
         connect(b, &QPushButton::clicked, this, &DefinitionCycle::changeShown);

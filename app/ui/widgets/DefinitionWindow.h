@@ -109,6 +109,7 @@ private:
     DefinitionActions* actions_;
     int rows_ = 0;
     int shown_ = -1;
+    QString keyBeforeEntering_;
 };
 
 // How a window's records are listed and written (through the logic) and shown in and
