@@ -17,10 +17,8 @@ CompanyPage::CompanyPage(Session& session, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FIRMA"));
     DefinitionBinding<companies::Company> b;
     b.list = [&session] {
-        std::vector<companies::Company> out;
-        for (const QString& name : companies::names(session.db()))
-            if (auto c = companies::byName(session.db(), name)) out.push_back(*c);
-        return out;
+        return recordsNamed(companies::names(session.db()),
+                            [&session](const QString& name) { return companies::byName(session.db(), name); });
     };
     b.columns = [](const companies::Company& c) { return QStringList{c.name}; };
     b.preferredKey = [&session] { return companies::defaultName(session.db()); };

@@ -50,10 +50,8 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Terminal Aktarım Ayarları"));
     DefinitionBinding<terminalprofiles::Profile> b;
     b.list = [&session] {
-        std::vector<terminalprofiles::Profile> out;
-        for (const QString& name : terminalprofiles::names(session.db()))
-            if (auto p = terminalprofiles::byName(session.db(), name)) out.push_back(*p);
-        return out;
+        return recordsNamed(terminalprofiles::names(session.db()),
+                            [&session](const QString& name) { return terminalprofiles::byName(session.db(), name); });
     };
     b.columns = [](const terminalprofiles::Profile& p) { return QStringList{p.name}; };
     b.preferredKey = [&session] { return terminalprofiles::defaultName(session.db()); };

@@ -142,6 +142,16 @@ struct DefinitionBinding {
     std::function<void()> loaded;
 };
 
+// The records of a name list, read one by one by their names (a name gone in the
+// meantime is left out).
+template <class ByName>
+auto recordsNamed(const QStringList& names, ByName byName) {
+    std::vector<typename decltype(byName(QString()))::value_type> out;
+    for (const QString& name : names)
+        if (auto r = byName(name)) out.push_back(std::move(*r));
+    return out;
+}
+
 template <class Record>
 class DefinitionWindow : public DefinitionCycle {
 public:
