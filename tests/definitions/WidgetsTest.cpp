@@ -9,6 +9,7 @@
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/MaskEdits.h"
+#include "app/ui/widgets/MultiLineBox.h"
 #include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/TextBox.h"
 #include "app/ui/widgets/DateEdit.h"
@@ -17,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDialog>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -246,6 +248,41 @@ TEST_F(FormTest, DefinitionActionsWithAndWithoutANewButton) {
     noNew.browse(false);
     EXPECT_TRUE(noNew.saveButton()->isEnabled());
     EXPECT_FALSE(noNew.deleteButton()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MultiLineBox, RefusesWhatPassesTheLimitAndLeavesTheCursor) {
+    MultiLineBox box(10);
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("Adres 1234"));
+    ASSERT_EQ(box.toPlainText(), QStringLiteral("Adres 1234"));
+    // Full: a key in the middle changes nothing, not even where the cursor is.
+    QTextCursor c = box.textCursor();
+    c.setPosition(3);
+    box.setTextCursor(c);
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 1234"));
+    EXPECT_EQ(box.textCursor().position(), 3);
+    // Over a selection a key replaces it; deleting still works when full.
+    c.setPosition(6);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+    QTest::keyClicks(&box, QStringLiteral("56789"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 5678"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 567"));
+    // A paste keeps what fits, at the cursor.
+    c.setPosition(0);
+    box.setTextCursor(c);
+    QMimeData pasted;
+    pasted.setText(QStringLiteral("Yeni Mahalle"));
+    box.insertFromMimeData(&pasted);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("YAdres 567"));
+    EXPECT_EQ(box.textCursor().position(), 1);
 }
 
 }  // namespace
