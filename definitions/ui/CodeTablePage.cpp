@@ -1,5 +1,7 @@
 #include "CodeTablePage.h"
 
+#include "definitions/CodeUse.h"
+
 #include "app/core/Session.h"
 #include "app/ui/widgets/TextBox.h"
 
@@ -14,7 +16,11 @@ CodeTablePage::CodeTablePage(Session& session, const codes::Table& t, QWidget* p
     b.change = [&session, &t](const codes::Entry& shown, const codes::Entry& e) {
         return codes::rename(session.db(), t, shown.code, shown.name, e.name);
     };
-    b.remove = [&session, &t](const codes::Entry& shown) { codes::removeNamed(session.db(), t, shown.name); };
+    // A row that persons use is cleared from them with it; the question says how many.
+    b.removeQuestion = [&session, &t](const codes::Entry& shown) {
+        return codes::removeQuestion(t, codes::personsUsing(session.db(), t, shown.code));
+    };
+    b.remove = [&session, &t](const codes::Entry& shown) { codes::removeClearingPersons(session.db(), t, shown.code); };
     b.removeAll = [&session, &t] { codes::removeAll(session.db(), t); };
     b.show = [this](const codes::Entry& e) { nameEdit->setText(e.name); };
     b.typed = [this] { return codes::Entry{0, nameEdit->text()}; };
