@@ -210,5 +210,6 @@ ClockEdit* TYuvarlaF::box(int field) const {
 }
 
 void TYuvarlaF::checkLeft(ClockEdit* edit, rounding::Field field) {
+    if (!edit->holdsTimeOfDay()) return form::refuse(this, ClockEdit::invalidTime(), edit);
     if (const Check refused = rounding::checkTime(field, edit->minutes())) form::refuse(this, *refused, edit);
 }

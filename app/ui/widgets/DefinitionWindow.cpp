@@ -1,6 +1,7 @@
 #include "DefinitionWindow.h"
 
 #include "app/ui/widgets/EnterMovesOn.h"
+#include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/RecordGrid.h"
 
 #include <QBoxLayout>
@@ -89,14 +90,25 @@ void DefinitionCycle::showChosen(int row) {
     if (nameList_ && !actions_->isEntering()) actions_->browse(true);
 }
 
+// Every clock box of the window holds a time of day; the first that does not is refused.
+bool DefinitionCycle::clocksHoldTimesOfDay() {
+    for (ClockEdit* clock : window_->findChildren<ClockEdit*>()) {
+        if (clock->holdsTimeOfDay()) continue;
+        form::refuse(window_, ClockEdit::invalidTime(), clock);
+        return false;
+    }
+    return true;
+}
+
 void DefinitionCycle::save() {
+    if (!clocksHoldTimesOfDay()) return;
     const QString key = typedKey();
     if (add()) reload(options_.showAdded ? QStringList{key} : QStringList{});
 }
 
 void DefinitionCycle::changeShown() {
     const int row = shownRow();
-    if (row < 0) return;
+    if (row < 0 || !clocksHoldTimesOfDay()) return;
     // The changed record stays shown: found by the key it had, or by the one typed.
     const QStringList keys{rowKey(row), typedKey()};
     if (change(row)) reload(keys);

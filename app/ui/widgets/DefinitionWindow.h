@@ -97,6 +97,7 @@ protected:
 private:
     void reload(const QStringList& keys);
     void buttonsLast();
+    bool clocksHoldTimesOfDay();
     void showChosen(int row);
     void save();
     void changeShown();
