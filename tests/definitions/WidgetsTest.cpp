@@ -286,3 +286,47 @@ TEST(MultiLineBox, RefusesWhatPassesTheLimitAndLeavesTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateEdit, TakesATypedDateWholeWhereverTheCursorIs) {
+    DateEdit box;
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    auto* line = box.findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    auto clickAt = [&](int position) {
+        const int x = line->fontMetrics().horizontalAdvance(line->text().left(position)) + 3;
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        ASSERT_NEAR(line->cursorPosition(), position, 1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"click, Ctrl+A", [&] {
+             QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() / 2, line->height() / 2));
+             QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"click in the year", [&] { clickAt(8); }},
+        {"click in the month", [&] { clickAt(4); }},
+        {"End", [&] { QTest::keyClick(&box, Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* typed : {"01.03.2024", "01032024", "1.3.2024"}) {
+            box.setDate(QDate(2026, 12, 20));
+            c.before();
+            QTest::keyClicks(&box, QString::fromLatin1(typed));
+            EXPECT_EQ(box.date(), QDate(2024, 3, 1)) << c.what << " " << typed;
+            EXPECT_EQ(line->text(), QStringLiteral("01.03.2024")) << c.what << " " << typed;
+        }
+    }
+    // Keys that are no digits still step the parts as before.
+    box.setDate(QDate(2026, 12, 20));
+    line->setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(box.date(), QDate(2026, 12, 21));
+}
+
+}  // namespace
