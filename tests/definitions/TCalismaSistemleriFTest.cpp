@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -310,6 +311,48 @@ TEST_F(TCalismaSistemleriFTest, DefaultCompanyIsTheOnlyOneMarkedAndReported) {
     p->actions->deleteAllButton()->click();
     EXPECT_EQ(takeShown(), QStringList{u("Uyarı | Tüm firma tanımlamalarını silmek istediğinizden emin misiniz ?")});
     EXPECT_FALSE(db().selectOne(QStringLiteral("select * from FIRMA")));
+}
+
+TEST_F(TCalismaSistemleriFTest, ANameTypedOverTheShownCompanyRenamesItOrIsRefused) {
+    TCalismaSistemleriF w(session, Tab::Firma);
+    showActive(w);
+    CompanyPage* p = w.companies;
+    for (const char* name : {"Ege", "Marmara Lojistik"}) {
+        p->actions->newButton()->click();
+        type(p->nameEdit, u(name));
+        p->defaultBox->setChecked(true);
+        p->actions->saveButton()->click();
+    }
+    ASSERT_EQ(p->nameText(), QStringLiteral("Marmara Lojistik"));
+    auto retype = [&](const QString& name) {
+        p->nameList->setFocus();
+        p->nameList->lineEdit()->selectAll();
+        QTest::keyClick(p->nameList->lineEdit(), Qt::Key_Backspace);
+        type(p->nameList->lineEdit(), name);
+    };
+    auto names = [&] {
+        QStringList out;
+        for (const db::Row& r : db().select(QStringLiteral("select AD from FIRMA order by AD"))) out << r.text("AD");
+        return out;
+    };
+    // A prefix of the shown name is not completed back into it.
+    retype(QStringLiteral("Marmara"));
+    EXPECT_EQ(p->nameText(), QStringLiteral("Marmara"));
+    p->actions->changeButton()->click();
+    EXPECT_TRUE(takeShown().isEmpty());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ege"), QStringLiteral("Marmara")}));
+    EXPECT_EQ(p->nameText(), QStringLiteral("Marmara"));
+    // Another company's name: the clash is said and what was typed stays on screen.
+    type(p->addressEdit, QStringLiteral("Liman Cad."));
+    retype(QStringLiteral("Ege"));
+    p->actions->changeButton()->click();
+    EXPECT_EQ(takeShown(),
+              QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")});
+    EXPECT_EQ(p->nameText(), QStringLiteral("Ege"));
+    EXPECT_EQ(p->addressEdit->text(), QStringLiteral("Liman Cad."));
+    EXPECT_TRUE(p->defaultBox->isChecked());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ege"), QStringLiteral("Marmara")}));
+    EXPECT_FALSE(db().selectOne(QStringLiteral("select * from FIRMA where ADRES = 'Liman Cad.'")));
 }
 
 TEST_F(TCalismaSistemleriFTest, PayrollFieldElevenAddsAndRemovesItsColumns) {
