@@ -1,5 +1,7 @@
 #include "Tsaatayarf.h"
 
+#include "definitions/TerminalMinutes.h"
+
 #include "app/core/Session.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/widgets/EnterMovesOn.h"
@@ -55,8 +57,12 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent) {
     };
     b.columns = [](const terminalprofiles::Profile& p) { return QStringList{p.name}; };
     b.preferredKey = [&session] { return terminalprofiles::defaultName(session.db()); };
-    b.add = [&session](const terminalprofiles::Profile& p) { return terminalprofiles::add(session.db(), p); };
+    b.add = [&session](const terminalprofiles::Profile& p) {
+        if (Check refused = terminalprofiles::checkMinutes(p)) return refused;
+        return terminalprofiles::add(session.db(), p);
+    };
     b.change = [&session](const terminalprofiles::Profile& shown, const terminalprofiles::Profile& p) {
+        if (Check refused = terminalprofiles::checkMinutes(p)) return refused;
         return terminalprofiles::change(session.db(), shown.name, p);
     };
     b.remove = [&session](const terminalprofiles::Profile& shown) {
@@ -71,8 +77,13 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent) {
         profileList->setEditText(QString());
         profileList->setFocus();
     };
-    b.focusOf = [this](int field) {
-        return field == terminalprofiles::Name ? static_cast<QWidget*>(profileList) : nullptr;
+    b.focusOf = [this](int field) -> QWidget* {
+        switch (field) {
+        case terminalprofiles::Name: return profileList;
+        case terminalprofiles::MinuteStart: return minuteStartEdit;
+        case terminalprofiles::MinuteCount: return minuteCountEdit;
+        default: return nullptr;
+        }
     };
     DefinitionCycle::Options o;
     o.chooser = DefinitionCycle::Chooser::NameList;
