@@ -12,6 +12,7 @@
 #include "app/shell/ui/UsersWindow.h"
 #include "app/ui/widgets/RecordGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,6 +170,54 @@ TEST_F(UsersWindowTest, ChecksComeInOrder) {
     selectUser("ALI");
     check("changeButton");
     EXPECT_EQ(UserAccounts::visibleTo(db(), "ADMIN").size(), 3u);
+}
+
+TEST_F(UsersWindowTest, PasswordsFrom8To128Characters) {
+    open("ADMIN");
+    EXPECT_EQ(box("passwordBox")->maxLength(), 128);
+    EXPECT_EQ(box("confirmBox")->maxLength(), 128);
+    const QString tooShort = "Parola en az 8, en çok 128 karakter olmalıdır. Lütfen başka bir parola giriniz..!";
+    const QString longest = QString(120, 'k') + "Şifre123";
+    ASSERT_EQ(longest.size(), 128);
+    button("newButton")->click();
+    typeAccount("AYSE", "gizli12", "gizli12");
+    button("saveButton")->click();
+    EXPECT_EQ(desk.lastText(), tooShort);
+    EXPECT_EQ(QApplication::focusWidget(), box("passwordBox"));
+    EXPECT_FALSE(UserAccounts::find(db(), "AYSE"));
+    desk.clear();
+    // Typed key by key: the box does not cut a long password.
+    typeAccount("AYSE", "", "");
+    for (const char* name : {"passwordBox", "confirmBox"})
+        for (QChar c : longest) QTest::sendKeyEvent(QTest::Click, box(name), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    button("saveButton")->click();
+    EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
+    EXPECT_TRUE(Users::checkLogin(db(), "AYSE", longest));
+    // A new password set on a change follows the same rule.
+    selectUser("AYSE");
+    typeAccount("AYSE", "kisa", "kisa");
+    button("changeButton")->click();
+    EXPECT_EQ(desk.lastText(), tooShort);
+    EXPECT_TRUE(Users::checkLogin(db(), "AYSE", longest));
+}
+
+TEST_F(UsersWindowTest, RightsAndNamesChangeWithoutANewPassword) {
+    open("ADMIN");
+    selectUser("ALI");
+    box("surnameBox")->setText("Kayalı");
+    right("PUANTAJ")->setChecked(true);
+    button("changeButton")->click();
+    EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
+    const auto a = UserAccounts::find(db(), "ALI");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->surname, "Kayalı");
+    EXPECT_TRUE(a->right("PUANTAJ"));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "ali1"));  // the password stays
+    // Only the confirmation typed: that is no empty password to keep.
+    box("confirmBox")->setText("yeni1234");
+    button("changeButton")->click();
+    EXPECT_EQ(desk.lastText(), "Parolayı boş bırakamazsınız. Lütfen bir parola giriniz..!");
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "ali1"));
 }
 
 TEST_F(UsersWindowTest, SaveAddsTheUser) {
