@@ -2,6 +2,7 @@
 
 #include "app/core/PasswordHash.h"
 #include "app/core/Users.h"
+#include "data/DbError.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ Account fromRow(const db::Row& r) {
 }
 
 void bindRights(db::Params& p, const Account& a) {
-    for (const QString& key : Users::permissionKeys()) p.push_back(a.right(key) ? -1 : 0);
+    for (const QString& key : Users::permissionKeys()) p.emplace_back(a.right(key) ? -1 : 0);
 }
 
 // Empty names are kept as NULL, as the database held them before.
@@ -69,8 +70,12 @@ void add(db::Connection& db, const Account& a, const QString& password) {
 
 void change(db::Connection& db, const QString& currentName, const Account& a, const QString& password,
             bool withRights) {
-    QString sets = QStringLiteral("KAD = ?, PASS = ?, USERNAME = ?, USERSURNAME = ?");
-    db::Params p{a.name, PasswordHash::hash(password), optionalText(a.firstName), optionalText(a.surname)};
+    QString sets = QStringLiteral("KAD = ?, USERNAME = ?, USERSURNAME = ?");
+    db::Params p{a.name, optionalText(a.firstName), optionalText(a.surname)};
+    if (!password.isEmpty()) {
+        sets += QStringLiteral(", PASS = ?");
+        p.push_back(PasswordHash::hash(password));
+    }
     if (withRights) {
         for (const QString& key : Users::permissionKeys()) sets += QStringLiteral(", %1 = ?").arg(key);
         bindRights(p, a);
@@ -81,6 +86,86 @@ void change(db::Connection& db, const QString& currentName, const Account& a, co
 
 void remove(db::Connection& db, const QString& name) {
     db.execute(QStringLiteral("delete from KULLANICI where KAD = ?"), {name});
+}
+
+namespace {
+
+const QString kWarning = QStringLiteral("Uyarı");
+const QString kClashTitle = QStringLiteral("Alan Çakışması");
+
+Refusal clash() {
+    return {kClashTitle,
+            QStringLiteral("Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!"),
+            Name};
+}
+
+// Both password boxes left empty keep the stored password when keeping is allowed.
+bool keepsPassword(const QString& password, const QString& confirm) {
+    return password.isEmpty() && confirm.trimmed().isEmpty();
+}
+
+Check checkTyped(const Account& a, const QString& password, const QString& confirm, bool mayKeepPassword) {
+    if (a.name.isEmpty())
+        return Refusal{titles::kMissing,
+                       QStringLiteral("Kullanıcı adı alanını boş bırakamazsınız. Lütfen bir kullanıcı adı giriniz..!"),
+                       Name};
+    if (mayKeepPassword && keepsPassword(password, confirm)) return std::nullopt;
+    if (password.isEmpty())
+        return Refusal{titles::kMissing, QStringLiteral("Parolayı boş bırakamazsınız. Lütfen bir parola giriniz..!"),
+                       Password};
+    if (password.trimmed() != confirm.trimmed())
+        return Refusal{
+            titles::kMissing,
+            QStringLiteral("Girmiş olduğunuz parolayla onay parolası farklı. Lütfen parolayı tekrarlayınız..!"),
+            Password};
+    if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength)
+        return Refusal{titles::kMissing,
+                       QStringLiteral("Parola en az %1, en çok %2 karakter olmalıdır. Lütfen başka bir parola giriniz..!")
+                           .arg(kMinPasswordLength)
+                           .arg(kMaxPasswordLength),
+                       Password};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Check addChecked(db::Connection& db, const Account& typed, const QString& password, const QString& confirm) {
+    Account a = typed;
+    a.name = a.name.trimmed();
+    if (Check refused = checkTyped(a, password, confirm, false)) return refused;
+    if (nameTaken(db, a.name)) return clash();
+    try {
+        add(db, a, password);
+    } catch (const db::DbError& e) {
+        // Another workstation took the name in the meantime.
+        if (!e.isDuplicateKey()) throw;
+        return clash();
+    }
+    return std::nullopt;
+}
+
+Check changeChecked(db::Connection& db, const QString& currentName, const Account& typed, const QString& password,
+                    const QString& confirm, bool byAdmin) {
+    Account a = typed;
+    a.name = a.name.trimmed();
+    if (Check refused = checkTyped(a, password, confirm, true)) return refused;
+    if (currentName == Users::kAdmin && a.name != Users::kAdmin)
+        return Refusal{kWarning,
+                       QStringLiteral("ADMIN kullanıcısının adı değiştirilemez. Bütün yetkiler bu kullanıcıdadır."), Name};
+    if (nameTaken(db, a.name, currentName)) return clash();
+    try {
+        change(db, currentName, a, keepsPassword(password, confirm) ? QString() : password, byAdmin);
+    } catch (const db::DbError& e) {
+        if (!e.isDuplicateKey()) throw;
+        return clash();
+    }
+    return std::nullopt;
+}
+
+Check checkRemove(const QString& name) {
+    if (name == Users::kAdmin)
+        return Refusal{kWarning, QStringLiteral("ADMIN kullanıcısı silinemez. Bütün yetkiler bu kullanıcıdadır."), NoField};
+    return std::nullopt;
 }
 
 }  // namespace UserAccounts

@@ -1,86 +1,42 @@
 #include "CodeTablePage.h"
 
+#include "definitions/CodeUse.h"
+
 #include "app/core/Session.h"
-#include "app/ui/widgets/DefinitionActions.h"
-#include "app/ui/widgets/Form.h"
-#include "app/ui/widgets/RecordGrid.h"
 #include "app/ui/widgets/TextBox.h"
 
 #include <QFormLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-CodeTablePage::CodeTablePage(Session& session, const codes::Table& table, QWidget* parent)
-    : QWidget(parent), session_(session), table_(table) {
-    setObjectName(QLatin1String(table.table));
-    grid = new RecordGrid(this);
-    grid->setObjectName(QStringLiteral("grid"));
-    model_ = new TableModel({QStringLiteral("Kodu"), table.nameLabel}, this);
-    grid->setModel(model_);
+CodeTablePage::CodeTablePage(Session& session, const codes::Table& t, QWidget* parent) : QWidget(parent) {
+    setObjectName(QLatin1String(t.table));
+    DefinitionBinding<codes::Entry> b;
+    b.list = [&session, &t] { return codes::list(session.db(), t); };
+    b.columns = [](const codes::Entry& e) { return QStringList{QString::number(e.code), e.name}; };
+    b.add = [&session, &t](const codes::Entry& e) { return codes::add(session.db(), t, e.name); };
+    b.change = [&session, &t](const codes::Entry& shown, const codes::Entry& e) {
+        return codes::rename(session.db(), t, shown.code, shown.name, e.name);
+    };
+    // A row that persons use is cleared from them with it; the question says how many.
+    b.removeQuestion = [&session, &t](const codes::Entry& shown) {
+        return codes::removeQuestion(t, codes::personsUsing(session.db(), t, shown.code));
+    };
+    b.remove = [&session, &t](const codes::Entry& shown) { codes::removeClearingPersons(session.db(), t, shown.code); };
+    b.removeAll = [&session, &t] { codes::removeAll(session.db(), t); };
+    b.show = [this](const codes::Entry& e) { nameEdit->setText(e.name); };
+    b.typed = [this] { return codes::Entry{0, nameEdit->text()}; };
+    b.clear = [this] { nameEdit->clear(); };
+    b.focusOf = [this](int) { return nameEdit; };
+    DefinitionCycle::Options o;
+    o.headers = {QStringLiteral("Kodu"), t.nameLabel};
+    o.removeQuestion = t.deleteOne;
+    o.removeAllQuestion = t.deleteAll;
+    cycle_ = new DefinitionWindow<codes::Entry>(this, std::move(b), std::move(o));
+    grid = cycle_->grid();
+    actions = cycle_->actions();
     nameEdit = new TextBox(30, this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    actions = new DefinitionActions(this);
-    actions->setBrowsers({grid});
 
     auto* fields = new QFormLayout;
-    fields->addRow(table.nameLabel, nameEdit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid, 1);
-    layout->addLayout(fields);
-    layout->addLayout(actions->row());
-
-    connect(grid, &RecordGrid::rowShown, this, [this](int row) {
-        if (row >= 0 && row < int(rows_.size())) nameEdit->setText(rows_[size_t(row)].name);
-    });
-    connect(actions, &DefinitionActions::entering, this, [this] {
-        nameEdit->clear();
-        nameEdit->setFocus();
-    });
-    connect(actions, &DefinitionActions::cancelled, this, &CodeTablePage::load);
-    connect(actions->saveButton(), &QPushButton::clicked, this, &CodeTablePage::save);
-    connect(actions->changeButton(), &QPushButton::clicked, this, &CodeTablePage::change);
-    connect(actions->deleteButton(), &QPushButton::clicked, this, &CodeTablePage::removeSelected);
-    connect(actions->deleteAllButton(), &QPushButton::clicked, this, &CodeTablePage::removeAll);
-}
-
-void CodeTablePage::load() {
-    form::attempt(this, [this] { rows_ = codes::list(session_.db(), table_); });
-    std::vector<QStringList> texts;
-    for (const codes::Entry& e : rows_) texts.push_back({QString::number(e.code), e.name});
-    model_->setRows(std::move(texts));
-    grid->setCurrentRow(0);
-    if (rows_.empty()) nameEdit->clear();
-    actions->browse(!rows_.empty());
-}
-
-const codes::Entry* CodeTablePage::selected() const {
-    const int row = grid->currentRow();
-    return row >= 0 && row < int(rows_.size()) ? &rows_[size_t(row)] : nullptr;
-}
-
-void CodeTablePage::save() {
-    if (form::write(this, [&] { return codes::add(session_.db(), table_, nameEdit->text()); }, nameEdit)) load();
-}
-
-void CodeTablePage::change() {
-    const codes::Entry* row = selected();
-    if (!row) return;
-    const codes::Entry shown = *row;
-    if (form::write(this, [&] { return codes::rename(session_.db(), table_, shown.code, shown.name, nameEdit->text()); },
-                    nameEdit))
-        load();
-}
-
-void CodeTablePage::removeSelected() {
-    const codes::Entry* row = selected();
-    if (!row || !form::confirm(this, table_.deleteOne)) return;
-    const QString name = row->name;
-    form::attempt(this, [&] { codes::removeNamed(session_.db(), table_, name); });
-    load();
-}
-
-void CodeTablePage::removeAll() {
-    if (!form::confirm(this, table_.deleteAll)) return;
-    form::attempt(this, [&] { codes::removeAll(session_.db(), table_); });
-    load();
+    fields->addRow(t.nameLabel, nameEdit);
+    cycle_->layOutPage(this, fields);
 }

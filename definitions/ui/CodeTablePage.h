@@ -4,12 +4,12 @@
 
 #include "definitions/CodeTables.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QWidget>
 
-class DefinitionActions;
 class RecordGrid;
 class Session;
-class TableModel;
 class TextBox;
 
 class CodeTablePage : public QWidget {
@@ -18,21 +18,12 @@ public:
     CodeTablePage(Session& session, const codes::Table& table, QWidget* parent = nullptr);
 
     // Showing the tab: the grid anew, the first row in the box, browsing.
-    void load();
+    void load() { cycle_->load(); }
 
-    RecordGrid* grid;
     TextBox* nameEdit;
+    RecordGrid* grid;
     DefinitionActions* actions;
 
 private:
-    const codes::Entry* selected() const;
-    void save();
-    void change();
-    void removeSelected();
-    void removeAll();
-
-    Session& session_;
-    const codes::Table& table_;
-    TableModel* model_;
-    std::vector<codes::Entry> rows_;
+    DefinitionWindow<codes::Entry>* cycle_;
 };

@@ -4,9 +4,10 @@
 
 #include "definitions/Companies.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QWidget>
 
-class DefinitionActions;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -41,15 +42,9 @@ signals:
     void companiesChanged();
 
 private:
-    void showCompany(const QString& name);
-    void clearFields();
+    void showCompany(const companies::Company& c);
     companies::Company typed() const;
-    void save();
-    void change();
-    void removeNamed();
-    void removeAll();
 
-    Session& session_;
+    DefinitionWindow<companies::Company>* cycle_;
     QStackedWidget* nameStack_;
-    QString loadedName_;
 };

@@ -6,8 +6,7 @@
 
 #include <QWidget>
 
-#include <optional>
-#include <vector>
+#include <functional>
 
 class DefinitionActions;
 class QComboBox;
@@ -15,7 +14,6 @@ class QLabel;
 class QSpinBox;
 class RecordGrid;
 class Session;
-class TableModel;
 class TextBox;
 
 class PayrollFieldPage : public QWidget {
@@ -24,7 +22,7 @@ public:
     explicit PayrollFieldPage(Session& session, QWidget* parent = nullptr);
 
     // Showing the tab: the grid anew and its first field.
-    void load();
+    void load() { load_(); }
 
     RecordGrid* grid;
     QLabel* codeLabel;        // "Alan Kodu"
@@ -36,14 +34,5 @@ public:
     DefinitionActions* actions;
 
 private:
-    void showRow(int row);
-    payrollfields::Input typed() const;
-    void save();
-    void change();
-    void removeShown();
-
-    Session& session_;
-    TableModel* model_;
-    std::vector<db::payroll::Field> rows_;
-    std::optional<int> shownCode_;
+    std::function<void()> load_;
 };

@@ -1,9 +1,6 @@
 #include "TCalismaGruplariF.h"
 
 #include "app/core/Session.h"
-#include "app/ui/widgets/DefinitionActions.h"
-#include "app/ui/widgets/EnterMovesOn.h"
-#include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "app/ui/widgets/TextBox.h"
@@ -13,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,13 +20,33 @@ W* named(W* w, const QString& name) {
 }
 }  // namespace
 
-TCalismaGruplariF::TCalismaGruplariF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+TCalismaGruplariF::TCalismaGruplariF(Session& session, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TCalismaGruplariF"));
     setWindowTitle(QStringLiteral("Çalışma Grupları"));
-    grid = named(new RecordGrid(this), QStringLiteral("grid"));
-    model_ = new TableModel({QStringLiteral("Kodu"), QStringLiteral("Grup Adı")}, this);
-    grid->setModel(model_);
+    DefinitionBinding<workgroups::Group> b;
+    b.list = [&session] { return workgroups::list(session.db()); };
+    b.columns = [](const workgroups::Group& g) { return QStringList{QString::number(g.code), g.name}; };
+    b.add = [&session](const workgroups::Group& g) { return workgroups::add(session.db(), g); };
+    b.change = [&session](const workgroups::Group& shown, const workgroups::Group& g) {
+        return workgroups::change(session.db(), shown, g);
+    };
+    b.remove = [&session](const workgroups::Group& shown) { workgroups::remove(session.db(), shown.code); };
+    b.removeAll = [&session] { workgroups::removeAll(session.db()); };
+    b.show = [this](const workgroups::Group& g) { showGroup(g); };
+    b.typed = [this] { return typed(); };
+    b.clear = [this] { clearBoxes(); };
+    b.focusOf = [this](int field) {
+        return field == workgroups::PeriodTime ? static_cast<QWidget*>(periodEdit) : nameEdit;
+    };
+    DefinitionCycle::Options o;
+    o.headers = {QStringLiteral("Kodu"), QStringLiteral("Grup Adı")};
+    o.removeQuestion = workgroups::kRemoveQuestion;
+    o.removeAllQuestion = workgroups::kRemoveAllQuestion;
+    o.removeAllNeedsRow = true;
+    cycle_ = new DefinitionWindow<workgroups::Group>(this, std::move(b), std::move(o));
+    grid = cycle_->grid();
     grid->setMinimumWidth(220);
+    actions = cycle_->actions();
     nameEdit = named(new TextBox(30, this), QStringLiteral("nameEdit"));
 
     auto* shifts = new QGroupBox(QStringLiteral(" Grubun Çalışma Saat Aralıkları "), this);
@@ -57,8 +73,6 @@ TCalismaGruplariF::TCalismaGruplariF(Session& session, QWidget* parent) : QDialo
     terminalCodeEdit = named(new QLineEdit(this), QStringLiteral("terminalCodeEdit"));
     terminalCodeEdit->setMaxLength(10);
     terminalCodeEdit->setMaximumWidth(120);
-    actions = new DefinitionActions(this);
-    actions->setBrowsers({grid});
 
     auto* top = new QFormLayout;
     top->addRow(QStringLiteral("Grup Adı"), nameEdit);
@@ -71,36 +85,14 @@ TCalismaGruplariF::TCalismaGruplariF(Session& session, QWidget* parent) : QDialo
     details->addWidget(shifts);
     details->addLayout(times);
     details->addStretch(1);
-    form::layOutListAndDetails(this, grid, details, actions->row());
+    cycle_->layOutListAndDetails(this, details);
     resize(820, 480);
-    installEnterMovesOn(this);
-
-    connect(grid, &RecordGrid::rowShown, this, &TCalismaGruplariF::showRow);
-    connect(actions, &DefinitionActions::entering, this, [this] {
-        clearBoxes();
-        nameEdit->setFocus();
-    });
-    connect(actions, &DefinitionActions::cancelled, this, &TCalismaGruplariF::load);
-    connect(actions->saveButton(), &QPushButton::clicked, this, &TCalismaGruplariF::save);
-    connect(actions->changeButton(), &QPushButton::clicked, this, &TCalismaGruplariF::change);
-    connect(actions->deleteButton(), &QPushButton::clicked, this, &TCalismaGruplariF::removeSelected);
-    connect(actions->deleteAllButton(), &QPushButton::clicked, this, &TCalismaGruplariF::removeAll);
-    load();
+    cycle_->load();
 }
 
-void TCalismaGruplariF::load() {
-    form::attempt(this, [this] { rows_ = workgroups::list(session_.db()); });
-    std::vector<QStringList> texts;
-    for (const auto& g : rows_) texts.push_back({QString::number(g.code), g.name});
-    model_->setRows(std::move(texts));
-    if (rows_.empty()) clearBoxes();
-    grid->setCurrentRow(0);
-    actions->browse(!rows_.empty());
-}
+void TCalismaGruplariF::load() { cycle_->load(); }
 
-void TCalismaGruplariF::showRow(int row) {
-    if (row < 0 || row >= int(rows_.size())) return;
-    const workgroups::Group& g = rows_[size_t(row)];
+void TCalismaGruplariF::showGroup(const workgroups::Group& g) {
     nameEdit->setText(g.name);
     for (size_t i = 0; i < 5; ++i) {
         shiftNameEdits[i]->setText(g.shifts[i].name);
@@ -140,43 +132,4 @@ workgroups::Group TCalismaGruplariF::typed() const {
     g.dailyMinutes = dailyEdit->minutes();
     g.terminalCode = terminalCodeEdit->text();
     return g;
-}
-
-QWidget* TCalismaGruplariF::focusFor(int field) const {
-    return field == workgroups::PeriodTime ? static_cast<QWidget*>(periodEdit) : nameEdit;
-}
-
-const workgroups::Group* TCalismaGruplariF::selected() const {
-    const int row = grid->currentRow();
-    return row >= 0 && row < int(rows_.size()) ? &rows_[size_t(row)] : nullptr;
-}
-
-void TCalismaGruplariF::save() {
-    const workgroups::Group g = typed();
-    if (form::write(this, [&] { return workgroups::add(session_.db(), g); }, [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void TCalismaGruplariF::change() {
-    const workgroups::Group* shown = selected();
-    if (!shown) return;
-    const workgroups::Group before = *shown;
-    const workgroups::Group g = typed();
-    if (form::write(this, [&] { return workgroups::change(session_.db(), before, g); },
-                    [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void TCalismaGruplariF::removeSelected() {
-    const workgroups::Group* shown = selected();
-    if (!shown || !form::confirm(this, workgroups::kRemoveQuestion)) return;
-    const int code = shown->code;
-    form::attempt(this, [&] { workgroups::remove(session_.db(), code); });
-    load();
-}
-
-void TCalismaGruplariF::removeAll() {
-    if (!selected() || !form::confirm(this, workgroups::kRemoveAllQuestion)) return;
-    form::attempt(this, [&] { workgroups::removeAll(session_.db()); });
-    load();
 }

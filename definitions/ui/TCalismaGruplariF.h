@@ -4,18 +4,18 @@
 
 #include "definitions/WorkGroups.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QDialog>
 
 #include <array>
 #include <vector>
 
 class ClockEdit;
-class DefinitionActions;
 class DurationEdit;
 class QLineEdit;
 class RecordGrid;
 class Session;
-class TableModel;
 class TextBox;
 
 class TCalismaGruplariF : public QDialog {
@@ -38,17 +38,9 @@ public:
     DefinitionActions* actions;
 
 private:
-    void showRow(int row);
+    void showGroup(const workgroups::Group& g);
     void clearBoxes();
     workgroups::Group typed() const;
-    QWidget* focusFor(int field) const;
-    const workgroups::Group* selected() const;
-    void save();
-    void change();
-    void removeSelected();
-    void removeAll();
 
-    Session& session_;
-    TableModel* model_;
-    std::vector<workgroups::Group> rows_;
+    DefinitionWindow<workgroups::Group>* cycle_;
 };

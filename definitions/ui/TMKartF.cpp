@@ -4,8 +4,6 @@
 #include "definitions/PayrollFields.h"
 
 #include "app/core/Session.h"
-#include "app/ui/widgets/DefinitionActions.h"
-#include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/MaskEdits.h"
@@ -19,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -49,10 +46,42 @@ QHBoxLayout* pair(QWidget* parent, QRadioButton* a, QRadioButton* b) {
 TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("TMKartF"));
     setWindowTitle(QStringLiteral("Özel Kart Tanımları"));
-    grid = named(new RecordGrid(this), "grid");
-    model_ = new TableModel({QStringLiteral("Kart No"), QStringLiteral("Kart Türü")}, this);
-    grid->setModel(model_);
+    DefinitionBinding<specialcards::Card> b;
+    b.list = [&session] { return specialcards::list(session.db()); };
+    b.columns = [](const specialcards::Card& c) {
+        return QStringList{c.number, c.leave ? specialcards::kLeaveKind : specialcards::kDepartmentKind};
+    };
+    b.add = [&session](const specialcards::Card& c) { return specialcards::add(session.db(), c); };
+    b.change = [&session](const specialcards::Card& shown, const specialcards::Card& c) {
+        return specialcards::change(session.db(), shown.number, c);
+    };
+    // Deleting takes the number in the box.
+    b.remove = [this, &session](const specialcards::Card&) {
+        specialcards::removeNumbered(session.db(), cardNumberEdit->text());
+    };
+    b.removeAll = [&session] { specialcards::removeAll(session.db()); };
+    b.show = [this](const specialcards::Card& c) { showCard(c); };
+    b.typed = [this] { return typed(); };
+    b.clear = [] {};
+    b.enter = [this] { cardNumberEdit->setFocus(); };
+    b.focusOf = [this](int field) -> QWidget* {
+        switch (field) {
+        case specialcards::PayrollField: return payrollFieldLookup;
+        case specialcards::Department: return departmentLookup;
+        default: return cardNumberEdit;
+        }
+    };
+    DefinitionCycle::Options o;
+    o.actions.saveCaption = QStringLiteral("&Kaydet");
+    o.actions.cancelCaption = QStringLiteral("İ&ptal");
+    o.actions.rowButtonsOffWhileEntering = false;
+    o.headers = {QStringLiteral("Kart No"), QStringLiteral("Kart Türü")};
+    o.removeQuestion = specialcards::kRemoveQuestion;
+    o.removeAllQuestion = specialcards::kRemoveAllQuestion;
+    cycle_ = new DefinitionWindow<specialcards::Card>(this, std::move(b), std::move(o));
+    grid = cycle_->grid();
     grid->setMinimumWidth(200);
+    actions = cycle_->actions();
 
     cardNumberEdit = named(new QLineEdit(this), "cardNumberEdit");
     cardNumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
@@ -90,13 +119,6 @@ TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(
     auto* passForm = new QFormLayout(passBox);
     passForm->addRow(QStringLiteral("Geçiş Yapılan Bölüm"), departmentLookup);
 
-    DefinitionActions::Options options;
-    options.saveCaption = QStringLiteral("&Kaydet");
-    options.cancelCaption = QStringLiteral("İ&ptal");
-    options.rowButtonsOffWhileEntering = false;
-    actions = new DefinitionActions(this, options);
-    actions->setBrowsers({grid});
-
     auto* card = new QFormLayout;
     card->addRow(QStringLiteral("Kart No"), cardNumberEdit);
     card->addRow(QStringLiteral("GeçişToleransı"), toleranceEdit);
@@ -110,9 +132,8 @@ TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(
     details->addWidget(passCardButton);
     details->addWidget(passBox);
     details->addStretch(1);
-    form::layOutListAndDetails(this, grid, details, actions->row());
+    cycle_->layOutListAndDetails(this, details);
     resize(680, 460);
-    installEnterMovesOn(this);
 
     // A new window shows a paid full-day leave card.
     leaveCardButton->setChecked(true);
@@ -120,15 +141,8 @@ TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(
     fullDayButton->setChecked(true);
     showKind();
     connect(leaveCardButton, &QRadioButton::toggled, this, &TMKartF::showKind);
-    connect(grid, &RecordGrid::rowShown, this, &TMKartF::showRow);
-    connect(actions, &DefinitionActions::entering, this, [this] { cardNumberEdit->setFocus(); });
-    connect(actions->saveButton(), &QPushButton::clicked, this, &TMKartF::save);
-    connect(actions->changeButton(), &QPushButton::clicked, this, &TMKartF::change);
-    connect(actions->deleteButton(), &QPushButton::clicked, this, &TMKartF::removeNumbered);
-    connect(actions->deleteAllButton(), &QPushButton::clicked, this, &TMKartF::removeAll);
-
     refreshLookups();
-    load();
+    cycle_->load();
 }
 
 void TMKartF::refreshLookups() {
@@ -141,19 +155,7 @@ void TMKartF::refreshLookups() {
     departmentLookup->setItems(departments);
 }
 
-void TMKartF::load() {
-    form::attempt(this, [this] { rows_ = specialcards::list(session_.db()); });
-    std::vector<QStringList> texts;
-    for (const auto& c : rows_)
-        texts.push_back({c.number, c.leave ? specialcards::kLeaveKind : specialcards::kDepartmentKind});
-    model_->setRows(std::move(texts));
-    grid->setCurrentRow(0);
-    actions->browse(!rows_.empty());
-}
-
-void TMKartF::showRow(int row) {
-    if (row < 0 || row >= int(rows_.size())) return;
-    const specialcards::Card& c = rows_[size_t(row)];
+void TMKartF::showCard(const specialcards::Card& c) {
     cardNumberEdit->setText(c.number);
     toleranceEdit->setMinutes(c.tolerance);
     if (!c.leave) {
@@ -191,41 +193,4 @@ specialcards::Card TMKartF::typed() const {
     c.fullDay = fullDayButton->isChecked();
     c.autoExit = autoExitBox->isChecked();
     return c;
-}
-
-QWidget* TMKartF::focusFor(int field) const {
-    switch (field) {
-    case specialcards::PayrollField: return payrollFieldLookup;
-    case specialcards::Department: return departmentLookup;
-    default: return cardNumberEdit;
-    }
-}
-
-void TMKartF::save() {
-    const specialcards::Card c = typed();
-    if (form::write(this, [&] { return specialcards::add(session_.db(), c); }, [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void TMKartF::change() {
-    const int row = grid->currentRow();
-    if (row < 0 || row >= int(rows_.size())) return;
-    const QString selected = rows_[size_t(row)].number;
-    const specialcards::Card c = typed();
-    if (form::write(this, [&] { return specialcards::change(session_.db(), selected, c); },
-                    [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void TMKartF::removeNumbered() {
-    if (!form::confirm(this, specialcards::kRemoveQuestion)) return;
-    const QString number = cardNumberEdit->text();
-    form::attempt(this, [&] { specialcards::removeNumbered(session_.db(), number); });
-    load();
-}
-
-void TMKartF::removeAll() {
-    if (!form::confirm(this, specialcards::kRemoveAllQuestion)) return;
-    form::attempt(this, [&] { specialcards::removeAll(session_.db()); });
-    load();
 }

@@ -4,11 +4,11 @@
 
 #include "definitions/CardDefinitions.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QDialog>
 
-#include <vector>
 
-class DefinitionActions;
 class DurationEdit;
 class LookupBox;
 class QCheckBox;
@@ -18,7 +18,6 @@ class QLineEdit;
 class QRadioButton;
 class RecordGrid;
 class Session;
-class TableModel;
 
 class TMKartF : public QDialog {
     Q_OBJECT
@@ -45,17 +44,10 @@ public:
 
 private:
     void refreshLookups();
-    void load();
-    void showRow(int row);
+    void showCard(const specialcards::Card& c);
     void showKind();
     specialcards::Card typed() const;
-    QWidget* focusFor(int field) const;
-    void save();
-    void change();
-    void removeNumbered();
-    void removeAll();
 
     Session& session_;
-    TableModel* model_;
-    std::vector<specialcards::Card> rows_;
+    DefinitionWindow<specialcards::Card>* cycle_;
 };

@@ -5,13 +5,13 @@
 
 #include "definitions/Rounding.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QDialog>
 
-#include <vector>
 
 class AmountEdit;
 class ClockEdit;
-class DefinitionActions;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,6 @@ class QRadioButton;
 class QTabWidget;
 class RecordGrid;
 class Session;
-class TableModel;
 
 class TYuvarlaF : public QDialog {
     Q_OBJECT
@@ -28,20 +27,20 @@ public:
 
     QTabWidget* pages;
     // "Puantaj Sonuçları"
-    AmountEdit* eUcret;       // UCRET
-    QComboBox* ComboBox1;     // UYON
-    QLineEdit* MaskEdit2;     // SAAT
-    QComboBox* ComboBox2;     // SYON
-    QPushButton* dxButton1;   // "K&aydet"
+    AmountEdit* amountStepEdit;         // eUcret: UCRET
+    QComboBox* amountDirectionList;     // ComboBox1: UYON
+    QLineEdit* minuteStepEdit;          // MaskEdit2: SAAT
+    QComboBox* minuteDirectionList;     // ComboBox2: SYON
+    QPushButton* saveStepsButton;       // dxButton1: "K&aydet"
     // "Giriş Çıkış Saatleri"
-    RecordGrid* DBGrid1;
-    ClockEdit* mskGiris;
-    ClockEdit* mskCikis;
-    ClockEdit* mskYuv;
-    ClockEdit* mskYuvBit;
-    QRadioButton* RadioButton1;  // "Giriş"
-    QRadioButton* RadioButton2;  // "Çıkış"
-    DefinitionActions* ruleActions;  // bKaydet, bDegistir, bSil, bTunubuSil
+    RecordGrid* ruleGrid;               // DBGrid1
+    ClockEdit* fromEdit;                // mskGiris
+    ClockEdit* toEdit;                  // mskCikis
+    ClockEdit* targetFromEdit;          // mskYuv
+    ClockEdit* targetToEdit;            // mskYuvBit
+    QRadioButton* entryButton;          // RadioButton1: "Giriş"
+    QRadioButton* exitButton;           // RadioButton2: "Çıkış"
+    DefinitionActions* ruleActions;     // bKaydet, bDegistir, bSil, bTunubuSil
 
 private:
     QWidget* stepsPage();
@@ -50,18 +49,9 @@ private:
     void saveSteps();
     void normaliseMinuteStep();
     void normaliseAmountStep();
-    void loadRules();
-    void showRule(int row);
-    rounding::Rule typedRule() const;
     ClockEdit* box(int field) const;
     void checkLeft(ClockEdit* edit, rounding::Field field);
-    const rounding::Rule* selectedRule() const;
-    void saveRule();
-    void changeRule();
-    void removeRule();
-    void removeAllRules();
 
     Session& session_;
-    TableModel* model_;
-    std::vector<rounding::Rule> rules_;
+    DefinitionWindow<rounding::Rule>* rules_;
 };

@@ -1,8 +1,9 @@
 #include "Tsaatayarf.h"
 
+#include "definitions/TerminalMinutes.h"
+
 #include "app/core/Session.h"
 #include "app/ui/Desktop.h"
-#include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
 
@@ -46,15 +47,55 @@ QLineEdit* keyBox(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Tsaatayarf"));
     setWindowTitle(QStringLiteral("Terminal Aktarım Ayarları"));
-    profileList = new QComboBox(this);
+    DefinitionBinding<terminalprofiles::Profile> b;
+    b.list = [&session] {
+        return recordsNamed(terminalprofiles::names(session.db()),
+                            [&session](const QString& name) { return terminalprofiles::byName(session.db(), name); });
+    };
+    b.columns = [](const terminalprofiles::Profile& p) { return QStringList{p.name}; };
+    b.preferredKey = [&session] { return terminalprofiles::defaultName(session.db()); };
+    b.add = [&session](const terminalprofiles::Profile& p) {
+        if (Check refused = terminalprofiles::checkMinutes(p)) return refused;
+        return terminalprofiles::add(session.db(), p);
+    };
+    b.change = [&session](const terminalprofiles::Profile& shown, const terminalprofiles::Profile& p) {
+        if (Check refused = terminalprofiles::checkMinutes(p)) return refused;
+        return terminalprofiles::change(session.db(), shown.name, p);
+    };
+    b.remove = [&session](const terminalprofiles::Profile& shown) {
+        terminalprofiles::removeNamed(session.db(), shown.name);
+    };
+    b.removeAll = [&session] { terminalprofiles::removeAll(session.db()); };
+    b.show = [this](const terminalprofiles::Profile& p) { fill(p); };
+    b.typed = [this] { return typed(); };
+    b.clear = [this] { fill(terminalprofiles::blankProfile()); };
+    b.enter = [this] {
+        fill(terminalprofiles::newProfile(typed()));
+        profileList->setEditText(QString());
+        profileList->setFocus();
+    };
+    b.focusOf = [this](int field) -> QWidget* {
+        switch (field) {
+        case terminalprofiles::Name: return profileList;
+        case terminalprofiles::MinuteStart: return minuteStartEdit;
+        case terminalprofiles::MinuteCount: return minuteCountEdit;
+        default: return nullptr;
+        }
+    };
+    DefinitionCycle::Options o;
+    o.chooser = DefinitionCycle::Chooser::NameList;
+    o.nameLength = 10;
+    o.rowButtonsWithoutShown = true;
+    o.removeQuestion = terminalprofiles::kRemoveQuestion;
+    o.removeAllQuestion = terminalprofiles::kRemoveAllQuestion;
+    cycle_ = new DefinitionWindow<terminalprofiles::Profile>(this, std::move(b), std::move(o));
+    profileList = cycle_->nameList();
     profileList->setObjectName(QStringLiteral("profileList"));
-    profileList->setEditable(true);
-    profileList->setInsertPolicy(QComboBox::NoInsert);
-    profileList->lineEdit()->setMaxLength(10);
     profileList->setMinimumContentsLength(12);
+    actions = cycle_->actions();
     defaultBox = new QCheckBox(QStringLiteral("Varsayılan"), this);
     defaultBox->setObjectName(QStringLiteral("defaultBox"));
 
@@ -105,7 +146,6 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent), ses
     };
     programPathEdit = pathRow("EXEPATH", "programBrowseButton", &programBrowseButton);
     transferFileEdit = pathRow("TRANSFILE", "transferBrowseButton", &transferBrowseButton);
-    actions = new DefinitionActions(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Bilgilerini Görmek istediğiniz  Saati Seçiniz"), this));
@@ -121,57 +161,21 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent), ses
     paths->addWidget(new QLabel(QStringLiteral("Aktarım Dosyası"), this), 1, 0);
     paths->addWidget(transferFileEdit, 1, 1);
     paths->addWidget(transferBrowseButton, 1, 2);
-    auto* buttons = actions->row();
-    buttons->addWidget(form::closeButton(this));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle, 1);
-    layout->addLayout(paths);
-    layout->addLayout(buttons);
+    auto* details = new QVBoxLayout;
+    details->addLayout(top);
+    details->addLayout(middle, 1);
+    details->addLayout(paths);
+    cycle_->layOutPage(this, details);
+    actions->row()->addWidget(form::closeButton(this));
     resize(600, 440);
     installEnterMovesOn(this);
 
-    connect(profileList, &QComboBox::activated, this, [this](int i) { showProfile(profileList->itemText(i)); });
     connect(programBrowseButton, &QPushButton::clicked, this, [this] { browseFor(programPathEdit, kProgramFilter); });
     connect(transferBrowseButton, &QPushButton::clicked, this, [this] { browseFor(transferFileEdit, kTransferFilter); });
-    connect(actions, &DefinitionActions::entering, this, [this] {
-        fill(terminalprofiles::newProfile(typed()));
-        profileList->setEditText(QString());
-        profileList->setFocus();
-    });
-    connect(actions, &DefinitionActions::cancelled, this, &Tsaatayarf::load);
-    connect(actions->saveButton(), &QPushButton::clicked, this, &Tsaatayarf::save);
-    connect(actions->changeButton(), &QPushButton::clicked, this, &Tsaatayarf::change);
-    connect(actions->deleteButton(), &QPushButton::clicked, this, &Tsaatayarf::removeNamed);
-    connect(actions->deleteAllButton(), &QPushButton::clicked, this, &Tsaatayarf::removeAll);
-    load();
+    cycle_->load();
 }
 
-void Tsaatayarf::load() {
-    int count = 0;
-    QStringList names;
-    QString name;
-    form::attempt(this, [&] {
-        count = terminalprofiles::count(session_.db());
-        if (count == 0) return;
-        names = terminalprofiles::names(session_.db());
-        name = terminalprofiles::defaultName(session_.db());
-    });
-    profileList->clear();
-    actions->browse(count > 0);
-    if (count == 0) return;
-    profileList->addItems(names);
-    profileList->setCurrentIndex(profileList->findText(name));
-    profileList->setEditText(name);
-    showProfile(name);
-}
-
-void Tsaatayarf::showProfile(const QString& name) {
-    std::optional<terminalprofiles::Profile> p;
-    form::attempt(this, [&] { p = terminalprofiles::byName(session_.db(), name); });
-    fill(p ? *p : terminalprofiles::blankProfile());
-    loadedName_ = name;
-}
+void Tsaatayarf::load() { cycle_->load(); }
 
 void Tsaatayarf::fill(const terminalprofiles::Profile& p) {
     for (size_t i = 0; i < positionEdits.size(); ++i) positionEdits[i]->setText(p.positions[i]);
@@ -202,39 +206,8 @@ terminalprofiles::Profile Tsaatayarf::typed() const {
     return p;
 }
 
-QWidget* Tsaatayarf::focusFor(int field) const {
-    return field == terminalprofiles::Name ? static_cast<QWidget*>(profileList) : nullptr;
-}
-
 void Tsaatayarf::browseFor(QLineEdit* path, const QString& filter) {
     const QString chosen =
         Desktop::current().openFileName(this, QString(), QFileInfo(path->text()).absolutePath(), filter);
     if (!chosen.isEmpty()) path->setText(chosen);
-}
-
-void Tsaatayarf::save() {
-    const terminalprofiles::Profile p = typed();
-    if (form::write(this, [&] { return terminalprofiles::add(session_.db(), p); }, [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void Tsaatayarf::change() {
-    const terminalprofiles::Profile p = typed();
-    const QString loaded = loadedName_;
-    if (form::write(this, [&] { return terminalprofiles::change(session_.db(), loaded, p); },
-                    [this](int f) { return focusFor(f); }))
-        load();
-}
-
-void Tsaatayarf::removeNamed() {
-    if (!form::confirm(this, terminalprofiles::kRemoveQuestion)) return;
-    const QString name = profileList->currentText();
-    form::attempt(this, [&] { terminalprofiles::removeNamed(session_.db(), name); });
-    load();
-}
-
-void Tsaatayarf::removeAll() {
-    if (!form::confirm(this, terminalprofiles::kRemoveAllQuestion)) return;
-    form::attempt(this, [&] { terminalprofiles::removeAll(session_.db()); });
-    load();
 }

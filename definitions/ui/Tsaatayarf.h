@@ -4,11 +4,12 @@
 
 #include "definitions/TerminalProfiles.h"
 
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QDialog>
 
 #include <array>
 
-class DefinitionActions;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -37,16 +38,9 @@ public:
     DefinitionActions* actions;
 
 private:
-    void showProfile(const QString& name);
     void fill(const terminalprofiles::Profile& p);
     terminalprofiles::Profile typed() const;
-    QWidget* focusFor(int field) const;
     void browseFor(QLineEdit* path, const QString& filter);
-    void save();
-    void change();
-    void removeNamed();
-    void removeAll();
 
-    Session& session_;
-    QString loadedName_;
+    DefinitionWindow<terminalprofiles::Profile>* cycle_;
 };

@@ -14,6 +14,7 @@
 #include "app/core/ActivityLog.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/FileError.h"
+#include "app/ui/widgets/MultiLineBox.h"
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
@@ -155,10 +156,6 @@ void TPerEkDuzF::build() {
     connect(salary_, &AmountEdit::left, this, &TPerEkDuzF::deriveHourlyWage);
     connect(choosePhoto_, &QPushButton::clicked, this, &TPerEkDuzF::choosePhoto);
     connect(clearPhoto_, &QPushButton::clicked, this, &TPerEkDuzF::clearPhoto);
-    connect(address_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = address_->toPlainText();
-        if (t.size() > kAddressLength) address_->setPlainText(t.left(kAddressLength));
-    });
 
     texts_ = {
         {register_, &Person::registerNumber},   {nationalId_, &Person::nationalId},
@@ -386,8 +383,7 @@ QWidget* TPerEkDuzF::otherPage() {
     homePhone_ = maskBox(page, "homePhoneEdit", "(000)000 00 00;_");
     mobilePhone_ = maskBox(page, "mobilePhoneEdit", "(000)000 00 00;_");
     bankAccount_ = textBox(page, "bankAccountEdit", 30);
-    address_ = named(new QPlainTextEdit(page), "addressEdit");
-    address_->setTabChangesFocus(true);
+    address_ = named(new MultiLineBox(kAddressLength, page), "addressEdit");
     address_->setFixedHeight(address_->fontMetrics().lineSpacing() * 3 + 12);
 
     auto* left = new QFormLayout;

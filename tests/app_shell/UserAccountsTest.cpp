@@ -98,4 +98,43 @@ TEST_F(UserAccountsTest, QuotesInNamesAreData) {
     EXPECT_TRUE(UserAccounts::find(db(), "ADMIN"));
 }
 
+TEST_F(UserAccountsTest, CheckedStepsRefuseInTheWindowsOrderAndWriteNothing) {
+    UserAccounts::add(db(), account("ALI", {"SGBA"}), "eski1234");
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* confirm;
+        int field;  // 0: written
+    } adds[] = {
+        {" ", "parola12", "parola12", UserAccounts::Name},
+        {"AYSE", "", "", UserAccounts::Password},
+        {"AYSE", "parola12", "parola13", UserAccounts::Password},
+        {"AYSE", "kisa", "kisa", UserAccounts::Password},
+        {"ALI", "parola12", "parola12", UserAccounts::Name},  // taken
+        {" AYSE ", "parola12", "parola12 ", 0},
+    };
+    for (const Case& c : adds) {
+        const Check refused = UserAccounts::addChecked(db(), account(QString::fromUtf8(c.name), {}),
+                                                       QString::fromUtf8(c.password), QString::fromUtf8(c.confirm));
+        EXPECT_EQ(refused ? refused->field : 0, c.field) << c.name << " " << c.password;
+    }
+    EXPECT_TRUE(Users::checkLogin(db(), "AYSE", "parola12"));
+    EXPECT_EQ(UserAccounts::visibleTo(db(), Users::kAdmin).size(), 3u);
+
+    // A change may keep the password; ADMIN keeps its name; names never clash.
+    EXPECT_FALSE(UserAccounts::changeChecked(db(), "ALI", account("ALI", {"RAPOR"}), "", "", true));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "eski1234"));
+    EXPECT_TRUE(UserAccounts::find(db(), "ALI")->right("RAPOR"));
+    const Check renamedAdmin = UserAccounts::changeChecked(db(), "ADMIN", account("BOSS", {}), "", "", true);
+    ASSERT_TRUE(renamedAdmin);
+    EXPECT_EQ(renamedAdmin->text, "ADMIN kullanıcısının adı değiştirilemez. Bütün yetkiler bu kullanıcıdadır.");
+    const Check clash = UserAccounts::changeChecked(db(), "ALI", account("AYSE", {}), "", "", true);
+    ASSERT_TRUE(clash);
+    EXPECT_EQ(clash->title, "Alan Çakışması");
+    EXPECT_FALSE(UserAccounts::changeChecked(db(), "ALI", account("ALI", {}), "yeni1234", "yeni1234", false));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "yeni1234"));
+    EXPECT_TRUE(UserAccounts::checkRemove("ADMIN"));
+    EXPECT_FALSE(UserAccounts::checkRemove("ALI"));
+}
+
 }  // namespace

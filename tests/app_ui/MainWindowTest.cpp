@@ -431,9 +431,7 @@ TEST_F(MainWindowTest, ARenameShowsInTheStatusBar) {
     whenModal<UsersWindow>([&](UsersWindow* u) {
         auto* name = u->findChild<QLineEdit*>("nameBox");
         name->setReadOnly(false);
-        name->setText("ALİ");
-        u->findChild<QLineEdit*>("passwordBox")->setText("p");
-        u->findChild<QLineEdit*>("confirmBox")->setText("p");
+        name->setText("ALİ");  // a rename needs no new password
         u->findChild<QPushButton*>("changeButton")->click();
         u->close();
     });

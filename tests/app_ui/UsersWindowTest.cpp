@@ -10,13 +10,14 @@
 #include "app/core/Users.h"
 #include "app/shell/ui/ActivityViewer.h"
 #include "app/shell/ui/UsersWindow.h"
+#include "app/ui/widgets/RecordGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -44,13 +45,13 @@ protected:
     QPushButton* button(const char* name) { return get<QPushButton>(name); }
     QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
     QCheckBox* right(const char* key) { return get<QCheckBox>(key); }
-    QTableWidget* grid() { return get<QTableWidget>("userGrid"); }
+    RecordGrid* grid() { return get<RecordGrid>("userGrid"); }
     QStringList gridNames() {
         QStringList out;
-        for (int r = 0; r < grid()->rowCount(); ++r) out << grid()->item(r, 0)->text();
+        for (int r = 0; r < grid()->model()->rowCount(); ++r) out << grid()->model()->index(r, 0).data().toString();
         return out;
     }
-    void selectUser(const QString& name) { grid()->selectRow(gridNames().indexOf(name)); }
+    void selectUser(const QString& name) { grid()->setCurrentRow(gridNames().indexOf(name)); }
     QStringList checkedRights() {
         QStringList out;
         for (const auto& [key, caption] : UsersWindow::rightCaptions())
@@ -171,11 +172,59 @@ TEST_F(UsersWindowTest, ChecksComeInOrder) {
     EXPECT_EQ(UserAccounts::visibleTo(db(), "ADMIN").size(), 3u);
 }
 
+TEST_F(UsersWindowTest, PasswordsFrom8To128Characters) {
+    open("ADMIN");
+    EXPECT_EQ(box("passwordBox")->maxLength(), 128);
+    EXPECT_EQ(box("confirmBox")->maxLength(), 128);
+    const QString tooShort = "Parola en az 8, en çok 128 karakter olmalıdır. Lütfen başka bir parola giriniz..!";
+    const QString longest = QString(120, 'k') + "Şifre123";
+    ASSERT_EQ(longest.size(), 128);
+    button("newButton")->click();
+    typeAccount("AYSE", "gizli12", "gizli12");
+    button("saveButton")->click();
+    EXPECT_EQ(desk.lastText(), tooShort);
+    EXPECT_EQ(QApplication::focusWidget(), box("passwordBox"));
+    EXPECT_FALSE(UserAccounts::find(db(), "AYSE"));
+    desk.clear();
+    // Typed key by key: the box does not cut a long password.
+    typeAccount("AYSE", "", "");
+    for (const char* name : {"passwordBox", "confirmBox"})
+        for (QChar c : longest) QTest::sendKeyEvent(QTest::Click, box(name), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    button("saveButton")->click();
+    EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
+    EXPECT_TRUE(Users::checkLogin(db(), "AYSE", longest));
+    // A new password set on a change follows the same rule.
+    selectUser("AYSE");
+    typeAccount("AYSE", "kisa", "kisa");
+    button("changeButton")->click();
+    EXPECT_EQ(desk.lastText(), tooShort);
+    EXPECT_TRUE(Users::checkLogin(db(), "AYSE", longest));
+}
+
+TEST_F(UsersWindowTest, RightsAndNamesChangeWithoutANewPassword) {
+    open("ADMIN");
+    selectUser("ALI");
+    box("surnameBox")->setText("Kayalı");
+    right("PUANTAJ")->setChecked(true);
+    button("changeButton")->click();
+    EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
+    const auto a = UserAccounts::find(db(), "ALI");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->surname, "Kayalı");
+    EXPECT_TRUE(a->right("PUANTAJ"));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "ali1"));  // the password stays
+    // Only the confirmation typed: that is no empty password to keep.
+    box("confirmBox")->setText("yeni1234");
+    button("changeButton")->click();
+    EXPECT_EQ(desk.lastText(), "Parolayı boş bırakamazsınız. Lütfen bir parola giriniz..!");
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "ali1"));
+}
+
 TEST_F(UsersWindowTest, SaveAddsTheUser) {
     open("ADMIN");
     button("newButton")->click();
     button("clearAllButton")->click();
-    typeAccount("AYŞE", "gizli", "gizli ");  // the confirmation is compared trimmed
+    typeAccount("AYŞE", "gizli123", "gizli123 ");  // the confirmation is compared trimmed
     box("firstNameBox")->setText("Ayşe");
     right("PUANTAJ")->setChecked(true);
     button("saveButton")->click();
@@ -185,7 +234,7 @@ TEST_F(UsersWindowTest, SaveAddsTheUser) {
     EXPECT_EQ(a->firstName, "Ayşe");
     EXPECT_TRUE(a->right("PUANTAJ"));
     EXPECT_FALSE(a->right("SGBA"));
-    EXPECT_TRUE(Users::checkLogin(db(), "AYŞE", "gizli"));
+    EXPECT_TRUE(Users::checkLogin(db(), "AYŞE", "gizli123"));
     EXPECT_EQ(gridNames(), QStringList({"ADMIN", "ALI", "AYŞE", "VELI"}));
     EXPECT_EQ(box("nameBox")->text(), "AYŞE");
     EXPECT_EQ(box("passwordBox")->text(), "");
@@ -200,7 +249,7 @@ TEST_F(UsersWindowTest, SaveAddsTheUser) {
 TEST_F(UsersWindowTest, NamesNeverClash) {
     open("ADMIN");
     button("newButton")->click();
-    typeAccount("VELI", "1", "1");
+    typeAccount("VELI", "12345678", "12345678");
     button("saveButton")->click();
     EXPECT_EQ(desk.lastTitle(), "Alan Çakışması");
     EXPECT_EQ(desk.lastText(), "Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!");
@@ -209,22 +258,22 @@ TEST_F(UsersWindowTest, NamesNeverClash) {
     button("newButton")->click();
     selectUser("ALI");
     desk.clear();
-    typeAccount("VELI", "1", "1");
+    typeAccount("VELI", "12345678", "12345678");
     button("changeButton")->click();
     EXPECT_EQ(desk.lastTitle(), "Alan Çakışması");
     EXPECT_TRUE(UserAccounts::find(db(), "ALI"));
     // Its own name is no clash.
     desk.clear();
-    typeAccount("ALI", "yeni", "yeni");
+    typeAccount("ALI", "yeni1234", "yeni1234");
     button("changeButton")->click();
     EXPECT_TRUE(desk.shown.empty());
-    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "yeni"));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "yeni1234"));
 }
 
 TEST_F(UsersWindowTest, AdminChangesNamesAndRights) {
     open("ADMIN");
     selectUser("ALI");
-    typeAccount("ALIK", "p", "p");
+    typeAccount("ALIK", "parola12", "parola12");
     right("GIRCIK")->setChecked(true);
     right("SGBA")->setChecked(false);
     button("changeButton")->click();
@@ -242,12 +291,12 @@ TEST_F(UsersWindowTest, OthersChangeTheirPasswordButNotTheirRights) {
     open("ALI");
     QString renamed;
     QObject::connect(w.get(), &UsersWindow::currentUserRenamed, [&](const QString& n) { renamed = n; });
-    typeAccount("ALI", "yeni", "yeni");
+    typeAccount("ALI", "yeni1234", "yeni1234");
     // Even if the boxes were changed, the rights stay as ADMIN gave them.
     right("PUANTAJ")->setChecked(true);
     button("changeButton")->click();
     EXPECT_TRUE(desk.shown.empty());
-    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "yeni"));
+    EXPECT_TRUE(Users::checkLogin(db(), "ALI", "yeni1234"));
     EXPECT_FALSE(Users::allowed(db(), "ALI", "PUANTAJ"));
     EXPECT_TRUE(Users::allowed(db(), "ALI", "SGBA"));
     EXPECT_EQ(renamed, "");
@@ -259,7 +308,7 @@ TEST_F(UsersWindowTest, ARenamedUserIsTheCurrentUser) {
     QString renamed;
     QObject::connect(w.get(), &UsersWindow::currentUserRenamed, [&](const QString& n) { renamed = n; });
     box("nameBox")->setReadOnly(false);
-    typeAccount("ALİ", "p", "p");
+    typeAccount("ALİ", "parola12", "parola12");
     button("changeButton")->click();
     EXPECT_EQ(session.user(), "ALİ");
     EXPECT_EQ(renamed, "ALİ");
@@ -291,16 +340,16 @@ TEST_F(UsersWindowTest, TheAdministratorStays) {
     button("deleteButton")->click();
     EXPECT_FALSE(desk.shown.back().question);
     EXPECT_TRUE(UserAccounts::find(db(), "ADMIN"));
-    typeAccount("BOSS", "p", "p");
+    typeAccount("BOSS", "parola12", "parola12");
     button("changeButton")->click();
     EXPECT_TRUE(UserAccounts::find(db(), "ADMIN"));
     EXPECT_FALSE(UserAccounts::find(db(), "BOSS"));
     // Its password may change.
     desk.clear();
-    typeAccount("ADMIN", "yeni", "yeni");
+    typeAccount("ADMIN", "yeni1234", "yeni1234");
     button("changeButton")->click();
     EXPECT_TRUE(desk.shown.empty());
-    EXPECT_TRUE(Users::checkLogin(db(), "ADMIN", "yeni"));
+    EXPECT_TRUE(Users::checkLogin(db(), "ADMIN", "yeni1234"));
 }
 
 TEST_F(UsersWindowTest, TheActivityOfTheSelectedUser) {

@@ -35,6 +35,32 @@ protected:
     }
 };
 
+TEST_F(TCalismaGruplariFTest, ClockBoxesRefuseTimesThatAreNoTimeOfDay) {
+    const QString refused = QStringLiteral("Gçersiz Bilgi | Girmiş olduğunuz saat bilgisi geçersiz. Lütfen \"00:00\" "
+                                           "ile \"23:59\" arasında bir saat giriniz..!");
+    TCalismaGruplariF w(session);
+    showActive(w);
+    fillNew(w, QStringLiteral("Vardiya"));
+    for (const char* text : {"25:70", "99:99", "10:70", "24:00"}) {
+        typePlaces(w.exitEdits[1], QString::fromLatin1(text));
+        w.actions->saveButton()->click();
+        EXPECT_EQ(takeShown(), QStringList{refused}) << text;
+        EXPECT_EQ(QApplication::focusWidget(), w.exitEdits[1]) << text;
+        EXPECT_EQ(w.exitEdits[1]->displayText(), QString::fromLatin1(text));  // kept as typed
+        EXPECT_FALSE(group(QStringLiteral("Vardiya"))) << text;
+    }
+    typePlaces(w.exitEdits[1], QStringLiteral("23:59"));
+    w.actions->saveButton()->click();
+    EXPECT_TRUE(takeShown().isEmpty());
+    ASSERT_TRUE(group(QStringLiteral("Vardiya")));
+    // Changing is checked the same way.
+    typePlaces(w.dayTurnEdits[4], QStringLiteral("12:60"));
+    w.actions->changeButton()->click();
+    EXPECT_EQ(takeShown(), QStringList{refused});
+    EXPECT_EQ(QApplication::focusWidget(), w.dayTurnEdits[4]);
+    EXPECT_EQ(group(QStringLiteral("Vardiya"))->integer("GDSAAT5"), -1);
+}
+
 TEST_F(TCalismaGruplariFTest, ClockBoxesAreReadPlaceByPlace) {
     struct Case {
         const char* entry;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -126,6 +127,62 @@ TEST_P(CodeTabTest, EntryModeAndSaving) {
     a->newButton()->click();
     EXPECT_EQ(buttons(), QStringLiteral("++++-"));
     EXPECT_EQ(p->nameEdit->text(), QStringLiteral("Pres A"));
+}
+
+TEST_P(CodeTabTest, DeletingARowInUseNamesItsPersonsAndClearsIt) {
+    insert(1, "Montaj");
+    insert(2, "Boya");
+    const QString column = QLatin1String(GetParam().table);
+    for (auto [ps, card, code] : {std::tuple{1, "00001", 1}, {2, "00002", 1}, {3, "00003", 2}})
+        db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, %1) values (?, ?, ?)").arg(column),
+                     {ps, QString::fromLatin1(card), code});
+    auto codesOfPersons = [&] {
+        QStringList out;
+        for (const db::Row& r : db().select(QStringLiteral("select %1 from KIMLIK order by PS").arg(column)))
+            out << r.text(GetParam().table);
+        return out;
+    };
+    TCalismaSistemleriF w(session, GetParam().tab);
+    CodeTablePage* p = page(w);
+    p->grid->setCurrentRow(1);  // Montaj, code 1, two persons
+    ASSERT_EQ(p->nameEdit->text(), QStringLiteral("Montaj"));
+    const QString question = u("Uyarı | Bu kaydı 2 personel kullanıyor; silinirse bu personelin kayıtlarından da "
+                               "kaldırılacak.\n") + u(GetParam().deleteOne);
+    desktop.answers = {false};
+    p->actions->deleteButton()->click();
+    EXPECT_EQ(takeShown(), QStringList{question});
+    EXPECT_EQ(names().size(), 2);
+    EXPECT_EQ(codesOfPersons(), (QStringList{"1", "1", "2"}));
+    desktop.answers = {true};
+    p->actions->deleteButton()->click();
+    EXPECT_EQ(takeShown(), QStringList{question});
+    EXPECT_EQ(names(), QStringList{QStringLiteral("2:Boya")});
+    EXPECT_EQ(codesOfPersons(), (QStringList{"", "", "2"}));
+    // The next new row takes the freed code and gathers nobody.
+    p->actions->newButton()->click();
+    type(p->nameEdit, QStringLiteral("Depo"));
+    p->actions->saveButton()->click();
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("2:Boya"), QStringLiteral("3:Depo")}));
+    EXPECT_EQ(codesOfPersons(), (QStringList{"", "", "2"}));
+}
+
+TEST_P(CodeTabTest, AChangedRowStaysShown) {
+    insert(1, "Montaj");
+    insert(2, "Boya");
+    insert(3, "Kaynak");
+    TCalismaSistemleriF w(session, GetParam().tab);
+    CodeTablePage* p = page(w);
+    p->grid->setCurrentRow(1);  // Kaynak
+    p->nameEdit->setText(QStringLiteral("Ambalaj"));  // now sorts first
+    p->actions->changeButton()->click();
+    EXPECT_EQ(p->grid->currentRow(), 0);
+    EXPECT_EQ(p->grid->model()->index(0, 1).data().toString(), QStringLiteral("Ambalaj"));
+    EXPECT_EQ(p->nameEdit->text(), QStringLiteral("Ambalaj"));
+    p->grid->setCurrentRow(2);  // Montaj
+    p->nameEdit->setText(QStringLiteral("Montaj Hattı"));
+    p->actions->changeButton()->click();
+    EXPECT_EQ(p->nameEdit->text(), QStringLiteral("Montaj Hattı"));
+    EXPECT_EQ(p->grid->model()->index(p->grid->currentRow(), 0).data().toString(), QStringLiteral("1"));
 }
 
 TEST_P(CodeTabTest, GridChangeAndDelete) {
@@ -254,6 +311,48 @@ TEST_F(TCalismaSistemleriFTest, DefaultCompanyIsTheOnlyOneMarkedAndReported) {
     p->actions->deleteAllButton()->click();
     EXPECT_EQ(takeShown(), QStringList{u("Uyarı | Tüm firma tanımlamalarını silmek istediğinizden emin misiniz ?")});
     EXPECT_FALSE(db().selectOne(QStringLiteral("select * from FIRMA")));
+}
+
+TEST_F(TCalismaSistemleriFTest, ANameTypedOverTheShownCompanyRenamesItOrIsRefused) {
+    TCalismaSistemleriF w(session, Tab::Firma);
+    showActive(w);
+    CompanyPage* p = w.companies;
+    for (const char* name : {"Ege", "Marmara Lojistik"}) {
+        p->actions->newButton()->click();
+        type(p->nameEdit, u(name));
+        p->defaultBox->setChecked(true);
+        p->actions->saveButton()->click();
+    }
+    ASSERT_EQ(p->nameText(), QStringLiteral("Marmara Lojistik"));
+    auto retype = [&](const QString& name) {
+        p->nameList->setFocus();
+        p->nameList->lineEdit()->selectAll();
+        QTest::keyClick(p->nameList->lineEdit(), Qt::Key_Backspace);
+        type(p->nameList->lineEdit(), name);
+    };
+    auto names = [&] {
+        QStringList out;
+        for (const db::Row& r : db().select(QStringLiteral("select AD from FIRMA order by AD"))) out << r.text("AD");
+        return out;
+    };
+    // A prefix of the shown name is not completed back into it.
+    retype(QStringLiteral("Marmara"));
+    EXPECT_EQ(p->nameText(), QStringLiteral("Marmara"));
+    p->actions->changeButton()->click();
+    EXPECT_TRUE(takeShown().isEmpty());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ege"), QStringLiteral("Marmara")}));
+    EXPECT_EQ(p->nameText(), QStringLiteral("Marmara"));
+    // Another company's name: the clash is said and what was typed stays on screen.
+    type(p->addressEdit, QStringLiteral("Liman Cad."));
+    retype(QStringLiteral("Ege"));
+    p->actions->changeButton()->click();
+    EXPECT_EQ(takeShown(),
+              QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")});
+    EXPECT_EQ(p->nameText(), QStringLiteral("Ege"));
+    EXPECT_EQ(p->addressEdit->text(), QStringLiteral("Liman Cad."));
+    EXPECT_TRUE(p->defaultBox->isChecked());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ege"), QStringLiteral("Marmara")}));
+    EXPECT_FALSE(db().selectOne(QStringLiteral("select * from FIRMA where ADRES = 'Liman Cad.'")));
 }
 
 TEST_F(TCalismaSistemleriFTest, PayrollFieldElevenAddsAndRemovesItsColumns) {

@@ -27,10 +27,10 @@ class TYuvarlaFTest : public WindowTest {
 protected:
     int rules() { return db().selectOne(QStringLiteral("select count(*) from SAATYUV"))->at(0).toInt(); }
     void setRule(TYuvarlaF& w, const char* from, const char* to, const char* target, const char* targetTo) {
-        w.mskGiris->setText(QLatin1String(from));
-        w.mskCikis->setText(QLatin1String(to));
-        w.mskYuv->setText(QLatin1String(target));
-        w.mskYuvBit->setText(QLatin1String(targetTo));
+        w.fromEdit->setText(QLatin1String(from));
+        w.toEdit->setText(QLatin1String(to));
+        w.targetFromEdit->setText(QLatin1String(target));
+        w.targetToEdit->setText(QLatin1String(targetTo));
     }
 };
 
@@ -38,18 +38,18 @@ TEST_F(TYuvarlaFTest, StepsAreNeverSavedBelowTheSmallest) {
     TYuvarlaF w(session);
     EXPECT_EQ(w.pages->tabText(0), QStringLiteral("Puantaj Sonuçları"));
     // The database is made with steps of 0.
-    EXPECT_EQ(w.MaskEdit2->displayText(), QStringLiteral("00"));
-    w.MaskEdit2->setFocus();
-    w.MaskEdit2->setText(QStringLiteral("00"));
-    emit w.MaskEdit2->editingFinished();
-    EXPECT_EQ(w.MaskEdit2->displayText(), QStringLiteral("01"));
-    w.eUcret->setText(QStringLiteral("0"));
-    leave(w.eUcret);
-    EXPECT_EQ(w.eUcret->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(w.minuteStepEdit->displayText(), QStringLiteral("00"));
+    w.minuteStepEdit->setFocus();
+    w.minuteStepEdit->setText(QStringLiteral("00"));
+    emit w.minuteStepEdit->editingFinished();
+    EXPECT_EQ(w.minuteStepEdit->displayText(), QStringLiteral("01"));
+    w.amountStepEdit->setText(QStringLiteral("0"));
+    leave(w.amountStepEdit);
+    EXPECT_EQ(w.amountStepEdit->text(), QStringLiteral("0,01"));
 
-    w.ComboBox1->setCurrentText(QStringLiteral("-"));
-    w.ComboBox2->setCurrentText(QStringLiteral("-"));
-    w.dxButton1->click();
+    w.amountDirectionList->setCurrentText(QStringLiteral("-"));
+    w.minuteDirectionList->setCurrentText(QStringLiteral("-"));
+    w.saveStepsButton->click();
     auto row = db().selectOne(QStringLiteral("select SAAT, SYON, UCRET, UYON from YUVARLA"));
     EXPECT_EQ(row->integer("SAAT"), 1);
     EXPECT_DOUBLE_EQ(row->number("UCRET"), 0.01);
@@ -57,19 +57,19 @@ TEST_F(TYuvarlaFTest, StepsAreNeverSavedBelowTheSmallest) {
     EXPECT_EQ(row->text("SYON"), QStringLiteral("-"));
 
     // Saving straight after typing (no box left) keeps the rule too.
-    w.MaskEdit2->setText(QStringLiteral("00"));
-    w.eUcret->setText(QStringLiteral("1.250,5"));
-    w.dxButton1->click();
+    w.minuteStepEdit->setText(QStringLiteral("00"));
+    w.amountStepEdit->setText(QStringLiteral("1.250,5"));
+    w.saveStepsButton->click();
     row = db().selectOne(QStringLiteral("select SAAT, UCRET from YUVARLA"));
     EXPECT_EQ(row->integer("SAAT"), 1);
     EXPECT_DOUBLE_EQ(row->number("UCRET"), 1250.5);
-    EXPECT_EQ(w.eUcret->text(), QStringLiteral("1.250,5"));
+    EXPECT_EQ(w.amountStepEdit->text(), QStringLiteral("1.250,5"));
 
-    w.MaskEdit2->setText(QStringLiteral("15"));
-    w.dxButton1->click();
+    w.minuteStepEdit->setText(QStringLiteral("15"));
+    w.saveStepsButton->click();
     TYuvarlaF again(session);
-    EXPECT_EQ(again.MaskEdit2->displayText(), QStringLiteral("15"));
-    EXPECT_EQ(again.ComboBox2->currentText(), QStringLiteral("-"));
+    EXPECT_EQ(again.minuteStepEdit->displayText(), QStringLiteral("15"));
+    EXPECT_EQ(again.minuteDirectionList->currentText(), QStringLiteral("-"));
     EXPECT_TRUE(takeShown().isEmpty());
 }
 
@@ -105,14 +105,14 @@ TEST_F(TYuvarlaFTest, LeavingATimeAbove2359KeepsTheFocus) {
     TYuvarlaF w(session);
     w.pages->setCurrentIndex(1);
     showActive(w);
-    w.mskCikis->setFocus();
-    w.mskCikis->setText(QStringLiteral("24:10"));
-    leave(w.mskCikis);
+    w.toEdit->setFocus();
+    w.toEdit->setText(QStringLiteral("24:10"));
+    leave(w.toEdit);
     EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Gçersiz Bilgi | Girmiş olduğunuz saat bilgisi geçersiz. Lütfen "
                                                       "\"00:00\" ile \"23:59\" arasında bir saat giriniz..!")});
-    EXPECT_TRUE(w.mskCikis->hasFocus());
-    w.mskCikis->setText(QStringLiteral("23:59"));
-    leave(w.mskCikis);
+    EXPECT_TRUE(w.toEdit->hasFocus());
+    w.toEdit->setText(QStringLiteral("23:59"));
+    leave(w.toEdit);
     EXPECT_TRUE(takeShown().isEmpty());
 }
 
@@ -123,29 +123,29 @@ TEST_F(TYuvarlaFTest, RulesAreSavedChangedAndDeleted) {
     setRule(w, "07:00", "08:00", "08:00", "08:01");
     a->saveButton()->click();
     setRule(w, "17:00", "18:00", "17:00", "17:01");
-    w.RadioButton2->setChecked(true);
+    w.exitButton->setChecked(true);
     a->saveButton()->click();
     EXPECT_TRUE(takeShown().isEmpty());
     EXPECT_EQ(rules(), 2);
     EXPECT_EQ(states({a->deleteAllButton(), a->deleteButton(), a->changeButton(), a->saveButton()}),
               QStringLiteral("++++"));
-    ASSERT_EQ(w.DBGrid1->model()->rowCount(), 2);
-    EXPECT_EQ(w.DBGrid1->model()->index(1, 5).data().toString(), QStringLiteral("Çıkış"));
+    ASSERT_EQ(w.ruleGrid->model()->rowCount(), 2);
+    EXPECT_EQ(w.ruleGrid->model()->index(1, 5).data().toString(), QStringLiteral("Çıkış"));
     // The first rule is shown.
-    EXPECT_EQ(w.mskGiris->displayText(), QStringLiteral("07:00"));
-    EXPECT_TRUE(w.RadioButton1->isChecked());
-    w.DBGrid1->setCurrentRow(1);
-    EXPECT_TRUE(w.RadioButton2->isChecked());
-    EXPECT_EQ(w.mskYuvBit->displayText(), QStringLiteral("17:01"));
+    EXPECT_EQ(w.fromEdit->displayText(), QStringLiteral("07:00"));
+    EXPECT_TRUE(w.entryButton->isChecked());
+    w.ruleGrid->setCurrentRow(1);
+    EXPECT_TRUE(w.exitButton->isChecked());
+    EXPECT_EQ(w.targetToEdit->displayText(), QStringLiteral("17:01"));
 
-    w.mskCikis->setText(QStringLiteral("19:00"));
+    w.toEdit->setText(QStringLiteral("19:00"));
     a->changeButton()->click();
     auto row = db().selectOne(QStringLiteral("select SAATBIT, DAKBIT, TUR from SAATYUV where KOD = 2"));
     EXPECT_EQ(row->text("SAATBIT"), QStringLiteral("19:00"));
     EXPECT_EQ(row->integer("DAKBIT"), 1140);
     EXPECT_EQ(row->text("TUR"), QStringLiteral("C"));
 
-    w.DBGrid1->setCurrentRow(0);
+    w.ruleGrid->setCurrentRow(0);
     desktop.answers = {true};
     a->deleteButton()->click();
     EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Uyarı | Seçili olan yuvarlama tanımlamasını silmek "

@@ -5,6 +5,7 @@
 #include "app/ui/widgets/DefinitionActions.h"
 #include "data/Connection.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +80,7 @@ TEST_F(TsaatayarfTest, NewProfileModeAndTheDefaultMark) {
 
 TEST_F(TsaatayarfTest, SaveConvertsChangeKeepsKeysAndBadNumbersWriteNothing) {
     Tsaatayarf w(session);
+    showActive(w);
     addNew(w, QStringLiteral("PDKS"), true);
     auto row = db().selectOne(QStringLiteral("select GIRIS, CIKIS, PKNOBIT, DAKIKABAS from SAAT"));
     EXPECT_EQ(row->text("GIRIS"), QStringLiteral("1"));
@@ -104,11 +106,20 @@ TEST_F(TsaatayarfTest, SaveConvertsChangeKeepsKeysAndBadNumbersWriteNothing) {
     w.positionEdits[3]->clear();
     w.actions->saveButton()->click();
     EXPECT_EQ(takeShown().size(), 1);
-    // An empty minute field: the database refuses the statement.
+    // An empty minute box is named, and the focus goes to it.
     w.positionEdits[3]->setText(QStringLiteral("4"));
     w.minuteCountEdit->clear();
     w.actions->saveButton()->click();
-    EXPECT_EQ(takeShown().size(), 1);
+    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Hata | \"Dakika\" satırının \"Kaç Tane\" kutusuna bir tam sayı "
+                                                      "giriniz..!")});
+    EXPECT_EQ(QApplication::focusWidget(), w.minuteCountEdit);
+    w.minuteCountEdit->setText(QStringLiteral("2"));
+    w.minuteStartEdit->clear();
+    w.actions->saveButton()->click();
+    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Hata | \"Dakika\" satırının \"Başlangıç Karekteri\" kutusuna "
+                                                      "bir tam sayı giriniz..!")});
+    EXPECT_EQ(QApplication::focusWidget(), w.minuteStartEdit);
+    w.minuteStartEdit->setText(QStringLiteral("16"));
     EXPECT_EQ(profiles(), 1);
     EXPECT_EQ(marked(), QStringList{QStringLiteral("PDKS")});
     w.actions->newButton()->click();

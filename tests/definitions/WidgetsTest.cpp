@@ -9,6 +9,7 @@
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/MaskEdits.h"
+#include "app/ui/widgets/MultiLineBox.h"
 #include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/TextBox.h"
 #include "app/ui/widgets/DateEdit.h"
@@ -17,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDialog>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -246,6 +248,85 @@ TEST_F(FormTest, DefinitionActionsWithAndWithoutANewButton) {
     noNew.browse(false);
     EXPECT_TRUE(noNew.saveButton()->isEnabled());
     EXPECT_FALSE(noNew.deleteButton()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MultiLineBox, RefusesWhatPassesTheLimitAndLeavesTheCursor) {
+    MultiLineBox box(10);
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("Adres 1234"));
+    ASSERT_EQ(box.toPlainText(), QStringLiteral("Adres 1234"));
+    // Full: a key in the middle changes nothing, not even where the cursor is.
+    QTextCursor c = box.textCursor();
+    c.setPosition(3);
+    box.setTextCursor(c);
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 1234"));
+    EXPECT_EQ(box.textCursor().position(), 3);
+    // Over a selection a key replaces it; deleting still works when full.
+    c.setPosition(6);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+    QTest::keyClicks(&box, QStringLiteral("56789"));
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 5678"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Adres 567"));
+    // A paste keeps what fits, at the cursor.
+    c.setPosition(0);
+    box.setTextCursor(c);
+    QMimeData pasted;
+    pasted.setText(QStringLiteral("Yeni Mahalle"));
+    box.insertFromMimeData(&pasted);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("YAdres 567"));
+    EXPECT_EQ(box.textCursor().position(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DateEdit, TakesATypedDateWholeWhereverTheCursorIs) {
+    DateEdit box;
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    auto* line = box.findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    auto clickAt = [&](int position) {
+        const int x = line->fontMetrics().horizontalAdvance(line->text().left(position)) + 3;
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        ASSERT_NEAR(line->cursorPosition(), position, 1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"click, Ctrl+A", [&] {
+             QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() / 2, line->height() / 2));
+             QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"click in the year", [&] { clickAt(8); }},
+        {"click in the month", [&] { clickAt(4); }},
+        {"End", [&] { QTest::keyClick(&box, Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* typed : {"01.03.2024", "01032024", "1.3.2024"}) {
+            box.setDate(QDate(2026, 12, 20));
+            c.before();
+            QTest::keyClicks(&box, QString::fromLatin1(typed));
+            EXPECT_EQ(box.date(), QDate(2024, 3, 1)) << c.what << " " << typed;
+            EXPECT_EQ(line->text(), QStringLiteral("01.03.2024")) << c.what << " " << typed;
+        }
+    }
+    // Keys that are no digits still step the parts as before.
+    box.setDate(QDate(2026, 12, 20));
+    line->setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(box.date(), QDate(2026, 12, 21));
 }
 
 }  // namespace

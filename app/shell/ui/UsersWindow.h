@@ -2,6 +2,9 @@
 // "Kullanıcı Bilgileri": the users of the program, their passwords and rights. ADMIN
 // sees and changes every user; anyone else only their own row, without rights.
 
+#include "app/shell/UserAccounts.h"
+#include "app/ui/widgets/DefinitionWindow.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -11,10 +14,8 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class RecordGrid;
 class Session;
-
-namespace UserAccounts { struct Account; }
 
 class UsersWindow : public QDialog {
     Q_OBJECT
@@ -24,43 +25,32 @@ public:
     // The permission check boxes with their captions, in the window's order.
     static const QList<QPair<QString, QString>>& rightCaptions();
 
+    RecordGrid* grid;                  // userGrid
+    QLineEdit* nameEdit;               // nameBox: "Kullanıcı Adı"
+    QLineEdit* passwordEdit;           // passwordBox: "Parola"
+    QLineEdit* confirmEdit;            // confirmBox: "Parola Onay"
+    QLineEdit* firstNameEdit;          // firstNameBox: "Adı"
+    QLineEdit* surnameEdit;            // surnameBox: "Soyadı"
+    QGroupBox* rightsGroup;            // " Kullanıcı Yetkileri ", a box per right named by its key
+    QPushButton* selectAllButton;      // "Tümünü Seç"
+    QPushButton* clearAllButton;       // "Tümünü İptal Et"
+    QPushButton* invertButton;         // "Seçimi Ters Çevir"
+    QPushButton* activityButton;       // "Kullanıcı Bilgileri"
+    DefinitionActions* actions;
+
 signals:
     // The current user renamed their own row; the status bar shows the new name.
     void currentUserRenamed(const QString& name);
 
 private:
     bool isAdmin() const;
-    void reload(const QString& select);
-    void loadSelected();
+    void showAccount(const UserAccounts::Account& a);
     void setRights(const std::function<bool(bool)>& change);
-    void setBrowsing();
-    void newClicked();
-    bool validate();
     UserAccounts::Account typed() const;
-    QString selectedName() const;
-    void saveClicked();
-    void changeClicked();
-    void deleteClicked();
-    void activityClicked();
-    bool nameClashes(const QString& name, const QString& except);
+    Check change(const UserAccounts::Account& shown, const UserAccounts::Account& a);
+    void showActivity();
 
     Session& session_;
-    bool entering_ = false;
-    QTableWidget* grid_;
-    QLineEdit* nameBox_;
-    QLineEdit* passwordBox_;
-    QLineEdit* confirmBox_;
-    QLineEdit* firstNameBox_;
-    QLineEdit* surnameBox_;
-    QGroupBox* rightsGroup_;
     QMap<QString, QCheckBox*> rights_;
-    QPushButton* selectAllButton_;
-    QPushButton* clearAllButton_;
-    QPushButton* invertButton_;
-    QPushButton* closeButton_;
-    QPushButton* deleteButton_;
-    QPushButton* changeButton_;
-    QPushButton* newButton_;
-    QPushButton* saveButton_;
-    QPushButton* activityButton_;
+    DefinitionWindow<UserAccounts::Account>* cycle_;
 };

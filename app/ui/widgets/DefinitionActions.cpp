@@ -34,6 +34,12 @@ QList<QPushButton*> DefinitionActions::rowButtons() const {
     return out;
 }
 
+void DefinitionActions::setAllowed(int buttons) {
+    allowed_ = buttons;
+    if (new_) new_->setEnabled(allowed_ & New);
+    if (!entering_) browse(hasRows_);
+}
+
 void DefinitionActions::browse(bool hasRows) {
     entering_ = false;
     hasRows_ = hasRows;
@@ -41,10 +47,16 @@ void DefinitionActions::browse(bool hasRows) {
     // Without "&Yeni Ekle" there is no entry mode, and saving is always possible.
     if (save_ && new_) save_->setEnabled(false);
     for (QWidget* w : browsers_) w->setEnabled(true);
-    for (QPushButton* b : rowButtons()) b->setEnabled(hasRows);
+    for (QPushButton* b : rowButtons()) b->setEnabled(hasRows && allows(b));
+}
+
+bool DefinitionActions::allows(const QPushButton* b) const {
+    const int button = b == deleteAll_ ? DeleteAll : b == delete_ ? Delete : b == change_ ? Change : 0;
+    return allowed_ & button;
 }
 
 void DefinitionActions::enter() {
+    if (!entering_ && !(allowed_ & New)) return;
     entering_ = true;
     if (new_) new_->setText(options_.cancelCaption);
     if (save_) save_->setEnabled(true);

@@ -43,6 +43,8 @@ public:
 
     // Controls in use only while browsing (the grid).
     void setBrowsers(QList<QWidget*> widgets) { browsers_ = std::move(widgets); }
+    // The buttons this user may press; the others stay off in both modes.
+    void setAllowed(int buttons);
 
     bool isEntering() const { return entering_; }
     // Back to browsing; the row buttons are on exactly when hasRows.
@@ -57,6 +59,7 @@ signals:
 private:
     void toggle();
     QList<QPushButton*> rowButtons() const;
+    bool allows(const QPushButton* b) const;
 
     Options options_;
     QPushButton* deleteAll_ = nullptr;
@@ -68,4 +71,5 @@ private:
     QList<QWidget*> browsers_;
     bool entering_ = false;
     bool hasRows_ = false;
+    int allowed_ = AllButtons;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -33,9 +34,14 @@ protected:
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w != QApplication::focusWidget()) return false;
+        if (w->window() != window_) return false;
+        // A focused push button is pressed, whether or not it is the default one.
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
             return false;
-        if (w->window() != window_) return false;
         // The window moves the focus on as it does for Tab.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(window_, &tab);

@@ -31,8 +31,8 @@ bool attempt(QWidget* window, const std::function<void()>& work) {
     }
 }
 
-bool confirm(QWidget* window, const QString& question) {
-    return desk::ask(window, QStringLiteral("Uyarı"), question);
+bool confirm(QWidget* window, const QString& question, const QString& title) {
+    return desk::ask(window, title, question);
 }
 
 QPushButton* closeButton(QDialog* window) {

@@ -50,8 +50,8 @@ bool write(QWidget* window, Step step, QWidget* focus) {
     return write(window, step, [focus](int) { return focus; });
 }
 
-// The "Uyarı" Yes/No question asked before a delete; true for Yes.
-bool confirm(QWidget* window, const QString& question);
+// The Yes/No question asked before a delete ("Uyarı" unless titled); true for Yes.
+bool confirm(QWidget* window, const QString& question, const QString& title = QStringLiteral("Uyarı"));
 
 // "Kapa&t": closes the window.
 QPushButton* closeButton(QDialog* window);

@@ -43,6 +43,20 @@ void ClockEdit::setMinutes(int minutes) {
     setText(TimeValues::MinutesToTimeText(minutes % 1440));
 }
 
+bool ClockEdit::holdsTimeOfDay() const {
+    const QString text = displayText();
+    if (text == kBlankClock) return true;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    return colon >= 0 && placeValue(QStringView(text).left(colon)) <= 23 &&
+           placeValue(QStringView(text).mid(colon + 1)) <= 59;
+}
+
+Refusal ClockEdit::invalidTime() {
+    return {QStringLiteral("Gçersiz Bilgi"),
+            QStringLiteral("Girmiş olduğunuz saat bilgisi geçersiz. Lütfen \"00:00\" ile \"23:59\" arasında bir saat "
+                           "giriniz..!")};
+}
+
 void ClockEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (leavesTheBox(e)) emit left();

@@ -2,6 +2,8 @@
 // Masked boxes for clock times ("__:__", "_" an empty place) and durations
 // ("000:00", empty places show as 0). Both read what the box shows, place by place.
 
+#include "app/core/Refusal.h"
+
 #include <QLineEdit>
 
 // A time of day: two hour places, ":", two minute places.
@@ -21,6 +23,11 @@ public:
 
     // Below 0 empties the box; otherwise the time of day (1800 shows as 06:00).
     void setMinutes(int minutes);
+
+    // Blank, or hours up to 23 and minutes up to 59 (an empty place counts 0).
+    bool holdsTimeOfDay() const;
+    // The refusal of a box that holds no time of day.
+    static Refusal invalidTime();
 
 signals:
     // The user left the box (another window taking the focus for a while does not count).

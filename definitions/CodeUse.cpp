@@ -1,0 +1,33 @@
+#include "CodeUse.h"
+
+#include "data/Connection.h"
+
+namespace codes {
+
+namespace {
+
+// The person column of a code table is named as the table; both are the program's own.
+QString sql(const char* text, const Table& t) { return QString::fromLatin1(text).arg(QLatin1String(t.table)); }
+
+}  // namespace
+
+int personsUsing(db::Connection& db, const Table& t, int code) {
+    const auto row = db.selectOne(sql("select count(*) from KIMLIK where %1 = ?", t), {code});
+    return row ? row->at(0).toInt() : 0;
+}
+
+QString removeQuestion(const Table& t, int persons) {
+    if (persons <= 0) return t.deleteOne;
+    return QStringLiteral("Bu kaydı %1 personel kullanıyor; silinirse bu personelin kayıtlarından da kaldırılacak.\n")
+               .arg(persons) +
+           t.deleteOne;
+}
+
+void removeClearingPersons(db::Connection& db, const Table& t, int code) {
+    db::Transaction tr = db.begin();
+    db.statement(sql("update KIMLIK set %1 = null where %1 = ?", t)).execute(tr, {code});
+    db.statement(sql("delete from %1 where KOD = ?", t)).execute(tr, {code});
+    tr.commit();
+}
+
+}  // namespace codes
