@@ -1,6 +1,7 @@
 #include "CodeNames.h"
 
 #include "data/Connection.h"
+#include "data/TurkishText.h"
 
 namespace personnel {
 
@@ -15,8 +16,9 @@ const CodeTable& duties() { static const CodeTable t{"GOREV"}; return t; }
 
 std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t) {
     std::vector<CodeEntry> out;
-    for (const db::Row& r :
-         db.select(QStringLiteral("select KOD, AD from %1 order by AD, KOD").arg(QLatin1String(t.table))))
+    const QString sql = QStringLiteral("select KOD, AD from %1 order by %2, KOD")
+                            .arg(QLatin1String(t.table), db::turkish::collated(QStringLiteral("AD")));
+    for (const db::Row& r : db.select(sql))
         out.push_back({r.integer("KOD"), r.text("AD")});
     return out;
 }

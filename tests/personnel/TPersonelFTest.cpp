@@ -202,8 +202,10 @@ TEST_F(TPersonelFTest, DeletingAsksFirstAndTheLastPersonLeavesTheButtonsOff) {
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_TRUE(desktop.shown[0].question);
     EXPECT_EQ(desktop.shown[0].title, QStringLiteral("Uyarı"));
+    // The question names the person it deletes.
     EXPECT_EQ(desktop.shown[0].text,
-              QStringLiteral("Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
+              QStringLiteral("Kart No : 150 Mehmet Bulut\n"
+                             "Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
                              "Bu işlemin geri dönüşümü yoktur. Yinede devam etmek istiyormusunuz ?"));
     desktop.clear();
     EXPECT_EQ(rowsOf(db(), QStringLiteral("KIMLIK"), QStringLiteral("150")), 1);
