@@ -71,7 +71,8 @@ QLineEdit* shownValue(QWidget* parent, const char* name) {
     auto* e = named(new SummaryValue(parent), name);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setMinimumWidth(60);
+    // A date fits whole at the smallest width.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     return e;
 }
 
