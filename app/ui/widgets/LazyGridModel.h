@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -92,6 +93,9 @@ struct GridColumn {
     Qt::Alignment alignment;
     // The text colour; none (an invalid colour) for the grid's own.
     Colour colour;
+    // The cells' background (none: the grid's own) and a bold font.
+    QColor background;
+    bool bold = false;
 };
 
 template <class Record>
@@ -164,6 +168,13 @@ public:
         case Qt::ForegroundRole: {
             const QColor colour = c.colour ? c.colour(*r) : QColor();
             return colour.isValid() ? QVariant(colour) : QVariant();
+        }
+        case Qt::BackgroundRole: return c.background.isValid() ? QVariant(c.background) : QVariant();
+        case Qt::FontRole: {
+            if (!c.bold) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
         }
         }
         return {};
