@@ -1,6 +1,9 @@
 #pragma once
 // The list of persons the person chooser shows: every KIMLIK row, or those whose
-// first name begins with a text, in one of four orders, read a page at a time.
+// first name begins with a text (case ignored the Turkish way), in one of four
+// orders (names in Turkish alphabetical order), read a keyset page at a time.
+
+#include "data/Value.h"
 
 #include <QDate>
 #include <QString>
@@ -23,10 +26,12 @@ struct Person {
     QString firstName;
     QString surname;
     QDate hired;
+    db::Params sortKey;  // where the next page starts
 };
 
 int count(db::Connection& db, const Filter& f);
-// Rows offset .. offset + limit - 1 of the ordered list.
-std::vector<Person> page(db::Connection& db, const Filter& f, int offset, int limit);
+// At most limit persons that follow after in the list (from the first when after is
+// null).
+std::vector<Person> page(db::Connection& db, const Filter& f, const Person* after, int limit);
 
 }  // namespace personlist

@@ -1,5 +1,7 @@
 #include "CodeTables.h"
 
+#include "data/TurkishText.h"
+
 #include "Columns.h"
 
 #include "data/Connection.h"
@@ -56,7 +58,7 @@ const Table& duties() {
 }
 
 std::vector<Entry> entries(db::Connection& db, const char* table) {
-    return columns(table).readAll(db, QStringLiteral("order by AD, KOD"));
+    return columns(table).readAll(db, QStringLiteral("order by %1, KOD").arg(db::turkish::collated(QStringLiteral("AD"))));
 }
 
 std::optional<int> codeOfName(db::Connection& db, const char* table, const QString& name) {

@@ -28,7 +28,7 @@ const CodeTable& duties();       // GOREV
 
 using CodeEntry = codes::Entry;
 
-// The rows ordered by name.
+// The rows in Turkish alphabetical order of their names.
 std::vector<CodeEntry> entries(db::Connection& db, const CodeTable& t);
 // The code of the first row with exactly this name; none when no row has it.
 std::optional<int> codeOfName(db::Connection& db, const CodeTable& t, const QString& name);

@@ -3,6 +3,9 @@
 #include "CodeNames.h"
 #include "Person.h"
 
+#include "data/KeysetPage.h"
+#include "data/TurkishText.h"
+
 #include <QStringList>
 
 namespace personnel {
@@ -39,48 +42,55 @@ ListFilter buildFilter(db::Connection& db, const FilterFields& f) {
 Where whereClause(const ListQuery& q) {
     QStringList parts;
     db::Params params;
-    auto add = [&](const char* sql, db::Value v) {
-        parts << QString::fromLatin1(sql);
+    auto add = [&](const QString& sql, db::Value v) {
+        parts << sql;
         params.push_back(std::move(v));
     };
     const ListFilter& f = q.filter;
-    if (f.group) add("GRUP = ?", *f.group);
-    if (f.department) add("BOLUM = ?", *f.department);
-    if (f.state) add("DURUM = ?", *f.state);
-    if (f.service) add("SERVIS = ?", *f.service);
-    if (f.duty) add("GOREV = ?", *f.duty);
-    if (f.company) add("SIRKET = ?", *f.company);
+    if (f.group) add(QStringLiteral("GRUP = ?"), *f.group);
+    if (f.department) add(QStringLiteral("BOLUM = ?"), *f.department);
+    if (f.state) add(QStringLiteral("DURUM = ?"), *f.state);
+    if (f.service) add(QStringLiteral("SERVIS = ?"), *f.service);
+    if (f.duty) add(QStringLiteral("GOREV = ?"), *f.duty);
+    if (f.company) add(QStringLiteral("SIRKET = ?"), *f.company);
     if (f.working == Working::Active) parts << QStringLiteral("ICTARIH is null");
     if (f.working == Working::Left) parts << QStringLiteral("ICTARIH is not null");
-    if (f.firstCard) add("PS >= ?", *f.firstCard);
-    if (f.lastCard) add("PS <= ?", *f.lastCard);
+    if (f.firstCard) add(QStringLiteral("PS >= ?"), *f.firstCard);
+    if (f.lastCard) add(QStringLiteral("PS <= ?"), *f.lastCard);
 
     if (q.search) {
         const QString text = q.search->text.trimmed();
         switch (q.search->field) {
-        case SearchField::FirstName: add("AD starting with ?", text); break;
-        case SearchField::Surname: add("SOYAD starting with ?", text); break;
+        case SearchField::FirstName: add(db::turkish::startsWith(QStringLiteral("AD")), text); break;
+        case SearchField::Surname: add(db::turkish::startsWith(QStringLiteral("SOYAD")), text); break;
         case SearchField::Card:
             // "0012" finds card 12; a text that is no card number finds nobody.
             if (const std::optional<int> v = cardValue(text))
-                add("PS = ?", *v);
+                add(QStringLiteral("PS = ?"), *v);
             else
-                add("PKNO = ?", text);
+                add(QStringLiteral("PKNO = ?"), text);
             break;
         }
     }
     if (parts.isEmpty()) return {};
-    return {QStringLiteral(" where ") + parts.join(QStringLiteral(" and ")), std::move(params)};
+    return {parts.join(QStringLiteral(" and ")), std::move(params)};
 }
 
-QString orderClause(Order o) {
+std::vector<db::SortKey> sortKeys(Order o) {
+    const db::SortKey card{QStringLiteral("PS"), QStringLiteral("PS"), false};
+    const auto name = [](const char* column) {
+        const QString c = QString::fromLatin1(column);
+        return db::SortKey{db::turkish::collated(c), c};
+    };
     switch (o) {
-    case Order::Card: return QStringLiteral(" order by PS");
-    case Order::FirstName: return QStringLiteral(" order by AD nulls first, PS");
-    case Order::Surname: return QStringLiteral(" order by SOYAD nulls first, PS");
-    case Order::HireDate: return QStringLiteral(" order by IGTARIH nulls first, PS");
+    case Order::Card: return {card};
+    case Order::FirstName: return {name("AD"), card};
+    case Order::Surname: return {name("SOYAD"), card};
+    case Order::HireDate: return {{QStringLiteral("IGTARIH"), QStringLiteral("IGTARIH")}, card};
     }
-    return QStringLiteral(" order by PS");
+    return {card};
 }
+
+QString orderClause(Order o) { return db::orderBy(sortKeys(o)); }
 
 }  // namespace personnel

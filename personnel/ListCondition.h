@@ -8,8 +8,12 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+struct SortKey;
+}
 
 namespace personnel {
 
@@ -53,12 +57,16 @@ struct ListQuery {
 };
 
 struct Where {
-    QString sql;  // " where ..." or "" for every person
+    QString condition;  // without "where"; "" for every person
     db::Params params;
+    QString sql() const { return condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition; }
 };
 
 Where whereClause(const ListQuery& q);
-// " order by ...": ties and empty values ordered so that each person has one place.
+// The keys of the order: names in Turkish alphabetical order, empty values first,
+// ties broken by the card number so that each person has one place.
+std::vector<db::SortKey> sortKeys(Order o);
+// " order by ..." by those keys.
 QString orderClause(Order o);
 
 }  // namespace personnel

@@ -2,6 +2,7 @@
 
 #include "Person.h"
 #include "data/Connection.h"
+#include "data/KeysetPage.h"
 
 namespace personnel {
 
@@ -10,16 +11,6 @@ namespace {
 int countOf(db::Connection& db, const QString& sql, const db::Params& params = {}) {
     const auto row = db.selectOne(sql, params);
     return row ? row->at(0).toInt() : 0;
-}
-
-const char* orderColumn(Order o) {
-    switch (o) {
-    case Order::Card: return nullptr;
-    case Order::FirstName: return "AD";
-    case Order::Surname: return "SOYAD";
-    case Order::HireDate: return "IGTARIH";
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -31,55 +22,40 @@ HeadCounts headCounts(db::Connection& db) {
 
 int countListed(db::Connection& db, const ListQuery& q) {
     const Where w = whereClause(q);
-    return countOf(db, QStringLiteral("select count(PKNO) from KIMLIK") + w.sql, w.params);
+    return countOf(db, QStringLiteral("select count(PKNO) from KIMLIK") + w.sql(), w.params);
 }
 
-std::vector<ListedPerson> listed(db::Connection& db, const ListQuery& q, int offset, int limit) {
+std::vector<ListedPerson> listed(db::Connection& db, const ListQuery& q, const ListedPerson* after, int limit) {
     const Where w = whereClause(q);
-    db::Params params{limit, offset};
-    params.insert(params.end(), w.params.begin(), w.params.end());
-    const QString sql = QStringLiteral("select first ? skip ? PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK") +
-                        w.sql + orderClause(q.order);
+    const std::vector<db::SortKey> keys = sortKeys(q.order);
+    const db::PageQuery page = db::pageAfter(
+        {QStringLiteral("select PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK"), w.condition,
+         w.params, keys},
+        after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
     std::vector<ListedPerson> out;
-    for (const db::Row& r : db.select(sql, params))
-        out.push_back({r.text("PKNO"), r.text("AD"), r.text("SOYAD"), r.date("IGTARIH"), !r.isNull("ICTARIH")});
+    for (const db::Row& r : db.select(page.sql, page.params))
+        out.push_back({r.text("PKNO"), r.text("AD"), r.text("SOYAD"), r.date("IGTARIH"), !r.isNull("ICTARIH"),
+                       db::keyOf(r, keys)});
     return out;
 }
 
 std::optional<int> positionOf(db::Connection& db, const ListQuery& q, const QString& card) {
-    const auto target = db.selectOne(QStringLiteral("select PS, AD, SOYAD, IGTARIH from KIMLIK where PKNO = ?"), {card});
+    const auto target =
+        db.selectOne(QStringLiteral("select PS, AD, SOYAD, IGTARIH from KIMLIK where PKNO = ?"), {card});
     if (!target) return std::nullopt;
-    Where w = whereClause(q);
+    const Where w = whereClause(q);
+    const QString where = QStringLiteral(" where ") + (w.condition.isEmpty() ? QString() : w.condition + QStringLiteral(" and "));
     // Is the person listed at all?
-    const QString listedSql = QStringLiteral("select count(PKNO) from KIMLIK") + w.sql +
-                              (w.sql.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) +
-                              QStringLiteral("PKNO = ?");
     db::Params listedParams = w.params;
     listedParams.push_back(card);
-    if (countOf(db, listedSql, listedParams) == 0) return std::nullopt;
-
-    // The persons before it in the order of orderClause(): empty values first, then
-    // the sort value, then the card number.
-    const db::Value ps = (*target)["PS"];
-    QString before;
+    if (countOf(db, QStringLiteral("select count(PKNO) from KIMLIK") + where + QStringLiteral("PKNO = ?"),
+                listedParams) == 0)
+        return std::nullopt;
+    // The persons before it in the list's order.
+    const std::vector<db::SortKey> keys = sortKeys(q.order);
     db::Params params = w.params;
-    if (const char* col = orderColumn(q.order)) {
-        const db::Value key = (*target)[col];
-        const QString c = QString::fromLatin1(col);
-        if (key.isNull()) {
-            before = QStringLiteral("(%1 is null and PS < ?)").arg(c);
-            params.push_back(ps);
-        } else {
-            before = QStringLiteral("(%1 is null or %1 < ? or (%1 = ? and PS < ?))").arg(c);
-            params.insert(params.end(), {key, key, ps});
-        }
-    } else {
-        before = QStringLiteral("PS < ?");
-        params.push_back(ps);
-    }
-    const QString sql = QStringLiteral("select count(PKNO) from KIMLIK") + w.sql +
-                        (w.sql.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + before;
-    return countOf(db, sql, params);
+    const QString before = db::before(keys, db::keyOf(*target, keys), &params);
+    return countOf(db, QStringLiteral("select count(PKNO) from KIMLIK") + where + before, params);
 }
 
 std::optional<Summary> summary(db::Connection& db, const QString& card) {

@@ -32,10 +32,12 @@ struct ListedPerson {
     QString surname;
     QDate hired;
     bool hasLeft = false;
+    db::Params sortKey;  // its values of sortKeys(order), where the next page starts
 };
 
-// Rows offset .. offset + limit - 1 of the list.
-std::vector<ListedPerson> listed(db::Connection& db, const ListQuery& q, int offset, int limit);
+// At most limit persons that follow after in the list (from the first when after is
+// null), read by keyset: a page deep in the list costs what the first one costs.
+std::vector<ListedPerson> listed(db::Connection& db, const ListQuery& q, const ListedPerson* after, int limit);
 
 // The row the card number has in the list (from 0); none when it is not listed.
 std::optional<int> positionOf(db::Connection& db, const ListQuery& q, const QString& card);

@@ -1,6 +1,7 @@
 #include "Places.h"
 
 #include "data/Connection.h"
+#include "data/TurkishText.h"
 
 namespace personnel {
 
@@ -21,11 +22,13 @@ QStringList places(db::Connection& db, const PlaceChoice& choice, const QString&
     }
     }
     if (!prefix.isEmpty()) {
-        sql += QStringLiteral(" and AD starting with ?");
+        sql += QStringLiteral(" and ") + db::turkish::startsWith(QStringLiteral("AD"));
         params.push_back(prefix);
     }
     QStringList out;
-    for (const db::Row& r : db.select(sql + QStringLiteral(" order by KOD"), params)) out << r.text("AD");
+    const QString order = QStringLiteral(" order by ") + db::turkish::collated(QStringLiteral("AD")) +
+                          QStringLiteral(", KOD");
+    for (const db::Row& r : db.select(sql + order, params)) out << r.text("AD");
     return out;
 }
 

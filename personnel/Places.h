@@ -20,8 +20,9 @@ struct PlaceChoice {
     QString province;  // for Districts: the name in the province field
 };
 
-// The names offered, in code order, narrowed to those beginning with prefix (none
-// when prefix is empty). Districts of a province name without a row: none.
+// The names offered, in Turkish alphabetical order, narrowed to those beginning with
+// prefix, case ignored the Turkish way (no narrowing when prefix is empty). Districts
+// of a province name without a row: none.
 QStringList places(db::Connection& db, const PlaceChoice& choice, const QString& prefix = {});
 
 }  // namespace personnel

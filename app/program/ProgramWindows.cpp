@@ -3,6 +3,7 @@
 #include "app/core/Session.h"
 #include "app/ui/Help.h"
 #include "app/shell/ui/TAnaf.h"
+#include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TMKartF.h"
@@ -30,6 +31,7 @@ template <class W> TAnaf::Opener modal(Session& session) {
 
 ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(session, &anaf) {
     anaf.setCommand(Command::Personnel, [this](QWidget*) { personnel_.exec(); });
+    anaf.setCommand(Command::EntryExit, [w = new Tgiriscikisf(session, &anaf)](QWidget*) { w->exec(); });
 
     const std::pair<Command, TCalismaSistemleriF::Tab> systemTabs[] = {
         {Command::Departments, TCalismaSistemleriF::Bolumler}, {Command::Services, TCalismaSistemleriF::Servisler},

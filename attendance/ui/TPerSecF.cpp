@@ -3,7 +3,7 @@
 #include "app/core/TurkishTexts.h"
 #include "app/core/Session.h"
 #include "app/ui/widgets/Form.h"
-#include "app/ui/widgets/PagedModel.h"
+#include "app/ui/widgets/LazyGridModel.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "app/ui/widgets/DateEdit.h"
 
@@ -34,9 +34,18 @@ TPerSecF::TPerSecF(Session& session, QWidget* parent) : QDialog(parent), session
     setObjectName(QStringLiteral("TPerSecF"));
     setWindowTitle(QStringLiteral("Personel Seçimi"));
     grid = named(new RecordGrid(this), "grid");
-    model_ = new PagedModel({QStringLiteral("Kart No"), QStringLiteral("Ad"), QStringLiteral("Soyad"),
-                             QStringLiteral("İşe Gir. Tar.")},
-                            kPageSize, this);
+    using personlist::Person;
+    model_ = new PersonModel(
+        {
+            {QStringLiteral("Kart No"), [](const Person& p) { return p.cardNumber; },
+             [](const Person& p) { return p.sortKey.back().toInt(); }},
+            {QStringLiteral("Ad"), [](const Person& p) { return p.firstName; }},
+            {QStringLiteral("Soyad"), [](const Person& p) { return p.surname; }},
+            {QStringLiteral("İşe Gir. Tar."), [](const Person& p) { return turkish::shortDate(p.hired); },
+             [](const Person& p) { return p.hired; }},
+        },
+        kPageSize, this);
+    model_->reportErrorsTo(this);
     grid->setModel(model_);
     grid->setColumnWidth(0, 70);
     grid->setColumnWidth(1, 130);
@@ -90,7 +99,10 @@ TPerSecF::TPerSecF(Session& session, QWidget* parent) : QDialog(parent), session
         if (on) list();
     });
     connect(firstButton, &QToolButton::clicked, this, [this] { grid->setCurrentRow(0); });
-    connect(lastButton, &QToolButton::clicked, this, [this] { grid->setCurrentRow(model_->rowCount() - 1); });
+    connect(lastButton, &QToolButton::clicked, this, [this] {
+        model_->fetchAll();
+        grid->setCurrentRow(model_->rowCount() - 1);
+    });
     connect(grid, &QAbstractItemView::doubleClicked, this, &TPerSecF::pick);
     connect(chooseButton, &QPushButton::clicked, this, &TPerSecF::pick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,20 +118,13 @@ std::optional<QString> TPerSecF::choose(Session& session, QWidget* parent) {
 void TPerSecF::list() {
     const personlist::Filter filter{nameEdit->text(), personlist::Order(orders_->checkedId())};
     Session& session = session_;
-    form::attempt(this, [&] {
-        model_->setSource([&session, filter] { return personlist::count(session.db(), filter); },
-                          [&session, filter](int offset, int count) {
-                              std::vector<QStringList> rows;
-                              for (const auto& p : personlist::page(session.db(), filter, offset, count))
-                                  rows.push_back({p.cardNumber, p.firstName, p.surname, turkish::shortDate(p.hired)});
-                              return rows;
-                          });
+    model_->setSource([&session, filter](const personlist::Person* after, int count) {
+        return personlist::page(session.db(), filter, after, count);
     });
     grid->setCurrentRow(0);
 }
 
 void TPerSecF::pick() {
-    const QStringList row = model_->rowValues(grid->currentRow());
-    if (!row.isEmpty()) result_ = row.first();
+    if (const personlist::Person* p = model_->recordAt(grid->currentRow())) result_ = p->cardNumber;
     accept();
 }

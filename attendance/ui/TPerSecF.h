@@ -2,13 +2,13 @@
 // "Personel Seçimi": picks one person from the personnel list. The caller shows it
 // modally and reads result() afterwards; only "&Seç" (or a double click) gives one.
 
+#include "app/ui/widgets/LazyGridModel.h"
 #include "attendance/PersonList.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class PagedModel;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +44,8 @@ private:
     void pick();
 
     Session& session_;
-    PagedModel* model_;
+    using PersonModel = LazyGridModel<personlist::Person>;
+    PersonModel* model_;
     QButtonGroup* orders_;
     std::optional<QString> result_;
 };

@@ -105,16 +105,30 @@ TPerEkDuzF::TPerEkDuzF(Session& session, QWidget* parent) : QDialog(parent), ses
     clearForm();
     const QDate today = QDate::currentDate();
     hired_->setDate(today);
-    birthDate_->setDate(today);
+    birthDate_->setValue(std::nullopt, today);
     issueDate_->setValue(std::nullopt, today);
     licenceDate_->setValue(std::nullopt, today);
     left_->setValue(std::nullopt, today);
+    markUnchanged();
 }
 
 TPerEkDuzF::TPerEkDuzF(Session& session, const QString& card, QWidget* parent)
     : QDialog(parent), session_(session) {
     build();
     loadPerson(card);
+}
+
+void TPerEkDuzF::markUnchanged() { unchanged_ = personnel::columnValues(person()); }
+
+bool TPerEkDuzF::edited() const {
+    return photo_.kind != personnel::PhotoChange::Keep || personnel::columnValues(person()) != unchanged_;
+}
+
+void TPerEkDuzF::reject() {
+    if (edited() && !desk::ask(this, QStringLiteral("Uyarı"),
+                               QStringLiteral("Kaydedilmemiş değişiklikler var. Çıkmak istiyor musunuz?")))
+        return;
+    QDialog::reject();
 }
 
 void TPerEkDuzF::build() {
@@ -293,7 +307,7 @@ QWidget* TPerEkDuzF::identityPage() {
     taxNumber_ = maskBox(page, "taxNumberEdit", "0000000000;_");
     insurance_ = textBox(page, "insuranceEdit", 30);
     birthPlace_ = textBox(page, "birthPlaceEdit", 20);
-    birthDate_ = named(new DateEdit(page), "birthDateEdit");
+    birthDate_ = named(new OptionalDate(QString(), page), "birthDateEdit");
     province_ = textBox(page, "provinceEdit", 20);
     district_ = textBox(page, "districtEdit", 20);
     volume_ = textBox(page, "volumeEdit", 7);
@@ -440,7 +454,7 @@ Person TPerEkDuzF::person() const {
     p.travelAllowance = amountOf(travel_);
     p.mealAllowance = amountOf(meal_);
     p.extraPay = amountOf(extraPay_);
-    p.birthDate = birthDate_->date();
+    p.birthDate = birthDate_->value().value_or(QDate());
     p.issueDate = issueDate_->value();
     p.licenceDate = licenceDate_->value();
     p.leaveDaysUsed = countOf(leaveDays_);
@@ -470,7 +484,7 @@ void TPerEkDuzF::showPerson(const Person& p) {
     showAmount(travel_, p.travelAllowance);
     showAmount(meal_, p.mealAllowance);
     showAmount(extraPay_, p.extraPay);
-    birthDate_->setDate(p.birthDate.isValid() ? p.birthDate : QDate::currentDate());
+    birthDate_->setValue(p.birthDate.isValid() ? std::optional<QDate>(p.birthDate) : std::nullopt);
     issueDate_->setValue(p.issueDate);
     licenceDate_->setValue(p.licenceDate);
     showCount(leaveDays_, p.leaveDaysUsed);
@@ -488,6 +502,7 @@ void TPerEkDuzF::loadPerson(const QString& card) {
         showPerson(*p);
         photo_ = {};
         showPhoto(photoFrame_, personnel::photo(session_.db(), card));
+        markUnchanged();
     });
     card_->setFocus();
 }
@@ -520,6 +535,8 @@ QWidget* TPerEkDuzF::fieldOf(personnel::Field f) const {
 }
 
 void TPerEkDuzF::save() {
+    // Serial entry keeps the salary and empties the wage box: derive the wage again.
+    if (hourlyWage_->text().trimmed().isEmpty() && amountOf(salary_) > 0) deriveHourlyWage();
     const Person p = person();
     personnel::Check refusal;
     QString logError;
@@ -539,6 +556,7 @@ void TPerEkDuzF::save() {
     }
     if (!changing()) {
         clearForm();
+        markUnchanged();
         return;
     }
     const QString next = nextPerson_ ? nextPerson_(lastSaved_) : QString();

@@ -43,8 +43,15 @@ public:
     // The card number of the last save in this dialog; "" when nothing was saved.
     const QString& lastSavedCard() const { return lastSaved_; }
     bool changing() const { return currentCard_.has_value(); }
+    // Something was typed or chosen since the form was filled or last saved.
+    bool edited() const;
+
+    // Closing with unsaved changes asks first.
+    void reject() override;
 
 private:
+    // What the form holds now counts as unchanged.
+    void markUnchanged();
     void build();
     QWidget* generalPage();
     QWidget* wagesPage();
@@ -70,10 +77,12 @@ private:
     std::function<QString(const QString&)> nextPerson_;
     QString lastSaved_;
     personnel::PhotoChange photo_;
+    db::Params unchanged_;  // the form's values when last filled or saved
 
     QLineEdit *card_, *firstName_, *surname_, *register_;
     LookupBox *group_, *service_, *department_, *state_, *company_, *duty_;
-    DateEdit *hired_, *birthDate_;
+    DateEdit* hired_;
+    OptionalDate* birthDate_;  // empty until a date is typed or chosen
     AmountEdit *salary_, *hourlyWage_, *overtimeWage_, *previousSalary_, *travel_, *meal_, *extraPay_;
     QLineEdit *nationalId_, *taxNumber_, *insurance_, *province_, *district_, *birthPlace_;
     QLineEdit *volume_, *lineNo_, *pageNo_, *recordNo_, *issuePlace_, *issueReason_, *father_, *mother_;

@@ -25,11 +25,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+QString summaryText(const QLineEdit* box, int width) {
+    return box->fontMetrics().elidedText(box->text(), Qt::ElideRight, width);
+}
 
 namespace {
 
@@ -42,10 +49,30 @@ const QString kDeleteQuestion = QStringLiteral(
 const char* const kPanelCaptions[] = {"  Aktif Çalışan Personel : ", "  İşten Ayrılan Personel : ",
                                       "  Toplam Personel : ", "  Listelenen Personel : "};
 
+// A summary box: shows the start of its text and elides what does not fit at the
+// end (a line edit would scroll to the end and cut the start).
+class SummaryValue : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(area, int(alignment() | Qt::AlignVCenter), summaryText(this, area.width()));
+    }
+};
+
 QLineEdit* shownValue(QWidget* parent, const char* name) {
-    auto* e = named(new QLineEdit(parent), name);
+    auto* e = named(new SummaryValue(parent), name);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    // A date fits whole at the smallest width.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     return e;
 }
 
@@ -62,6 +89,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     : QDialog(parent), session_(session), model_(new PersonnelListModel(session, this)) {
     setObjectName(QStringLiteral("TPersonelF"));
     setWindowTitle(QStringLiteral("Personel Bilgileri"));
+    model_->reportErrorsTo(this);
 
     auto* menu = new QMenuBar(this);
     QMenu* actions = menu->addMenu(QStringLiteral("İşlemler"));
@@ -80,9 +108,10 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     right->addWidget(personTabs_, 1);
     right->addStretch();
 
+    // The summary widens with the window as the list does.
     auto* parts = new QHBoxLayout;
     parts->addWidget(listPart(), 1);
-    parts->addLayout(right);
+    parts->addLayout(right, 1);
 
     new_ = button(this, QStringLiteral("&Yeni Ekle"), "newButton", QStringLiteral("Personel Ekle"));
     change_ = button(this, QStringLiteral("&Değiştir"), "changeButton",
@@ -91,6 +120,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {new_, change_, delete_}) buttons->addWidget(b);
+    buttons->addWidget(form::closeButton(this));
 
     auto* status = named(new QStatusBar(this), "statusBar");
     status->setSizeGripEnabled(false);
@@ -117,7 +147,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     connect(searchEdit_, &QLineEdit::returnPressed, this, &TPersonelF::search);
     connect(first_, &QPushButton::clicked, this, [this] { selectRow(0); });
     connect(last_, &QPushButton::clicked, this, [this] {
-        model_->fetchUpTo(model_->listedCount() - 1);
+        model_->fetchAll();
         selectRow(model_->rowCount() - 1);
     });
     connect(new_, &QPushButton::clicked, this, &TPersonelF::addPerson);
@@ -255,6 +285,9 @@ void TPersonelF::load(const personnel::ListQuery& q, const QString& card, int fa
         counts = personnel::headCounts(session_.db());
     });
     if (!loaded) return;
+    // A text left in the search box of a list loaded without it would look like a
+    // filter that is not in force.
+    if (!q.search) searchEdit_->clear();
     panels_[0]->setText(QString::fromUtf8(kPanelCaptions[0]) + QString::number(counts.active));
     panels_[1]->setText(QString::fromUtf8(kPanelCaptions[1]) + QString::number(counts.left));
     panels_[2]->setText(QString::fromUtf8(kPanelCaptions[2]) + QString::number(counts.total()));
@@ -264,7 +297,7 @@ void TPersonelF::load(const personnel::ListQuery& q, const QString& card, int fa
     if (!card.isEmpty()) form::attempt(this, [&] { row = model_->rowOfCard(card); });
     if (row < 0) {
         row = std::min(fallbackRow, model_->listedCount() - 1);
-        model_->fetchUpTo(row);
+        if (!model_->fetchUpTo(row)) row = model_->rowCount() - 1;
     }
     selectRow(row);
     updateButtons();
@@ -351,8 +384,7 @@ QString TPersonelF::nextAfter(const QString& saved) {
     load(model_->query(), saved, before);
     int row = list_->currentIndex().row();
     if (currentCard() == saved) ++row;
-    if (row >= model_->listedCount()) return {};
-    model_->fetchUpTo(row);
+    if (!model_->fetchUpTo(row)) return {};
     selectRow(row);
     return currentCard();
 }
@@ -360,7 +392,10 @@ QString TPersonelF::nextAfter(const QString& saved) {
 void TPersonelF::deletePerson() {
     const QString card = currentCard();
     if (card.isEmpty() || !mayChange()) return;
-    if (!desk::ask(this, QStringLiteral("Uyarı"), kDeleteQuestion)) return;
+    const personnel::ListedPerson* person = model_->recordAt(list_->currentIndex().row());
+    const QString named = person ? QStringLiteral("Kart No : %1 %2 %3\n").arg(person->card, person->firstName, person->surname)
+                                 : QString();
+    if (!desk::ask(this, QStringLiteral("Uyarı"), named + kDeleteQuestion)) return;
     const int row = list_->currentIndex().row();
     QString logError;
     const bool removed = form::attempt(this, [&] { personnel::remove(session_, card, &logError); });

@@ -20,6 +20,10 @@ class QTabWidget;
 class QTableView;
 class Session;
 
+// The part of a summary box's text that it shows in width pixels: the start, elided
+// at the end.
+QString summaryText(const QLineEdit* box, int width);
+
 class TPersonelF : public QDialog {
     Q_OBJECT
 public:

@@ -10,12 +10,10 @@
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/MultiLineBox.h"
-#include "app/ui/widgets/PagedModel.h"
 #include "app/ui/widgets/TextBox.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "data/DbError.h"
 
-#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QDialog>
 #include <QMimeData>
@@ -129,29 +127,6 @@ TEST(TurkishDates, BoxesAndLists) {
     DateEdit box;
     box.setDate(QDate(2024, 2, 29));
     EXPECT_EQ(box.text(), QStringLiteral("29.02.2024"));
-}
-
-TEST(PagedModel, ReadsOnlyThePagesShown) {
-    std::vector<int> loaded;
-    PagedModel model({QStringLiteral("No"), QStringLiteral("Ad")}, 10);
-    model.setSource([] { return 95; },
-                    [&](int offset, int count) {
-                        loaded.push_back(offset);
-                        std::vector<QStringList> rows;
-                        for (int i = offset; i < std::min(95, offset + count); ++i)
-                            rows.push_back({QString::number(i), QStringLiteral("Kişi %1").arg(i)});
-                        return rows;
-                    });
-    EXPECT_EQ(model.rowCount(), 95);
-    EXPECT_TRUE(loaded.empty());
-    EXPECT_EQ(model.index(94, 1).data().toString(), QStringLiteral("Kişi 94"));
-    EXPECT_EQ(model.index(90, 0).data().toString(), QStringLiteral("90"));
-    EXPECT_EQ(loaded, std::vector<int>{90});
-    EXPECT_EQ(model.rowValues(3).at(1), QStringLiteral("Kişi 3"));
-    EXPECT_TRUE(model.rowValues(95).isEmpty());
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.reload();
-    EXPECT_EQ(model.index(5, 0).data().toString(), QStringLiteral("5"));
 }
 
 class FormTest : public WindowTest {};

@@ -31,11 +31,11 @@ TEST_F(PersonnelListModelTest, TwentyThousandPersonsAreReadAPageAtATime) {
     tester.setUseFetchMore(false);
 
     model.load({});
-    EXPECT_EQ(model.listedCount(), 20000);  // counted, not read
-    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.listedCount(), 20000);  // counted, and the first page read
+    EXPECT_EQ(model.rowCount(), 250);
     ASSERT_TRUE(model.canFetchMore({}));
     model.fetchMore({});
-    EXPECT_EQ(model.rowCount(), 250);
+    EXPECT_EQ(model.rowCount(), 500);
     EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("1"));
     EXPECT_EQ(model.data(model.index(9, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(model.data(model.index(8, 0), Qt::ForegroundRole).isValid());
@@ -47,6 +47,10 @@ TEST_F(PersonnelListModelTest, TwentyThousandPersonsAreReadAPageAtATime) {
     EXPECT_EQ(model.rowOfCard(QStringLiteral("20001")), -1);
 
     model.fetchUpTo(19999);
+    EXPECT_EQ(model.rowCount(), 20000);
+    // A full page does not tell the end; the next, empty one does.
+    ASSERT_TRUE(model.canFetchMore({}));
+    model.fetchMore({});
     EXPECT_EQ(model.rowCount(), 20000);
     EXPECT_FALSE(model.canFetchMore({}));
     EXPECT_EQ(model.cardAt(19999), QStringLiteral("20000"));
@@ -64,9 +68,6 @@ TEST_F(PersonnelListModelTest, ALoadCountsTheQueryAndForgetsTheRowsRead) {
     left.order = personnel::Order::HireDate;
     model.load(left);
     EXPECT_EQ(model.listedCount(), 60);
-    EXPECT_EQ(model.rowCount(), 0);
-    model.fetchMore({});
-    model.fetchMore({});
     EXPECT_EQ(model.rowCount(), 60);
     EXPECT_FALSE(model.canFetchMore({}));
     for (int r = 0; r < model.rowCount(); ++r)

@@ -1,3 +1,4 @@
+#include "personnel/CodeNames.h"
 #include "personnel/PersonnelList.h"
 #include "personnel/Places.h"
 
@@ -28,11 +29,17 @@ protected:
     }
     QStringList cards(const ListQuery& q) {
         QStringList out;
-        for (const auto& p : personnel::listed(db(), q, 0, 100)) out << p.card;
+        for (const auto& p : personnel::listed(db(), q, nullptr, 100)) out << p.card;
         EXPECT_EQ(personnel::countListed(db(), q), out.size());
         return out;
     }
     personnel::ListFilter filter(personnel::FilterFields f) { return personnel::buildFilter(db(), f); }
+    // The list of the filter window's fields, in card order.
+    ListQuery filtered(personnel::FilterFields f) {
+        ListQuery q;
+        q.filter = filter(f);
+        return q;
+    }
 };
 
 TEST_F(PersonnelListTest, CardBoundsCompareTheNumericCardNumber) {
@@ -55,26 +62,26 @@ TEST_F(PersonnelListTest, CardBoundsCompareTheNumericCardNumber) {
         personnel::FilterFields f;
         f.firstCard = QString::fromLatin1(c.first);
         f.lastCard = QString::fromLatin1(c.last);
-        EXPECT_EQ(cards({filter(f)}), c.expected);
+        EXPECT_EQ(cards(filtered(f)), c.expected);
     }
 }
 
 TEST_F(PersonnelListTest, CodeNamesAndWorkingStateNarrowTheList) {
     personnel::FilterFields f;
     f.group = QStringLiteral("Merkez");
-    EXPECT_EQ(cards({filter(f)}), (QStringList{"5", "12", "150"}));
+    EXPECT_EQ(cards(filtered(f)), (QStringList{"5", "12", "150"}));
     f.department = QStringLiteral("Üretim");
-    EXPECT_EQ(cards({filter(f)}), (QStringList{"5", "12"}));
+    EXPECT_EQ(cards(filtered(f)), (QStringList{"5", "12"}));
     f.working = personnel::Working::Active;
-    EXPECT_EQ(cards({filter(f)}), QStringList{"5"});
+    EXPECT_EQ(cards(filtered(f)), QStringList{"5"});
     f.working = personnel::Working::Left;
-    EXPECT_EQ(cards({filter(f)}), QStringList{"12"});
+    EXPECT_EQ(cards(filtered(f)), QStringList{"12"});
 
     // A name without a row adds nothing.
     personnel::FilterFields unknown;
     unknown.group = QStringLiteral("Yok Böyle");
     EXPECT_EQ(filter(unknown), personnel::ListFilter());
-    EXPECT_EQ(cards({filter(unknown)}).size(), 7);
+    EXPECT_EQ(cards(filtered(unknown)).size(), 7);
 }
 
 TEST_F(PersonnelListTest, HeadCountsIgnoreTheFilter) {
@@ -84,7 +91,7 @@ TEST_F(PersonnelListTest, HeadCountsIgnoreTheFilter) {
     EXPECT_EQ(all.total(), 7);
     personnel::FilterFields f;
     f.group = QStringLiteral("Şube");
-    EXPECT_EQ(personnel::countListed(db(), {filter(f)}), 2);
+    EXPECT_EQ(personnel::countListed(db(), filtered(f)), 2);
     const personnel::HeadCounts filtered = personnel::headCounts(db());
     EXPECT_EQ(filtered.active, all.active);
     EXPECT_EQ(filtered.left, all.left);
@@ -104,7 +111,11 @@ TEST_F(PersonnelListTest, SearchNarrowsTheFilteredList) {
         {{"0012", SearchField::Card}, {"12"}},  // the same card as "12"
         {{"300", SearchField::Card}, {"00300"}},
         {{"ab", SearchField::Card}, {}},
-        {{"ali", SearchField::FirstName}, {}},  // names compare as typed
+        {{"ali", SearchField::FirstName}, {"12", "100", "00300"}},  // case is ignored
+        {{"AYŞ", SearchField::FirstName}, {"99"}},
+        {{"yıl", SearchField::Surname}, {"12"}},
+        {{"YIL", SearchField::Surname}, {"12"}},
+        {{"yil", SearchField::Surname}, {}},  // i is not ı
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.search.text.toStdString());
@@ -131,8 +142,13 @@ TEST_F(PersonnelListTest, EachOrderGivesEveryPersonOnePlace) {
         for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(personnel::positionOf(db(), q, expected[i]), i);
         // Pages follow each other without gaps or repeats.
         QStringList paged;
-        for (int offset = 0; offset < expected.size(); offset += 3)
-            for (const auto& p : personnel::listed(db(), q, offset, 3)) paged << p.card;
+        std::optional<personnel::ListedPerson> last;
+        for (;;) {
+            const auto page = personnel::listed(db(), q, last ? &*last : nullptr, 3);
+            for (const auto& p : page) paged << p.card;
+            if (page.size() < 3) break;
+            last = page.back();
+        }
         EXPECT_EQ(paged, expected);
     }
     ListQuery active;
@@ -143,7 +159,7 @@ TEST_F(PersonnelListTest, EachOrderGivesEveryPersonOnePlace) {
 }
 
 TEST_F(PersonnelListTest, ListedRowsMarkLeaversAndTheSummaryNamesTheCodes) {
-    const auto rows = personnel::listed(db(), {}, 0, 3);
+    const auto rows = personnel::listed(db(), {}, nullptr, 3);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].hasLeft);
     EXPECT_EQ(rows[2].card, QStringLiteral("12"));
@@ -164,7 +180,7 @@ TEST_F(PersonnelListTest, ListedRowsMarkLeaversAndTheSummaryNamesTheCodes) {
 
 TEST_F(PersonnelTest, PlacesOfferedForEachField) {
     using personnel::PlaceChoice;
-    const QStringList provinces = personnel::places(db(), {PlaceChoice::Provinces});
+    const QStringList provinces = personnel::places(db(), {PlaceChoice::Provinces, {}});
     EXPECT_EQ(provinces.first(), QStringLiteral("Adana"));
     EXPECT_TRUE(provinces.contains(QStringLiteral("İstanbul")));
     EXPECT_FALSE(provinces.contains(QStringLiteral("Ceyhan")));
@@ -179,8 +195,104 @@ TEST_F(PersonnelTest, PlacesOfferedForEachField) {
     EXPECT_TRUE(personnel::places(db(), {PlaceChoice::Districts, QString()}).isEmpty());
     EXPECT_TRUE(personnel::places(db(), {PlaceChoice::Districts, QStringLiteral("Ceyhan")}).isEmpty());
 
-    const QStringList any = personnel::places(db(), {PlaceChoice::Any}, QStringLiteral("Ada"));
-    EXPECT_EQ(any, (QStringList{"Adana", "Adaklı", "Adalar", "Adapazarı"}));
+    // In Turkish alphabetical order, case ignored the Turkish way.
+    const QStringList any = personnel::places(db(), {PlaceChoice::Any, {}}, QStringLiteral("Ada"));
+    EXPECT_EQ(any, (QStringList{"Adaklı", "Adalar", "Adana", "Adapazarı"}));
+    EXPECT_EQ(personnel::places(db(), {PlaceChoice::Any, {}}, QStringLiteral("bursa")), QStringList{"Bursa"});
+    EXPECT_EQ(personnel::places(db(), {PlaceChoice::Provinces, {}}, QStringLiteral("i")),
+              (QStringList{"İstanbul", "İzmir"}));
+    EXPECT_EQ(personnel::places(db(), {PlaceChoice::Provinces, {}}, QStringLiteral("ı")),
+              (QStringList{"Iğdır", "Isparta"}));
+    const QStringList c = personnel::places(db(), {PlaceChoice::Provinces, {}}, QStringLiteral("Ç"));
+    EXPECT_EQ(c, (QStringList{"Çanakkale", "Çankırı", "Çorum"}));
+    EXPECT_LT(provinces.indexOf(QStringLiteral("Çorum")), provinces.indexOf(QStringLiteral("Denizli")));
+    EXPECT_LT(provinces.indexOf(QStringLiteral("Şanlıurfa")), provinces.indexOf(QStringLiteral("Tekirdağ")));
+}
+
+}  // namespace
+
+namespace {
+
+// Names whose byte order differs from the Turkish alphabet.
+class TurkishOrderTest : public PersonnelTest {
+protected:
+    void SetUp() override {
+        const char* const names[][2] = {{"Zeynep", "Şahin"}, {"Çiğdem", "Öztürk"}, {"İbrahim", "Ünal"},
+                                        {"Ünal", "Çelik"},   {"Şule", "Zengin"},   {"Ömer", "İnce"},
+                                        {"Ilgın", "Işık"},   {"ismail", "ılgaz"},  {"Cem", "Ceylan"}};
+        int card = 0;
+        for (const auto& n : names) {
+            ++card;
+            insertPerson(db(), {QString::number(card), QString::fromUtf8(n[0]), QString::fromUtf8(n[1]), 1,
+                                QDate(2020, 1, card), std::nullopt});
+        }
+    }
+    QStringList column(const ListQuery& q, bool surname = false, int pageSize = 2) {
+        QStringList out;
+        std::optional<personnel::ListedPerson> last;
+        for (;;) {
+            const auto page = personnel::listed(db(), q, last ? &*last : nullptr, pageSize);
+            for (const auto& p : page) out << (surname ? p.surname : p.firstName);
+            if (int(page.size()) < pageSize) return out;
+            last = page.back();
+        }
+    }
+};
+
+TEST_F(TurkishOrderTest, NamesSortInTurkishAlphabeticalOrderPageAfterPage) {
+    ListQuery byName;
+    byName.order = Order::FirstName;
+    EXPECT_EQ(column(byName), (QStringList{"Cem", "Çiğdem", "Ilgın", "İbrahim", "ismail", "Ömer", "Şule", "Ünal",
+                                           "Zeynep"}));
+    ListQuery bySurname;
+    bySurname.order = Order::Surname;
+    EXPECT_EQ(column(bySurname, true), (QStringList{"Ceylan", "Çelik", "ılgaz", "Işık", "İnce", "Öztürk", "Şahin",
+                                                    "Ünal", "Zengin"}));
+    // The place of each person agrees with the pages.
+    const QStringList cards = [&] {
+        QStringList out;
+        for (const auto& p : personnel::listed(db(), byName, nullptr, 100)) out << p.card;
+        return out;
+    }();
+    for (int i = 0; i < cards.size(); ++i) EXPECT_EQ(personnel::positionOf(db(), byName, cards[i]), i);
+}
+
+TEST_F(TurkishOrderTest, CodeTableNamesSortInTurkishOrder) {
+    insertCode(db(), "BOLUM", 2, QStringLiteral("Üretim"));
+    insertCode(db(), "BOLUM", 3, QStringLiteral("İdari İşler"));
+    insertCode(db(), "BOLUM", 4, QStringLiteral("Muhasebe"));
+    insertCode(db(), "BOLUM", 5, QStringLiteral("Çevre"));
+    QStringList names;
+    for (const auto& e : personnel::entries(db(), personnel::codetables::departments())) names << e.name;
+    EXPECT_EQ(names, (QStringList{"Çevre", "İdari İşler", "Muhasebe", "Üretim"}));
+}
+
+TEST_F(TurkishOrderTest, SearchIgnoresCaseTheTurkishWay) {
+    using personnel::Search;
+    using personnel::SearchField;
+    struct Case {
+        Search search;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {{"ze", SearchField::FirstName}, {"Zeynep"}},
+        {{"ZE", SearchField::FirstName}, {"Zeynep"}},
+        {{"i", SearchField::FirstName}, {"İbrahim", "ismail"}},  // i and İ, not I
+        {{"İ", SearchField::FirstName}, {"İbrahim", "ismail"}},
+        {{"ı", SearchField::FirstName}, {"Ilgın"}},               // ı and I, not i
+        {{"ç", SearchField::FirstName}, {"Çiğdem"}},
+        {{"şU", SearchField::FirstName}, {"Şule"}},
+        {{"ıL", SearchField::Surname}, {"ismail"}},  // ismail ılgaz
+        {{"%", SearchField::FirstName}, {}},
+        {{"'", SearchField::FirstName}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search.text.toStdString());
+        ListQuery q;
+        q.order = Order::FirstName;
+        q.search = c.search;
+        EXPECT_EQ(column(q), c.names);
+    }
 }
 
 }  // namespace

@@ -232,6 +232,95 @@ TEST_F(TPerEkDuzFTest, SerialAddClearsTheFormAndKeepsTheWagesAndDates) {
     EXPECT_EQ(logTexts().size(), 20);
 }
 
+TEST_F(TPerEkDuzFTest, SerialEntryGivesEveryPersonTheHourlyWageOfTheKeptSalary) {
+    TPerEkDuzF w(session());
+    showActive(w);
+    child<QCheckBox>(&w, "serialBox")->setChecked(true);
+    for (int i = 1; i <= 3; ++i) {
+        fillRequired(&w, QString::number(i), QStringLiteral("Kişi%1").arg(i));
+        if (i == 1) leaveSalary(&w, QStringLiteral("15000"));
+        click(&w, "saveButton");
+        ASSERT_TRUE(takeShown().isEmpty()) << i;
+    }
+    // 15.000 over the group's 200 hours, for the persons after the first too.
+    for (const char* card : {"1", "2", "3"}) EXPECT_EQ(person(QString::fromLatin1(card))->number("NSUCRET"), 75.0) << card;
+
+    // A salary without a group's hours: the wage is the salary itself.
+    fillRequired(&w, QStringLiteral("4"), QStringLiteral("Kişi4"));
+    choose(&w, "groupBox", QStringLiteral("Boş Grup"));
+    click(&w, "saveButton");
+    EXPECT_EQ(person(QStringLiteral("4"))->number("NSUCRET"), 15000.0);
+}
+
+TEST_F(TPerEkDuzFTest, TheBirthDateStaysEmptyUntilADateIsGiven) {
+    TPerEkDuzF w(session());
+    auto* birth = child<OptionalDate>(&w, "birthDateEdit");
+    EXPECT_EQ(birth->value(), std::nullopt);
+    fillRequired(&w, QStringLiteral("1"), QStringLiteral("Ayşe"));
+    click(&w, "saveButton");
+    ASSERT_TRUE(person(QStringLiteral("1")));
+    EXPECT_TRUE(person(QStringLiteral("1"))->isNull("DTARIH"));
+
+    TPerEkDuzF next(session());
+    fillRequired(&next, QStringLiteral("2"), QStringLiteral("Ali"));
+    child<OptionalDate>(&next, "birthDateEdit")->dateBox()->setDate(QDate(1990, 2, 3));  // as typed
+    click(&next, "saveButton");
+    EXPECT_EQ(person(QStringLiteral("2"))->date("DTARIH"), QDate(1990, 2, 3));
+
+    // A stored birth date is shown and kept; the person without one stays without.
+    TPerEkDuzF change(session(), QStringLiteral("2"));
+    EXPECT_EQ(child<OptionalDate>(&change, "birthDateEdit")->value(), QDate(1990, 2, 3));
+    TPerEkDuzF without(session(), QStringLiteral("1"));
+    EXPECT_EQ(child<OptionalDate>(&without, "birthDateEdit")->value(), std::nullopt);
+    click(&without, "saveButton");
+    EXPECT_TRUE(person(QStringLiteral("1"))->isNull("DTARIH"));
+}
+
+TEST_F(TPerEkDuzFTest, ClosingWithUnsavedChangesAsksFirst) {
+    const QString question = QStringLiteral("Uyarı | Kaydedilmemiş değişiklikler var. Çıkmak istiyor musunuz?");
+    {
+        // Nothing typed: closes without a word.
+        TPerEkDuzF w(session());
+        showActive(w);
+        click(&w, "cancelButton");
+        EXPECT_TRUE(takeShown().isEmpty());
+        EXPECT_FALSE(w.isVisible());
+    }
+    {
+        TPerEkDuzF w(session());
+        showActive(w);
+        edit(&w, "firstNameEdit")->setText(QStringLiteral("Yarım"));
+        EXPECT_TRUE(w.edited());
+        click(&w, "cancelButton");  // answered No: the dialog stays with what was typed
+        EXPECT_EQ(takeShown(), QStringList{question});
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(edit(&w, "firstNameEdit")->text(), QStringLiteral("Yarım"));
+        QTest::keyClick(&w, Qt::Key_Escape);  // Escape asks as well
+        EXPECT_EQ(takeShown(), QStringList{question});
+        EXPECT_TRUE(w.isVisible());
+        desktop.answers = {true};
+        w.close();
+        EXPECT_EQ(takeShown(), QStringList{question});
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from KIMLIK"))->at(0).toInt(), 0);
+    }
+    {
+        // A serial save leaves nothing unsaved; a changed person shown unchanged neither.
+        TPerEkDuzF w(session());
+        showActive(w);
+        child<QCheckBox>(&w, "serialBox")->setChecked(true);
+        fillRequired(&w, QStringLiteral("7"), QStringLiteral("Seri"));
+        click(&w, "saveButton");
+        EXPECT_FALSE(w.edited());
+        click(&w, "cancelButton");
+        EXPECT_TRUE(takeShown().isEmpty());
+        TPerEkDuzF change(session(), QStringLiteral("7"));
+        EXPECT_FALSE(change.edited());
+        child<QComboBox>(&change, "educationBox")->setCurrentIndex(1);
+        EXPECT_TRUE(change.edited());
+    }
+}
+
 TEST_F(TPerEkDuzFTest, ChangeModeShowsTheStoredValuesAndSavingThemKeepsThem) {
     insertPerson(db(), {QStringLiteral("42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), 1});
     db().execute(QStringLiteral(
@@ -262,7 +351,9 @@ TEST_F(TPerEkDuzFTest, ChangeModeShowsTheStoredValuesAndSavingThemKeepsThem) {
     ASSERT_TRUE(after);
     personnel::Person expected = *before;
     expected.language.clear();  // a stored text that is no item of the list is not shown, so not kept
-    expected.birthDate = QDate::currentDate();  // the birth date is always stored; its box starts at today
+    // An empty birth date stays empty (it is not stored as today); an empty hourly
+    // wage is derived from the salary on save.
+    expected.hourlyWage = 6.17;  // 1234,50 / 200 hours, as the box shows it
     EXPECT_EQ(personnel::columnValues(*after), personnel::columnValues(expected));
     EXPECT_EQ(logTexts(), QStringList{QStringLiteral("Kart Bilgisi Değiştirme. Kart No : 42 Ayşe Kaya")});
 }

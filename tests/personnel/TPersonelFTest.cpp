@@ -12,6 +12,7 @@
 #include "app/ui/widgets/RecordGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -147,11 +148,54 @@ TEST_F(TPersonelFTest, ASearchAppliesToOneLoadOnly) {
     EXPECT_EQ(cards(w), QStringList{"99"});
     EXPECT_EQ(shown(w, "firstNameValue"), QStringLiteral("Ayşe"));
 
-    // The next reload drops the search and keeps the selected person.
+    // The next reload drops the search, and its text with it, and keeps the selected
+    // person.
     child<QRadioButton>(&w, "sortFirstName")->setChecked(true);
     EXPECT_EQ(cards(w), (QStringList{"12", "100", "99", "150", "5"}));
     EXPECT_EQ(w.currentCard(), QStringLiteral("99"));
     EXPECT_EQ(w.statusText(3), QStringLiteral("  Listelenen Personel : 5"));
+    EXPECT_EQ(search->text(), QString());
+
+    // Names are searched without regard to case, the Turkish way.
+    child<QRadioButton>(&w, "searchFirstName")->setChecked(true);
+    search->setText(QStringLiteral("ze"));
+    pressEnter(search);
+    EXPECT_EQ(cards(w), QStringList{"5"});
+    EXPECT_EQ(search->text(), QStringLiteral("ze"));  // kept while it is in force
+    w.hide();
+    w.show();  // shown again: reloaded without the search
+    EXPECT_EQ(cards(w).size(), 5);
+    EXPECT_EQ(search->text(), QString());
+}
+
+TEST_F(TPersonelFTest, SummaryBoxesShowTheStartOfLongTextsAndWidenWithTheWindow) {
+    db().execute(QStringLiteral("insert into FIRMA (KOD, AD) values (1, 'Marmara Lojistik Ltd.')"));
+    db().execute(QStringLiteral("update KIMLIK set SIRKET = 1 where PKNO = '5'"));
+    TPersonelF w(session());
+    w.resize(900, 600);
+    w.show();
+    QApplication::processEvents();
+    auto* company = child<QLineEdit>(&w, "companyValue");
+    EXPECT_EQ(company->text(), QStringLiteral("Marmara Lojistik Ltd."));
+    // Too narrow for the whole name: its start is shown, the end elided.
+    const QString narrow = summaryText(company, company->fontMetrics().horizontalAdvance(QStringLiteral("Marmara Lojis")));
+    EXPECT_TRUE(narrow.startsWith(QStringLiteral("Marmara"))) << narrow.toStdString();
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+    EXPECT_EQ(summaryText(company, 1000), QStringLiteral("Marmara Lojistik Ltd."));
+
+    const int before = company->width();
+    w.resize(1400, 600);
+    QApplication::processEvents();
+    EXPECT_GT(company->width(), before + 100);
+    w.grab().save(QStringLiteral("/tmp/grid-tpersonelf-wide.png"));
+    w.resize(700, 600);
+    QApplication::processEvents();
+    w.grab().save(QStringLiteral("/tmp/grid-tpersonelf.png"));
+
+    auto* close = child<QPushButton>(&w, "closeButton");
+    EXPECT_EQ(close->text(), QStringLiteral("Kapa&t"));
+    close->click();
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(TPersonelFTest, SortsMovesLeaversAndTheSummary) {
@@ -202,8 +246,10 @@ TEST_F(TPersonelFTest, DeletingAsksFirstAndTheLastPersonLeavesTheButtonsOff) {
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_TRUE(desktop.shown[0].question);
     EXPECT_EQ(desktop.shown[0].title, QStringLiteral("Uyarı"));
+    // The question names the person it deletes.
     EXPECT_EQ(desktop.shown[0].text,
-              QStringLiteral("Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
+              QStringLiteral("Kart No : 150 Mehmet Bulut\n"
+                             "Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
                              "Bu işlemin geri dönüşümü yoktur. Yinede devam etmek istiyormusunuz ?"));
     desktop.clear();
     EXPECT_EQ(rowsOf(db(), QStringLiteral("KIMLIK"), QStringLiteral("150")), 1);
