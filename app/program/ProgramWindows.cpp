@@ -6,6 +6,7 @@
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
+#include "definitions/ui/TIzinEkleF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TYuvarlaF.h"
@@ -49,6 +50,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::TerminalSettings, modal<Tsaatayarf>(session));
     anaf.setCommand(Command::Rounding, modal<TYuvarlaF>(session));
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
+    anaf.setCommand(Command::Leaves, modal<TIzinEkleF>(session));
     anaf.setCommand(Command::LeaveReport, modal<TPerIzinF>(session));
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));

@@ -132,11 +132,17 @@ void PersonSelectionPanel::list() {
     q.filter.state = stateBox->currentCode();
     q.filter.duty = dutyBox->currentCode();
     q.filter.company = companyBox->currentCode();
+    q.filter.working = working_;
     Session& session = session_;
     model_->setSource([&session, q](const ListedPerson* after, int count) {
         return personnel::listed(session.db(), q, after, count);
     });
     grid->setCurrentRow(0);
+}
+
+void PersonSelectionPanel::setWorking(personnel::Working w) {
+    working_ = w;
+    list();
 }
 
 QStringList PersonSelectionPanel::chosenCards() const {

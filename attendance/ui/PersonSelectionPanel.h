@@ -27,6 +27,8 @@ public:
     void reload();
     // Lists the persons of the chosen filters.
     void list();
+    // Active persons, leavers or everyone (the default); lists again.
+    void setWorking(personnel::Working w);
 
     // The chosen card numbers, in the order chosen.
     QStringList chosenCards() const;
@@ -49,4 +51,5 @@ public:
 private:
     Session& session_;
     Model* model_;
+    personnel::Working working_ = personnel::Working::All;
 };
