@@ -32,7 +32,8 @@ template <class W> TAnaf::Opener modal(Session& session) {
 
 ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(session, &anaf) {
     anaf.setCommand(Command::Personnel, [this](QWidget*) { personnel_.exec(); });
-    anaf.setCommand(Command::EntryExit, [w = new Tgiriscikisf(session, &anaf)](QWidget*) { w->exec(); });
+    auto* passes = new Tgiriscikisf(session, &anaf);
+    anaf.setCommand(Command::EntryExit, [passes](QWidget*) { passes->exec(); });
 
     const std::pair<Command, TCalismaSistemleriF::Tab> systemTabs[] = {
         {Command::Departments, TCalismaSistemleriF::Bolumler}, {Command::Services, TCalismaSistemleriF::Servisler},
@@ -54,7 +55,11 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::LeaveReport, modal<TPerIzinF>(session));
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
-    anaf.setCommand(Command::CheckList, modal<TKontrolF>(session));
+    anaf.setCommand(Command::CheckList, [&session, passes](QWidget* parent) {
+        TKontrolF w(session, parent);
+        w.setPassesOpener([passes](QWidget*, const findings::Finding& f) { passes->showDay(f.card, f.day); });
+        w.exec();
+    });
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

@@ -268,6 +268,14 @@ void Tgiriscikisf::fillCodes() {
     });
 }
 
+void Tgiriscikisf::showDay(const QString& card, const QDate& day) {
+    fromDate->setDate(day);
+    toDate->setDate(day);
+    firstCard->setText(card);
+    lastCard->setText(card);
+    exec();
+}
+
 void Tgiriscikisf::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // Only ADMIN may delete every pair.

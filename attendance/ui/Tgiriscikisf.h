@@ -38,6 +38,8 @@ public:
     void deleteAll();       // "Tümünü Sil"
     void deleteListed();    // "Listedeki Kayıtları Sil"
     void exportList();      // "Transfer (Microsoft Excel)"
+    // Shows the passes of one person on one day (the other filters as they were).
+    void showDay(const QString& card, const QDate& day);
 
     using Model = LazyGridModel<passlist::Pair>;
     Model* model() const { return model_; }

@@ -4,6 +4,8 @@
 
 #include "timesheet/ui/TKontrolF.h"
 
+#include "attendance/ui/Tgiriscikisf.h"
+
 #include "app/core/Settings.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/RecordGrid.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace timesheet::test {
 namespace {
@@ -78,6 +81,24 @@ TEST_F(TKontrolFTest, TheListIsExported) {
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".xls")));
     EXPECT_EQ(desktop.lastText(), QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak "
                                                  "istyormusunuz ?"));
+}
+
+// The jump from a finding opens the entry/exit browser on the person's day.
+TEST_F(TKontrolFTest, TheBrowserShowsTheDayOfAFinding) {
+    Tgiriscikisf passes(session);
+    int listed = -1;
+    passlist::Filter shown;
+    QTimer::singleShot(0, &passes, [&] {
+        shown = passes.filter();
+        listed = passes.model()->rowCount();
+        passes.reject();
+    });
+    passes.showDay(QStringLiteral("00001"), QDate(2024, 3, 5));
+    EXPECT_EQ(shown.from, QDate(2024, 3, 5));
+    EXPECT_EQ(shown.to, QDate(2024, 3, 5));
+    EXPECT_EQ(shown.firstCard, 1);
+    EXPECT_EQ(shown.lastCard, 1);
+    EXPECT_EQ(listed, 1);
 }
 
 }  // namespace
