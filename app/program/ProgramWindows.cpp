@@ -12,6 +12,7 @@
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "personnel/ui/TPerKidemF.h"
+#include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
 #include "terminal/ui/Taktarf.h"
 #include "timesheet/ui/TKontrolF.h"
@@ -54,6 +55,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Leaves, modal<TIzinEkleF>(session));
     anaf.setCommand(Command::LeaveReport, modal<TPerIzinF>(session));
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
+    anaf.setCommand(Command::PersonnelList, modal<TPerListF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
     anaf.setCommand(Command::CheckList, [&session, passes](QWidget* parent) {
         TKontrolF w(session, parent);
