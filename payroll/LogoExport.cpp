@@ -146,7 +146,8 @@ QByteArray exportBytes(db::Connection& db, const Filters& f, const Settings& s, 
                         QStringLiteral("K.SOYAD"), QStringLiteral("U.NCGUN")};
     for (const auto& r : rows) columns << QStringLiteral("U.") + r.dayColumn << QStringLiteral("U.") + r.hourColumn;
     columns.removeDuplicates();
-    const auto persons = db.select(QStringLiteral("select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO where %2")
+    // The order is not part of the format; card order makes two exports comparable.
+    const auto persons = db.select(QStringLiteral("select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO where %2 order by K.PKNO")
                                        .arg(columns.join(QStringLiteral(", ")), where),
                                    params);
     progress.total(int(persons.size()));
