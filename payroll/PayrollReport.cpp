@@ -3,6 +3,11 @@
 #include "app/core/IniFile.h"
 #include "app/core/TurkishTexts.h"
 
+#include "reports/Format.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <algorithm>
 
 namespace payroll {
@@ -144,6 +149,49 @@ report::Report generalReport(const Layout& layout, const PayrollSettings& s, con
     }
     totals->height = anyTotal ? 20 : 0;
     return r;
+}
+
+Layout fittedToFigures(const Layout& layout, const report::DataSet& rows, int detailFontSize) {
+    const double size = std::max(1, detailFontSize);
+    const auto fontOf = [](double points, bool bold) {
+        QFont f(report::FontSpec().family);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        return f;
+    };
+    // Layout units are 1/96 inch, as the pixels of a 96 dpi screen.
+    const QFontMetricsF detail(fontOf(size, false)), totals(fontOf(size, true)), captions(fontOf(8, true));
+    const QLocale& locale = turkish::locale();
+    constexpr double kPadding = 8;  // and a tenth more: small printed sizes run wider than the metrics
+    Layout out;
+    double x = 0;
+    for (const auto& placed : layout.columns) {
+        Column c = placed.column;
+        double needed = captions.horizontalAdvance(c.caption);
+        const int column = c.data.isEmpty() ? -1 : rows.columnIndex(c.data);
+        if (column >= 0) {
+            QString longest;
+            double sum = 0;
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                const db::Value& v = rows.value(r, column);
+                const QString text = report::applyMask(c.mask, v, locale);
+                if (text.size() > longest.size()) longest = text;
+                sum += v.toDouble();
+            }
+            needed = std::max(needed, detail.horizontalAdvance(longest));
+            if (c.total) needed = std::max(needed, totals.horizontalAdvance(report::formatNumber(kTotalMask, sum, locale)));
+        }
+        c.width = int(std::max<double>(c.width, std::ceil(needed * 1.1 + kPadding)));
+        out.columns.push_back({c, x, placed.group});
+        x += c.width;
+    }
+    for (GroupCaption g : layout.groups) {
+        g.x = out.columns[size_t(g.first)].x;
+        g.width = 0;
+        for (int i = g.first; i < g.first + g.count; ++i) g.width += out.columns[size_t(i)].column.width;
+        out.groups.push_back(g);
+    }
+    return out;
 }
 
 report::Report userLayoutReport(const QString& layoutFile, const PayrollSettings& s, const Filters& f) {

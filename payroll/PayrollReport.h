@@ -17,6 +17,10 @@ inline const QString kDataSetName = QStringLiteral("Bordro");
 
 report::Report generalReport(const Layout& layout, const PayrollSettings& s, const Filters& f);
 
+// The layout with every column at least as wide as its caption, its widest figure
+// and its total need at the detail font size, so that no figure is cut.
+Layout fittedToFigures(const Layout& layout, const report::DataSet& rows, int detailFontSize);
+
 // A layout file of SpecicalReport: the labels of SubCaption, the fields of Fields
 // and the totals of SubSum. A file that does not exist reads as one label, one
 // field and one total built from the defaults.

@@ -276,3 +276,24 @@ TEST_F(PayrollReportTest, AUserLayoutPlacesItsLabelsFieldsAndTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PayrollReportTest, ColumnsTooNarrowForTheirFiguresOrTotalsAreWidenedInTheReport) {
+    settings.widths.ucret = 10;  // far too narrow for "1.000,25"
+    const Layout chosen = chooseColumns(catalog(db::payroll::fields(db()), {}, settings.widths), settings);
+    const Layout fitted = fittedToFigures(chosen, payrollRows(db(), march()), 8);
+    ASSERT_EQ(fitted.columns.size(), chosen.columns.size());
+    double x = 0;
+    for (size_t i = 0; i < fitted.columns.size(); ++i) {
+        EXPECT_GE(fitted.columns[i].column.width, chosen.columns[i].column.width);
+        EXPECT_EQ(fitted.columns[i].x, x);
+        x += fitted.columns[i].column.width;
+    }
+    const auto& ucret = fitted.columns[3];  // K. No, Adı Soyadı, Saat, Ücret
+    EXPECT_EQ(ucret.column.caption, QStringLiteral("Ücret"));
+    EXPECT_GT(ucret.column.width, 40);
+    EXPECT_EQ(fitted.groups[0].width, fitted.columns[2].column.width + ucret.column.width);
+}
+
+}  // namespace
