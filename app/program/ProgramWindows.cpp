@@ -8,6 +8,9 @@
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "payroll/ui/TGenelBordroAF.h"
+#include "payroll/ui/TMaasArtirF.h"
+#include "payroll/ui/TTransferWinLogoF.h"
 #include "terminal/ui/Taktarf.h"
 
 namespace {
@@ -43,6 +46,9 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::TerminalSettings, modal<Tsaatayarf>(session));
     anaf.setCommand(Command::Rounding, modal<TYuvarlaF>(session));
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
+    anaf.setCommand(Command::GeneralPayroll, modal<TGenelBordroAF>(session));
+    anaf.setCommand(Command::SalaryRaise, modal<TMaasArtirF>(session));
+    anaf.setCommand(Command::LogoExport, modal<TTransferWinLogoF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);
