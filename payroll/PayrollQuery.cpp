@@ -5,10 +5,7 @@
 
 namespace payroll {
 
-namespace {
-
-// Adds "K.column = code" for a name that names a row of the table.
-void codeCondition(db::Connection& db, const char* table, const char* column, const QString& name,
+void addCodeCondition(db::Connection& db, const char* table, const char* column, const QString& name,
                    QStringList& where, db::Params& params) {
     if (name.trimmed().isEmpty()) return;
     const auto row = db.selectOne(QStringLiteral("select first 1 KOD from %1 where AD = ?").arg(QLatin1String(table)),
@@ -29,8 +26,6 @@ QString orderBy(Order o) {
     return QStringLiteral("K.IGTARIH");
 }
 
-}  // namespace
-
 std::optional<int> cardBound(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
@@ -45,12 +40,12 @@ QString commonConditions(db::Connection& db, const Filters& f, db::Params& param
     params.push_back(f.to);
     params.push_back(f.from);
     params.push_back(f.to);
-    codeCondition(db, "GRUP", "GRUP", f.group, where, params);
-    codeCondition(db, "BOLUM", "BOLUM", f.department, where, params);
-    codeCondition(db, "GOREV", "GOREV", f.duty, where, params);
-    codeCondition(db, "SERVIS", "SERVIS", f.service, where, params);
-    codeCondition(db, "DURUM", "DURUM", f.state, where, params);
-    codeCondition(db, "FIRMA", "SIRKET", f.company, where, params);
+    addCodeCondition(db, "GRUP", "GRUP", f.group, where, params);
+    addCodeCondition(db, "BOLUM", "BOLUM", f.department, where, params);
+    addCodeCondition(db, "GOREV", "GOREV", f.duty, where, params);
+    addCodeCondition(db, "SERVIS", "SERVIS", f.service, where, params);
+    addCodeCondition(db, "DURUM", "DURUM", f.state, where, params);
+    addCodeCondition(db, "FIRMA", "SIRKET", f.company, where, params);
     return where.join(QStringLiteral(" and "));
 }
 

@@ -31,11 +31,19 @@ struct Filters {
 // A card box's number; none for an empty box, "00000" or a text that is no number.
 std::optional<int> cardBound(const QString& text);
 
+// Adds "K.column = ?" with the code of the row of table named name (over KIMLIK K);
+// a name no row has adds nothing. table and column are the program's own identifiers.
+void addCodeCondition(db::Connection& db, const char* table, const char* column, const QString& name,
+                      QStringList& where, db::Params& params);
+
 // The where-conditions every payroll statement shares: the period, the employment
 // range and the code filters, over KIMLIK K and UCRETLER U. Params are appended.
 QString commonConditions(db::Connection& db, const Filters& f, db::Params& params);
 
 report::DataSet payrollRows(db::Connection& db, const Filters& f);
+
+// The order by clause of a chosen order, over KIMLIK K.
+QString orderBy(Order o);
 
 // The earning and deduction types (AVTUR) in KOD order.
 std::vector<EarningType> earningTypes(db::Connection& db);

@@ -11,25 +11,15 @@ namespace payroll::raise {
 
 namespace {
 
-void codeCondition(db::Connection& db, const char* table, const char* column, const QString& name,
-                   QStringList& where, db::Params& params) {
-    if (name.trimmed().isEmpty()) return;
-    const auto row = db.selectOne(QStringLiteral("select first 1 KOD from %1 where AD = ?").arg(QLatin1String(table)),
-                                  {name});
-    if (!row || row->at(0).isNull()) return;
-    where << QStringLiteral("K.%1 = ?").arg(QLatin1String(column));
-    params.push_back(row->at(0).toInt());
-}
-
 // Active persons of the selection, over KIMLIK K.
 QString conditions(db::Connection& db, const Selection& s, db::Params& params) {
     QStringList where{QStringLiteral("K.ICTARIH is null")};
-    codeCondition(db, "GRUP", "GRUP", s.group, where, params);
-    codeCondition(db, "BOLUM", "BOLUM", s.department, where, params);
-    codeCondition(db, "DURUM", "DURUM", s.state, where, params);
-    codeCondition(db, "SERVIS", "SERVIS", s.service, where, params);
-    codeCondition(db, "GOREV", "GOREV", s.duty, where, params);
-    codeCondition(db, "FIRMA", "SIRKET", s.company, where, params);
+    addCodeCondition(db, "GRUP", "GRUP", s.group, where, params);
+    addCodeCondition(db, "BOLUM", "BOLUM", s.department, where, params);
+    addCodeCondition(db, "DURUM", "DURUM", s.state, where, params);
+    addCodeCondition(db, "SERVIS", "SERVIS", s.service, where, params);
+    addCodeCondition(db, "GOREV", "GOREV", s.duty, where, params);
+    addCodeCondition(db, "FIRMA", "SIRKET", s.company, where, params);
     const auto start = cardBound(s.cardFrom), end = cardBound(s.cardTo);
     if (start) {
         where << QStringLiteral("K.PS >= ?");

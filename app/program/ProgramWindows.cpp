@@ -8,8 +8,11 @@
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "payroll/ui/TAvansRAF.h"
+#include "payroll/ui/TDonemDevirF.h"
 #include "payroll/ui/TGenelBordroAF.h"
 #include "payroll/ui/TMaasArtirF.h"
+#include "payroll/ui/TPusulaAF.h"
 #include "payroll/ui/TTransferWinLogoF.h"
 #include "terminal/ui/Taktarf.h"
 
@@ -49,6 +52,9 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::GeneralPayroll, modal<TGenelBordroAF>(session));
     anaf.setCommand(Command::SalaryRaise, modal<TMaasArtirF>(session));
     anaf.setCommand(Command::LogoExport, modal<TTransferWinLogoF>(session));
+    anaf.setCommand(Command::PaySlip, modal<TPusulaAF>(session));
+    anaf.setCommand(Command::CarryOver, modal<TDonemDevirF>(session));
+    anaf.setCommand(Command::EarningsReport, modal<TAvansRAF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);
