@@ -132,7 +132,7 @@ report::Report previewReport(const QString& percentBox, const QDateTime& started
                                    0, 40, w / 2, 16));
     r.titleBand.add(Control::label(QStringLiteral("Zam Oranı : % ") + percentBox, w / 2, 40, w / 2, 16).aligned(HAlign::Right));
     const struct { const char* caption; const char* data; double width; HAlign align; bool money; } cols[] = {
-        {"Kart No", "PKNO", 60, HAlign::Center, false},     {"Adı Soyadı", "ADSOYAD", 200, HAlign::Left, false},
+        {"Kart No", "PKNO", 60, HAlign::Center, false},     {"Adı Soyadı", "ADSOYAD", 228, HAlign::Left, false},
         {"İşe Giriş Tarihi", "IGTARIH", 100, HAlign::Center, false},
         {"Eski Maaşı", "MAAS", 110, HAlign::Right, true},   {"Yeni Maaşı", "YENIMAAS", 110, HAlign::Right, true},
         {"Fark", "FARK", 110, HAlign::Right, true}};

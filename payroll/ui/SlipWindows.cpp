@@ -284,6 +284,7 @@ TDonemDevirF::TDonemDevirF(Session& session, QWidget* parent, const QDate& today
                                      QStringLiteral("Toplam Kalan")});
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->setVisible(false);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     closeButton = form::closeButton(this);
     for (QPushButton* b : {showButton, carryButton}) b->setAutoDefault(false);

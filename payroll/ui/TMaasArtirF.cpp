@@ -67,6 +67,7 @@ TMaasArtirF::TMaasArtirF(Session& session, QWidget* parent) : QDialog(parent), s
     stateBox = named(new LookupBox(this), "cbDurum");
     dutyBox = named(new LookupBox(this), "cbGorev");
     companyBox = named(new LookupBox(this), "cbFirma");
+    for (LookupBox* b : {groupBox, departmentBox, serviceBox, stateBox, dutyBox, companyBox}) b->setMinimumWidth(240);
     cardFrom = named(new CardNumberField(session_, this), "egKBas");
     cardTo = named(new CardNumberField(session_, this), "egKBit");
     hiredBefore = named(new QCheckBox(QStringLiteral("İşe Girişi"), this), "cbGiris");
@@ -106,8 +107,10 @@ TMaasArtirF::TMaasArtirF(Session& session, QWidget* parent) : QDialog(parent), s
     }
     buttons->addStretch();
     buttons->addWidget(closeButton);
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addStretch();
     layout->addWidget(progress);
     layout->addLayout(buttons);
     installEnterMovesOn(this);

@@ -4,6 +4,7 @@
 
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
+#include "reports/PageRenderer.h"
 #include "reports/ReportEngine.h"
 
 using namespace payroll;
@@ -114,9 +115,10 @@ TEST_F(SalaryRaiseTest, ThePreviewListsOldAndNewSalariesWithTheirSums) {
     data.bind(raise::kPreviewData, raise::previewRows(db(), {}, 10));
     report::PrepareOptions o;
     o.locale = QLocale(QLocale::Turkish, QLocale::Turkey);
-    const QStringList texts =
-        report::prepare(raise::previewReport(QStringLiteral("010"), QDateTime(QDate(2024, 3, 5), QTime(8, 30))), data, o)
-            .texts(0);
+    const report::PreparedReport pages =
+        report::prepare(raise::previewReport(QStringLiteral("010"), QDateTime(QDate(2024, 3, 5), QTime(8, 30))), data, o);
+    report::writePdf(pages, QStringLiteral("/tmp/TRPerZamF.pdf"));
+    const QStringList texts = pages.texts(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("Rapor Tarihi ve Saati :05.03.2024 - 08:30:00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Zam Oranı : % 010")));
     EXPECT_LT(texts.indexOf(QStringLiteral("Ali Ak")), texts.indexOf(QStringLiteral("Zeki Kaya")));
