@@ -6,6 +6,8 @@
 
 #include "payroll/PaySlips.h"
 
+#include "Controls.h"
+
 #include "app/core/Session.h"
 #include "app/core/TurkishTexts.h"
 #include "app/ui/Desktop.h"
@@ -19,7 +21,6 @@
 #include "reports/Format.h"
 #include "reports/ui/TRPreviewF.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,19 +32,10 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
+using payrollui::fillLookup;
+using payrollui::named;
 
 namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void fillLookup(db::Connection& db, LookupBox* box, const personnel::CodeTable& table) {
-    std::vector<CodeName> items;
-    for (const auto& e : personnel::entries(db, table)) items.push_back({e.code, e.name});
-    box->setItems(items);
-}
 
 void thisMonth(DateEdit* from, DateEdit* to) {
     const QDate today = QDate::currentDate();
@@ -334,15 +326,7 @@ void TDonemDevirF::showButtonClick() {
 }
 
 void TDonemDevirF::carryButtonClick() {
-    class Bar : public run::Progress {
-    public:
-        explicit Bar(QProgressBar* b) : b_(b) {}
-        void total(int n) override { b_->setMaximum(std::max(1, n)); b_->setValue(0); }
-        void done(int n) override { b_->setValue(n); }
-
-    private:
-        QProgressBar* b_;
-    } bar(progress);
+    payrollui::BarProgress bar(progress);
     const carry::Remainder choices[] = {carry::Remainder::Normal, carry::Remainder::Overtime, carry::Remainder::Total};
     const carry::Remainder what = choices[std::clamp(remainderBox->currentIndex(), 0, 2)];
     const carry::Period target{targetFrom->date(), targetTo->date()};

@@ -2,6 +2,8 @@
 
 #include "payroll/PayrollWorkbook.h"
 
+#include "Controls.h"
+
 #include "app/core/Session.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/widgets/DateEdit.h"
@@ -33,13 +35,10 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
+using payrollui::fillLookup;
+using payrollui::named;
 
 namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLineEdit* digits(QWidget* parent, const char* name, int count) {
     auto* e = named(new QLineEdit(parent), name);
@@ -69,12 +68,6 @@ std::vector<bool> checks(const QListWidget* list) {
     std::vector<bool> out;
     for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->checkState() == Qt::Checked);
     return out;
-}
-
-void fillLookup(db::Connection& db, LookupBox* box, const personnel::CodeTable& table) {
-    std::vector<CodeName> items;
-    for (const auto& e : personnel::entries(db, table)) items.push_back({e.code, e.name});
-    box->setItems(items);
 }
 
 // The small window of the transfer: stays on top, red, a caption, a label and a bar.

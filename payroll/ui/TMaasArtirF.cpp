@@ -1,5 +1,7 @@
 #include "TMaasArtirF.h"
 
+#include "Controls.h"
+
 #include "app/core/Session.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/Permission.h"
@@ -11,7 +13,6 @@
 #include "personnel/CodeNames.h"
 #include "reports/ui/TRPreviewF.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,35 +22,13 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
+using payrollui::fillLookup;
+using payrollui::named;
 
 namespace {
 
 // Taken when the program's libraries are loaded, that is at its start.
 const QDateTime kStarted = QDateTime::currentDateTime();
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void fillLookup(db::Connection& db, LookupBox* box, const personnel::CodeTable& table) {
-    std::vector<CodeName> items;
-    for (const auto& e : personnel::entries(db, table)) items.push_back({e.code, e.name});
-    box->setItems(items);
-}
-
-class BarProgress : public run::Progress {
-public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void total(int n) override { bar_->setMaximum(std::max(1, n)); bar_->setValue(0); }
-    void done(int n) override {
-        bar_->setValue(n);
-        if (n % 50 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QProgressBar* bar_;
-};
 
 }  // namespace
 
@@ -143,7 +122,7 @@ raise::Selection TMaasArtirF::selection() const {
 void TMaasArtirF::raiseButtonClick() {
     if (!permitted(this, session_, QStringLiteral("PERBILGI"))) return;
     progress->setVisible(true);
-    BarProgress bar(progress);
+    payrollui::BarProgress bar(progress);
     QString logError;
     const bool ran = form::attempt(this, [&] {
         raise::apply(session_, selection(), raise::percentOf(percentEdit->text()), bar, &logError);

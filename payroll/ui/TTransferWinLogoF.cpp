@@ -1,5 +1,7 @@
 #include "TTransferWinLogoF.h"
 
+#include "Controls.h"
+
 #include "app/core/Session.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/widgets/DateEdit.h"
@@ -10,7 +12,6 @@
 #include "data/PayrollColumns.h"
 #include "personnel/CodeNames.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,19 +27,10 @@
 #include <stdexcept>
 
 using namespace payroll;
+using payrollui::fillLookup;
+using payrollui::named;
 
 namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void fillLookup(db::Connection& db, LookupBox* box, const personnel::CodeTable& table) {
-    std::vector<CodeName> items;
-    for (const auto& e : personnel::entries(db, table)) items.push_back({e.code, e.name});
-    box->setItems(items);
-}
 
 QString tick(bool b) { return b ? QStringLiteral("X") : QString(); }
 
@@ -213,18 +205,7 @@ void TTransferWinLogoF::fileButtonClick() {
 }
 
 void TTransferWinLogoF::exportButtonClick() {
-    class Bar : public run::Progress {
-    public:
-        explicit Bar(QProgressBar* b) : b_(b) {}
-        void total(int n) override { b_->setMaximum(std::max(1, n)); b_->setValue(0); }
-        void done(int n) override {
-            b_->setValue(n);
-            if (n % 50 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-
-    private:
-        QProgressBar* b_;
-    } bar(progress);
+    payrollui::BarProgress bar(progress);
     progress->setVisible(true);
     form::attempt(this, [&] {
         try {
