@@ -18,7 +18,8 @@ inline const QString kDataSetName = QStringLiteral("Bordro");
 report::Report generalReport(const Layout& layout, const PayrollSettings& s, const Filters& f);
 
 // The layout with every column at least as wide as its caption, its widest figure
-// and its total need at the detail font size, so that no figure is cut.
+// and its total need at the detail font size, so that no figure is cut. Fonts are
+// measured, so a QGuiApplication must exist (the programs and the CLI have one).
 Layout fittedToFigures(const Layout& layout, const report::DataSet& rows, int detailFontSize);
 
 // A layout file of SpecicalReport: the labels of SubCaption, the fields of Fields
