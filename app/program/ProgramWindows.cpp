@@ -11,6 +11,12 @@
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "payroll/ui/TAvansRAF.h"
+#include "payroll/ui/TDonemDevirF.h"
+#include "payroll/ui/TGenelBordroAF.h"
+#include "payroll/ui/TMaasArtirF.h"
+#include "payroll/ui/TPusulaAF.h"
+#include "payroll/ui/TTransferWinLogoF.h"
 #include "personnel/ui/TPerKidemF.h"
 #include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
@@ -62,6 +68,12 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
         w.setPassesOpener([passes](QWidget*, const findings::Finding& f) { passes->showDay(f.card, f.day); });
         w.exec();
     });
+    anaf.setCommand(Command::GeneralPayroll, modal<TGenelBordroAF>(session));
+    anaf.setCommand(Command::SalaryRaise, modal<TMaasArtirF>(session));
+    anaf.setCommand(Command::LogoExport, modal<TTransferWinLogoF>(session));
+    anaf.setCommand(Command::PaySlip, modal<TPusulaAF>(session));
+    anaf.setCommand(Command::CarryOver, modal<TDonemDevirF>(session));
+    anaf.setCommand(Command::EarningsReport, modal<TAvansRAF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

@@ -6,6 +6,7 @@
 #include "data/DbError.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 
 #include <map>
@@ -35,7 +36,9 @@ Command::Command(const char* name, const char* usage, Run run) {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Reports are painted into PDF files without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString home, user;
     QTextStream err(stderr);
