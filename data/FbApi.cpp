@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -24,24 +27,83 @@ namespace fb {
 
 namespace {
 
+// A folder of this user's own, created when missing. Refused (false) when it exists
+// and belongs to someone else or is not a folder: another account could otherwise
+// place a configuration there that our engine would load.
+bool privateFolder(const QString& dir) {
+    QDir().mkpath(dir);
+    struct stat st {};
+    if (lstat(QFile::encodeName(dir).constData(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != getuid()) return false;
+    return chmod(QFile::encodeName(dir).constData(), S_IRWXU) == 0;
+}
+
+// Writes the file only when its content differs, through a rename: a process that
+// starts at the same moment sees the old or the new file, never half of one.
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return true;
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(content) == content.size() && out.commit();
+}
+
+// The embedded engine's settings: our own firebird.conf first (the first value of
+// a setting wins), then the installed one. Returns the root folder to give the
+// engine, or an empty string when the installed engine cannot be found.
+//
+// ServerMode: the installed default (Super) opens a database file for one process
+// only: the program, the command-line tool and the backup tools could not work on
+// one file at once. In SuperClassic every process runs its own engine and the
+// engines share the file through the lock folder, as Classic servers do.
+QString prepareEngineRoot(const QString& base) {
+    const QString system = QStringLiteral(TIRVELA_FIREBIRD_ROOT);
+    if (!QFileInfo::exists(system + QStringLiteral("/intl/fbintl.conf"))) return {};
+    const QString root = base + QStringLiteral("/engine");
+    if (!privateFolder(root) || !privateFolder(root + QStringLiteral("/intl"))) return {};
+    const QByteArray conf = "# Written by Tirvela for its embedded engine; rewritten when it differs.\n"
+                            "ServerMode = SuperClassic\n"
+                            "include " + QFile::encodeName(system) + "/firebird.conf\n"
+                            // The per-process page cache when the installed settings name none.
+                            "DefaultDbCachePages = 2048\n";
+    if (!writeFile(root + QStringLiteral("/firebird.conf"), conf)) return {};
+    // The character sets' module is loaded from the root folder itself (a link is refused).
+    for (const char* name : {"intl/fbintl.conf", "intl/libfbintl.so"}) {
+        QFile in(system + QLatin1Char('/') + QLatin1String(name));
+        if (!in.open(QIODevice::ReadOnly) || !writeFile(root + QLatin1Char('/') + QLatin1String(name), in.readAll()))
+            return {};
+    }
+    for (const char* name : {"plugins.conf", "databases.conf", "firebird.msg"}) {
+        const QString link = root + QLatin1Char('/') + QLatin1String(name);
+        const QString target = system + QLatin1Char('/') + QLatin1String(name);
+        if (QFileInfo(link).symLinkTarget() != QFileInfo(target).absoluteFilePath()) {
+            QFile::remove(link);
+            QFile::link(target, link);
+        }
+    }
+    return root;
+}
+
 // The embedded engine keeps its lock files in a folder that every process opening
 // the same database must share. The system's folder (/tmp/firebird) belongs to the
 // Firebird server's account once the server is installed, so ordinary users get a
-// folder of their own. Two engines with different lock folders never open one
-// database at the same time: the second is refused by the engine.
-void chooseLockFolder() {
-    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK")) return;
-    const QString dir = QDir::tempPath() + QStringLiteral("/tirvela-firebird-") + QString::number(getuid());
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
+// folder of their own. Engines with different lock folders never open one database
+// at the same time: the second is refused by the engine. A FIREBIRD or FIREBIRD_LOCK
+// set by the user is left as it is.
+void prepareEngine() {
+    const QString base = QDir::tempPath() + QStringLiteral("/tirvela-firebird-") + QString::number(getuid());
+    if (!privateFolder(base)) return;
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) qputenv("FIREBIRD_LOCK", QFile::encodeName(base));
+    if (!qEnvironmentVariableIsSet("FIREBIRD")) {
+        const QString root = prepareEngineRoot(base);
+        if (!root.isEmpty()) qputenv("FIREBIRD", QFile::encodeName(root));
+    }
 }
 
 }  // namespace
 
 Firebird::IMaster* master() {
     static Firebird::IMaster* m = [] {
-        chooseLockFolder();
+        prepareEngine();
         return Firebird::fb_get_master_interface();
     }();
     return m;
