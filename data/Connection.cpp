@@ -129,12 +129,17 @@ Statement& Connection::statement(const QString& sql) {
 
 void Connection::clearStatements() { statements_.clear(); }
 
-long Connection::execute(const QString& sql, const Params& params) {
+void Connection::execute(const QString& sql, const Params& params) {
     Transaction tr = begin();
-    Statement& s = statement(sql);
-    s.execute(tr, params);
+    statement(sql).execute(tr, params);
     tr.commit();
-    return s.affectedRows();
+}
+
+long Connection::executeCounted(const QString& sql, const Params& params) {
+    Transaction tr = begin();
+    const long n = statement(sql).executeCounted(tr, params);
+    tr.commit();
+    return n;
 }
 
 std::vector<Row> Connection::select(const QString& sql, const Params& params) {

@@ -51,8 +51,9 @@ public:
     void clearStatements();
 
     // One data-changing statement in a transaction of its own, committed at once.
-    // Returns the number of rows changed.
-    long execute(const QString& sql, const Params& params = {});
+    void execute(const QString& sql, const Params& params = {});
+    // The same, returning the number of rows changed.
+    long executeCounted(const QString& sql, const Params& params = {});
     // Reads in a transaction of its own.
     std::vector<Row> select(const QString& sql, const Params& params = {});
     std::optional<Row> selectOne(const QString& sql, const Params& params = {});

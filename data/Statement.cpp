@@ -5,6 +5,7 @@
 
 #include <QTime>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -30,6 +31,22 @@ template <class T> T get(const std::vector<unsigned char>& buf, unsigned offset)
     T v;
     std::memcpy(&v, &buf[offset], sizeof v);
     return v;
+}
+
+// Powers of ten for the scales of NUMERIC and DECIMAL columns (at most 18 digits).
+constexpr std::array<double, 19> kPowersOfTen = [] {
+    std::array<double, 19> p{};
+    double x = 1;
+    for (double& v : p) { v = x; x *= 10; }
+    return p;
+}();
+double powerOfTen(int exponent) {
+    if (exponent >= 0 && exponent < int(kPowersOfTen.size())) return kPowersOfTen[size_t(exponent)];
+    return std::pow(10.0, exponent);
+}
+
+[[noreturn]] void refuseParameter(size_t i, const char* what, const Value& v) {
+    throw DbError(QStringLiteral("%1. parametre %2 değil: \"%3\"").arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
 }
 
 ISC_DATE toIscDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateJulianDay); }
@@ -106,40 +123,56 @@ void Statement::bind(Transaction& tr, const Params& params) {
         const Value& v = params[i];
         put<short>(inBuf_, f.nullOffset, v.isNull() ? -1 : 0);
         if (v.isNull()) continue;
-        auto bad = [&](const char* what) {
-            throw DbError(QStringLiteral("%1. parametre %2 değil: \"%3\"")
-                              .arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
-        };
         auto number = [&]() -> double {
-            if (v.isNumber()) return v.toDouble();
+            if (const double* d = v.ifDouble()) return *d;
+            if (const std::int64_t* n = v.ifInteger()) return double(*n);
             if (v.isText()) {
                 bool ok = false;
                 const double d = v.toString().trimmed().toDouble(&ok);
                 if (ok) return d;
             }
-            bad("bir sayı");
+            refuseParameter(i, "bir sayı", v);
         };
         // The wall-clock date and time of the value; a date is its midnight.
         auto dateTime = [&]() -> std::pair<QDate, QTime> {
             if (v.isDate()) return {v.toDate(), QTime(0, 0)};
             const QDateTime dt = v.toDateTime();
-            if (!dt.isValid() || v.isNumber()) bad("bir tarih (gg.aa.yyyy)");
+            if (!dt.isValid() || v.isNumber()) refuseParameter(i, "bir tarih (gg.aa.yyyy)", v);
             return {dt.date(), dt.time()};
         };
         switch (f.type) {
         case SQL_VARYING: {
-            const QByteArray bytes = v.isBytes() ? v.toBytes() : v.toString().toUtf8();
-            if (unsigned(bytes.size()) > f.length)
-                throw DbError(QStringLiteral("%1. parametre çok uzun (%2 bayt)").arg(i + 1).arg(bytes.size()));
-            put<unsigned short>(inBuf_, f.offset, (unsigned short)bytes.size());
-            std::memcpy(&inBuf_[f.offset + 2], bytes.constData(), size_t(bytes.size()));
+            // Text goes straight from the string into the message, bytes as they are.
+            char* out = reinterpret_cast<char*>(&inBuf_[f.offset + 2]);
+            qsizetype n = 0;
+            if (const QString* text = v.ifText()) {
+                if (utf8_.requiredSpace(text->size()) <= qsizetype(f.length)) {
+                    n = utf8_.appendToBuffer(out, *text) - out;
+                } else {
+                    scratch_.resize(size_t(utf8_.requiredSpace(text->size())));
+                    n = utf8_.appendToBuffer(scratch_.data(), *text) - scratch_.data();
+                    if (n <= qsizetype(f.length)) std::memcpy(out, scratch_.data(), size_t(n));
+                }
+            } else {
+                const QByteArray bytes = v.ifBytes() ? *v.ifBytes() : v.toString().toUtf8();
+                n = bytes.size();
+                if (n <= qsizetype(f.length)) std::memcpy(out, bytes.constData(), size_t(n));
+            }
+            if (n > qsizetype(f.length))
+                throw DbError(QStringLiteral("%1. parametre çok uzun (%2 bayt)").arg(i + 1).arg(n));
+            put<unsigned short>(inBuf_, f.offset, (unsigned short)n);
             break;
         }
         case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-            const double scaled = std::round(number() * std::pow(10.0, -f.scale));
+            // Integers are stored exactly; other numbers rounded to the column's scale.
+            ISC_INT64 scaled;
+            const std::int64_t* integer = v.ifInteger();
+            if (integer && f.scale == 0) scaled = *integer;
+            else if (integer && f.scale < 0 && -f.scale < 19) scaled = *integer * ISC_INT64(kPowersOfTen[size_t(-f.scale)]);
+            else scaled = ISC_INT64(std::round(number() * powerOfTen(-f.scale)));
             if (f.type == SQL_SHORT) put<short>(inBuf_, f.offset, short(scaled));
             else if (f.type == SQL_LONG) put<ISC_LONG>(inBuf_, f.offset, ISC_LONG(scaled));
-            else put<ISC_INT64>(inBuf_, f.offset, ISC_INT64(scaled));
+            else put<ISC_INT64>(inBuf_, f.offset, scaled);
             break;
         }
         case SQL_FLOAT: put<float>(inBuf_, f.offset, float(number())); break;
@@ -152,7 +185,7 @@ void Statement::bind(Transaction& tr, const Params& params) {
         case SQL_TYPE_DATE: put<ISC_DATE>(inBuf_, f.offset, toIscDate(dateTime().first)); break;
         case SQL_TYPE_TIME: {
             const QTime t = QTime::fromString(v.toString(), QStringLiteral("hh:mm:ss"));
-            if (!t.isValid()) bad("bir saat");
+            if (!t.isValid()) refuseParameter(i, "bir saat", v);
             put<ISC_TIME>(inBuf_, f.offset, toIscTime(t));
             break;
         }
@@ -186,7 +219,7 @@ Row Statement::decode() {
             continue;
         }
         auto scaled = [&](double raw) -> Value {
-            if (f.scale < 0) return Value(raw * std::pow(10.0, f.scale));
+            if (f.scale < 0) return Value(raw / powerOfTen(-f.scale));
             return Value(std::int64_t(raw));
         };
         switch (f.type) {
@@ -256,24 +289,24 @@ Row Statement::decode() {
     return Row(names_, std::move(values));
 }
 
-std::optional<Row> Statement::execute(Transaction& tr, const Params& params) {
+void Statement::execute(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    std::optional<Row> row;
     fb::call([&](ThrowStatusWrapper* st) {
         if (statementType_ == isc_info_sql_stmt_select) {
             IResultSet* rs = stmt_->openCursor(st, tr.handle(), inMeta_, inBuf_.data(), outMeta_, 0);
-            if (rs->fetchNext(st, outBuf_.data()) == IStatus::RESULT_OK) row = decode();
             rs->close(st);
-            affected_ = 0;
             return;
         }
         const bool out = !out_.empty();
         stmt_->execute(st, tr.handle(), inMeta_, inBuf_.data(), out ? outMeta_ : nullptr, out ? outBuf_.data() : nullptr);
-        if (out) row = decode();
-        affected_ = long(stmt_->getAffectedRecords(st));
     }, sql_);
-    return row;
+}
+
+long Statement::executeCounted(Transaction& tr, const Params& params) {
+    execute(tr, params);
+    if (statementType_ == isc_info_sql_stmt_select) return 0;
+    return fb::call([&](ThrowStatusWrapper* st) { return long(stmt_->getAffectedRecords(st)); }, sql_);
 }
 
 Cursor Statement::open(Transaction& tr, const Params& params) {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 #include <optional>
@@ -55,10 +56,10 @@ public:
     // Row lookups by name find the first of them.
     const std::vector<QString>& columnNames() const { return columnNames_; }
 
-    // Runs a statement that returns no rows, or at most one row (returned).
-    // The number of rows changed is in affectedRows() afterwards.
-    std::optional<Row> execute(Transaction& tr, const Params& params = {});
-    long affectedRows() const { return affected_; }
+    // Runs a statement that returns no rows.
+    void execute(Transaction& tr, const Params& params = {});
+    // Runs it and returns the number of rows it changed (through a server, one request more).
+    long executeCounted(Transaction& tr, const Params& params = {});
     // Runs a query; rows are read one by one through the cursor.
     Cursor open(Transaction& tr, const Params& params = {});
     std::vector<Row> selectAll(Transaction& tr, const Params& params = {});
@@ -81,10 +82,11 @@ private:
     Firebird::IMessageMetadata* outMeta_ = nullptr;
     std::vector<Field> in_, out_;
     std::vector<unsigned char> inBuf_, outBuf_;
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    std::vector<char> scratch_;  // a long text's bytes before its length is checked
     std::shared_ptr<QHash<QString, int>> names_;
     std::vector<QString> columnNames_;
     unsigned statementType_ = 0;
-    long affected_ = 0;
     Firebird::ITransaction* currentTr_ = nullptr;  // for reading blobs of the current row
 };
 

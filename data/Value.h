@@ -47,6 +47,12 @@ public:
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
 
+    // The stored value itself when it has that type, without a conversion or a copy.
+    const std::int64_t* ifInteger() const { return std::get_if<std::int64_t>(&v_); }
+    const double* ifDouble() const { return std::get_if<double>(&v_); }
+    const QString* ifText() const { return std::get_if<QString>(&v_); }
+    const QByteArray* ifBytes() const { return std::get_if<QByteArray>(&v_); }
+
     std::optional<int> optInt() const { return isNull() ? std::nullopt : std::optional<int>(toInt()); }
 
     bool operator==(const Value& o) const { return v_ == o.v_; }
