@@ -18,6 +18,10 @@ namespace Firebird { class IAttachment; }
 namespace db {
 
 struct ConnectionParams {
+    ConnectionParams() = default;
+    // Implicit: a path alone names an embedded database opened without a password.
+    ConnectionParams(QString path, QString user = QStringLiteral("SYSDBA"), QString password = {})
+        : path(std::move(path)), user(std::move(user)), password(std::move(password)) {}
     QString path;                      // the connection string
     QString user = QStringLiteral("SYSDBA");
     QString password;                  // empty: none (the embedded engine needs none)

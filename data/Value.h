@@ -28,6 +28,13 @@ public:
     Value(const QDateTime& v) { if (v.isValid()) v_ = v; }
     Value(const QByteArray& v) : v_(v) {}
     template <class T> Value(const std::optional<T>& v) { if (v) *this = Value(*v); }
+    // Out of line: GCC 12 inlines the variant's copy into the callers and then warns
+    // that the QString inside "may be used uninitialized" (a false positive).
+    Value(const Value& o);
+    Value(Value&& o) noexcept;
+    Value& operator=(const Value& o);
+    Value& operator=(Value&& o) noexcept;
+    ~Value();
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }

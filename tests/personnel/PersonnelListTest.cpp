@@ -33,6 +33,12 @@ protected:
         return out;
     }
     personnel::ListFilter filter(personnel::FilterFields f) { return personnel::buildFilter(db(), f); }
+    // The list of the persons the fields choose, in card order.
+    personnel::ListQuery query(personnel::FilterFields f) {
+        personnel::ListQuery q;
+        q.filter = filter(f);
+        return q;
+    }
 };
 
 TEST_F(PersonnelListTest, CardBoundsCompareTheNumericCardNumber) {
@@ -55,26 +61,26 @@ TEST_F(PersonnelListTest, CardBoundsCompareTheNumericCardNumber) {
         personnel::FilterFields f;
         f.firstCard = QString::fromLatin1(c.first);
         f.lastCard = QString::fromLatin1(c.last);
-        EXPECT_EQ(cards({filter(f)}), c.expected);
+        EXPECT_EQ(cards(query(f)), c.expected);
     }
 }
 
 TEST_F(PersonnelListTest, CodeNamesAndWorkingStateNarrowTheList) {
     personnel::FilterFields f;
     f.group = QStringLiteral("Merkez");
-    EXPECT_EQ(cards({filter(f)}), (QStringList{"5", "12", "150"}));
+    EXPECT_EQ(cards(query(f)), (QStringList{"5", "12", "150"}));
     f.department = QStringLiteral("Üretim");
-    EXPECT_EQ(cards({filter(f)}), (QStringList{"5", "12"}));
+    EXPECT_EQ(cards(query(f)), (QStringList{"5", "12"}));
     f.working = personnel::Working::Active;
-    EXPECT_EQ(cards({filter(f)}), QStringList{"5"});
+    EXPECT_EQ(cards(query(f)), QStringList{"5"});
     f.working = personnel::Working::Left;
-    EXPECT_EQ(cards({filter(f)}), QStringList{"12"});
+    EXPECT_EQ(cards(query(f)), QStringList{"12"});
 
     // A name without a row adds nothing.
     personnel::FilterFields unknown;
     unknown.group = QStringLiteral("Yok Böyle");
     EXPECT_EQ(filter(unknown), personnel::ListFilter());
-    EXPECT_EQ(cards({filter(unknown)}).size(), 7);
+    EXPECT_EQ(cards(query(unknown)).size(), 7);
 }
 
 TEST_F(PersonnelListTest, HeadCountsIgnoreTheFilter) {
@@ -84,7 +90,7 @@ TEST_F(PersonnelListTest, HeadCountsIgnoreTheFilter) {
     EXPECT_EQ(all.total(), 7);
     personnel::FilterFields f;
     f.group = QStringLiteral("Şube");
-    EXPECT_EQ(personnel::countListed(db(), {filter(f)}), 2);
+    EXPECT_EQ(personnel::countListed(db(), query(f)), 2);
     const personnel::HeadCounts filtered = personnel::headCounts(db());
     EXPECT_EQ(filtered.active, all.active);
     EXPECT_EQ(filtered.left, all.left);
@@ -164,7 +170,7 @@ TEST_F(PersonnelListTest, ListedRowsMarkLeaversAndTheSummaryNamesTheCodes) {
 
 TEST_F(PersonnelTest, PlacesOfferedForEachField) {
     using personnel::PlaceChoice;
-    const QStringList provinces = personnel::places(db(), {PlaceChoice::Provinces});
+    const QStringList provinces = personnel::places(db(), {PlaceChoice::Provinces, QString()});
     EXPECT_EQ(provinces.first(), QStringLiteral("Adana"));
     EXPECT_TRUE(provinces.contains(QStringLiteral("İstanbul")));
     EXPECT_FALSE(provinces.contains(QStringLiteral("Ceyhan")));
@@ -179,7 +185,7 @@ TEST_F(PersonnelTest, PlacesOfferedForEachField) {
     EXPECT_TRUE(personnel::places(db(), {PlaceChoice::Districts, QString()}).isEmpty());
     EXPECT_TRUE(personnel::places(db(), {PlaceChoice::Districts, QStringLiteral("Ceyhan")}).isEmpty());
 
-    const QStringList any = personnel::places(db(), {PlaceChoice::Any}, QStringLiteral("Ada"));
+    const QStringList any = personnel::places(db(), {PlaceChoice::Any, QString()}, QStringLiteral("Ada"));
     EXPECT_EQ(any, (QStringList{"Adana", "Adaklı", "Adalar", "Adapazarı"}));
 }
 
