@@ -3,6 +3,7 @@
 // Firebird server for "host:path", "host/port:path" or "inet://host[:port]/path".
 
 #include "DbError.h"
+#include "FbRef.h"
 #include "Statement.h"
 #include "Transaction.h"
 #include "Value.h"
@@ -66,13 +67,13 @@ public:
     int nextCode(const char* table, const char* column = "KOD");
     int nextCode(Transaction& tr, const char* table, const char* column = "KOD");
 
-    Firebird::IAttachment* handle() const { return att_; }
+    Firebird::IAttachment* handle() const { return att_.get(); }
     void drop();  // deletes the database; the connection is closed afterwards
 
 private:
     Connection(ConnectionParams params, Firebird::IAttachment* att);
     ConnectionParams params_;
-    Firebird::IAttachment* att_;
+    fb::Ref<Firebird::IAttachment> att_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
 };
 

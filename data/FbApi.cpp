@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <type_traits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +115,21 @@ Firebird::IUtil* util() {
     static Firebird::IUtil* u = master()->getUtilInterface();
     return u;
 }
+
+template <class T> void freeInterface(T* p) {
+    if constexpr (std::is_base_of_v<Firebird::IDisposable, T>) p->dispose();
+    else p->release();
+}
+template void freeInterface(Firebird::IAttachment*);
+template void freeInterface(Firebird::IBlob*);
+template void freeInterface(Firebird::IMessageMetadata*);
+template void freeInterface(Firebird::IMetadataBuilder*);
+template void freeInterface(Firebird::IProvider*);
+template void freeInterface(Firebird::IResultSet*);
+template void freeInterface(Firebird::IService*);
+template void freeInterface(Firebird::IStatement*);
+template void freeInterface(Firebird::ITransaction*);
+template void freeInterface(Firebird::IXpbBuilder*);
 
 void rethrow(const Firebird::FbException& e, const QString& context) {
     char buf[2048];

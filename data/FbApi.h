@@ -2,8 +2,11 @@
 // Internal: the Firebird client's OO API and the conversion of its failures into DbError.
 
 #include "DbError.h"
+#include "FbRef.h"
 
 #include <firebird/Interface.h>
+
+#include <QByteArray>
 
 #include <utility>
 
@@ -11,6 +14,11 @@ namespace db::fb {
 
 Firebird::IMaster* master();
 Firebird::IUtil* util();
+
+// The bytes of a parameter block built with an XPB builder.
+inline QByteArray bufferOf(Firebird::ThrowStatusWrapper* st, Firebird::IXpbBuilder* b) {
+    return QByteArray(reinterpret_cast<const char*>(b->getBuffer(st)), int(b->getBufferLength(st)));
+}
 
 // Turns a Firebird exception into a DbError carrying the client's formatted message.
 [[noreturn]] void rethrow(const Firebird::FbException& e, const QString& context = {});

@@ -69,12 +69,12 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
     std::optional<Transaction> own;
     if (!tr) tr = &own.emplace(att, Transaction::ReadOnly);
     fb::call([&](ThrowStatusWrapper* st) {
-        stmt_ = att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+        stmt_.reset(att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
         statementType_ = stmt_->getType(st);
 
         // Input: text parameters widened so that any length reaches the engine's own check.
-        IMessageMetadata* prepared = stmt_->getInputMetadata(st);
-        IMetadataBuilder* builder = prepared->getBuilder(st);
+        fb::Ref<IMessageMetadata> prepared(stmt_->getInputMetadata(st));
+        fb::Ref<IMetadataBuilder> builder(prepared->getBuilder(st));
         for (unsigned i = 0, n = prepared->getCount(st); i < n; ++i) {
             const unsigned type = prepared->getType(st, i);
             if (type == SQL_TEXT || type == SQL_VARYING || type == SQL_NULL) {
@@ -84,10 +84,8 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
                 builder->setLength(st, i, std::max(prepared->getLength(st, i), kTextParameterBytes));
             }
         }
-        inMeta_ = builder->getMetadata(st);
-        builder->release();
-        prepared->release();
-        outMeta_ = stmt_->getOutputMetadata(st);
+        inMeta_.reset(builder->getMetadata(st));
+        outMeta_.reset(stmt_->getOutputMetadata(st));
 
         auto fields = [&](IMessageMetadata* m, std::vector<Field>& v) {
             for (unsigned i = 0, n = m->getCount(st); i < n; ++i)
@@ -95,8 +93,8 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
                              m->getOffset(st, i), m->getNullOffset(st, i), m->getCharSet(st, i),
                              m->getScale(st, i)});
         };
-        fields(inMeta_, in_);
-        fields(outMeta_, out_);
+        fields(inMeta_.get(), in_);
+        fields(outMeta_.get(), out_);
         inBuf_.assign(inMeta_->getMessageLength(st), 0);
         outBuf_.assign(outMeta_->getMessageLength(st), 0);
         names_ = std::make_shared<QHash<QString, int>>();
@@ -108,11 +106,7 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
     }, sql_);
 }
 
-Statement::~Statement() {
-    if (inMeta_) inMeta_->release();
-    if (outMeta_) outMeta_->release();
-    if (stmt_) stmt_->release();
-}
+Statement::~Statement() = default;
 
 void Statement::bind(Transaction& tr, const Params& params) {
     if (params.size() != in_.size())
@@ -194,12 +188,13 @@ void Statement::bind(Transaction& tr, const Params& params) {
             const QByteArray bytes = v.toBytes();
             ISC_QUAD id{};
             fb::call([&](ThrowStatusWrapper* st) {
-                IBlob* blob = att_->createBlob(st, tr.handle(), &id, 0, nullptr);
+                fb::Ref<IBlob> blob(att_->createBlob(st, tr.handle(), &id, 0, nullptr));
                 for (qsizetype pos = 0; pos < bytes.size(); pos += 32768) {
                     const unsigned n = unsigned(std::min<qsizetype>(32768, bytes.size() - pos));
                     blob->putSegment(st, n, bytes.constData() + pos);
                 }
                 blob->close(st);
+                blob.freed();
             });
             put<ISC_QUAD>(inBuf_, f.offset, id);
             break;
@@ -270,7 +265,7 @@ Row Statement::decode() {
             QByteArray bytes;
             // Blobs are read inside the transaction the row came from.
             fb::call([&](ThrowStatusWrapper* st) {
-                IBlob* blob = att_->openBlob(st, currentTr_, &id, 0, nullptr);
+                fb::Ref<IBlob> blob(att_->openBlob(st, currentTr_, &id, 0, nullptr));
                 char chunk[32768];
                 unsigned got = 0;
                 for (;;) {
@@ -279,6 +274,7 @@ Row Statement::decode() {
                     else break;
                 }
                 blob->close(st);
+                blob.freed();
             });
             values.emplace_back(f.subType == 1 ? Value(QString::fromUtf8(bytes)) : Value(bytes));
             break;
@@ -294,12 +290,14 @@ void Statement::execute(Transaction& tr, const Params& params) {
     currentTr_ = tr.handle();
     fb::call([&](ThrowStatusWrapper* st) {
         if (statementType_ == isc_info_sql_stmt_select) {
-            IResultSet* rs = stmt_->openCursor(st, tr.handle(), inMeta_, inBuf_.data(), outMeta_, 0);
+            fb::Ref<IResultSet> rs(stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0));
             rs->close(st);
+            rs.freed();
             return;
         }
         const bool out = !out_.empty();
-        stmt_->execute(st, tr.handle(), inMeta_, inBuf_.data(), out ? outMeta_ : nullptr, out ? outBuf_.data() : nullptr);
+        stmt_->execute(st, tr.handle(), inMeta_.get(), inBuf_.data(), out ? outMeta_.get() : nullptr,
+                       out ? outBuf_.data() : nullptr);
     }, sql_);
 }
 
@@ -312,10 +310,10 @@ long Statement::executeCounted(Transaction& tr, const Params& params) {
 Cursor Statement::open(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    IResultSet* rs = fb::call([&](ThrowStatusWrapper* st) {
-        return stmt_->openCursor(st, tr.handle(), inMeta_, inBuf_.data(), outMeta_, 0);
-    }, sql_);
-    return Cursor(*this, tr, rs);
+    fb::Ref<IResultSet> rs(fb::call([&](ThrowStatusWrapper* st) {
+        return stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0);
+    }, sql_));
+    return Cursor(*this, tr, std::move(rs));
 }
 
 std::vector<Row> Statement::selectAll(Transaction& tr, const Params& params) {
@@ -345,7 +343,7 @@ bool Cursor::next() {
     }, s_->sql_);
     if (!more) {
         fb::call([&](ThrowStatusWrapper* st) { rs_->close(st); });
-        rs_ = nullptr;
+        rs_.freed();
         return false;
     }
     s_->currentTr_ = tr_->handle();
@@ -357,8 +355,9 @@ Cursor::~Cursor() {
     if (!rs_) return;
     try {
         fb::call([&](ThrowStatusWrapper* st) { rs_->close(st); });
+        rs_.freed();
     } catch (const DbError&) {
-        rs_->release();  // the attachment is gone; free the interface only
+        // The attachment is gone; the reference frees the interface.
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A prepared statement with bound parameters ("?") and rows read by column name.
 
+#include "FbRef.h"
 #include "Value.h"
 
 #include <QHash>
@@ -77,9 +78,8 @@ private:
 
     Firebird::IAttachment* att_;
     QString sql_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    fb::Ref<Firebird::IStatement> stmt_;
+    fb::Ref<Firebird::IMessageMetadata> inMeta_, outMeta_;
     std::vector<Field> in_, out_;
     std::vector<unsigned char> inBuf_, outBuf_;
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
@@ -93,8 +93,8 @@ private:
 // Rows of an open query. Closed when it goes out of scope.
 class Cursor {
 public:
-    Cursor(Statement& s, Transaction& tr, Firebird::IResultSet* rs) : s_(&s), tr_(&tr), rs_(rs) {}
-    Cursor(Cursor&& o) noexcept : s_(o.s_), tr_(o.tr_), rs_(o.rs_) { o.rs_ = nullptr; }
+    Cursor(Statement& s, Transaction& tr, fb::Ref<Firebird::IResultSet> rs) : s_(&s), tr_(&tr), rs_(std::move(rs)) {}
+    Cursor(Cursor&& o) noexcept = default;
     ~Cursor();
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
@@ -105,7 +105,7 @@ public:
 private:
     Statement* s_;
     Transaction* tr_;
-    Firebird::IResultSet* rs_;
+    fb::Ref<Firebird::IResultSet> rs_;
     Row row_;
 };
 
