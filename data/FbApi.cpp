@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <type_traits>
 
 #include <sys/stat.h>
@@ -23,6 +24,21 @@ bool DbError::isDuplicateKey() const { return hasCode(isc_unique_key_violation) 
 bool DbError::isLockConflict() const {
     return hasCode(isc_lock_conflict) || hasCode(isc_deadlock) || hasCode(isc_update_conflict) ||
            hasCode(isc_lock_timeout);
+}
+
+DbError::Cause DbError::cause() const {
+    // "Database already opened with engine instance, incompatible with current"
+    if (hasCode(isc_already_opened)) return Cause::HeldByAnotherEngine;
+    if (hasCode(isc_wrong_ods)) return Cause::OtherVersion;
+    // "file ... is not a valid database"; a shorter file fails on reading its first page
+    // ("I/O error during read ... File size is less than expected").
+    if (hasCode(isc_bad_db_format)) return Cause::NotADatabase;
+    if (hasCode(isc_io_error) && hasCode(isc_random) && osError_ == 0) return Cause::NotADatabase;
+    if (hasCode(isc_read_only_database)) return Cause::NoWriteAccess;
+    const bool refusedFile = hasCode(isc_io_create_err) || hasCode(isc_io_open_err) || hasCode(isc_io_write_err) ||
+                             hasCode(isc_io_access_err);
+    if (refusedFile && (osError_ == EACCES || osError_ == EROFS || osError_ == EPERM)) return Cause::NoWriteAccess;
+    return Cause::Other;
 }
 
 namespace fb {
@@ -135,16 +151,19 @@ void rethrow(const Firebird::FbException& e, const QString& context) {
     char buf[2048];
     util()->formatStatus(buf, sizeof buf, e.getStatus());
     std::vector<long> codes;
-    // The status vector: isc_arg_gds, code, args..., isc_arg_end. Collect every gds code.
+    int osError = 0;
+    // The status vector: isc_arg_gds, code, args..., isc_arg_end. Collect every gds code
+    // and the operating system's error number.
     const intptr_t* v = e.getStatus()->getErrors();
     while (v && *v != isc_arg_end) {
         const intptr_t kind = v[0];
         if (kind == isc_arg_gds) codes.push_back(long(v[1]));
+        if (kind == isc_arg_unix && osError == 0) osError = int(v[1]);
         v += (kind == isc_arg_cstring) ? 3 : 2;
     }
     QString message = QString::fromUtf8(buf).trimmed();
     if (!context.isEmpty()) message = context + QStringLiteral(": ") + message;
-    throw DbError(message, std::move(codes));
+    throw DbError(message, std::move(codes), osError);
 }
 
 }  // namespace fb

@@ -18,6 +18,7 @@ namespace {
 constexpr int kRowsPerWriter = 300;
 const char* const kWriterDatabase = "TIRVELA_SHARED_WRITER_DB";
 const char* const kWriterId = "TIRVELA_SHARED_WRITER_ID";
+const char* const kWriterHolds = "TIRVELA_SHARED_WRITER_HOLDS";
 
 // Writes kRowsPerWriter rows, each in a transaction of its own, as a separate program would.
 void writeRows(db::Connection& c, int writer) {
@@ -32,7 +33,27 @@ void writeRows(db::Connection& c, int writer) {
 TEST(SharedEngineWriter, WritesItsRows) {
     if (!qEnvironmentVariableIsSet(kWriterDatabase)) GTEST_SKIP() << "started by SharedEngine tests only";
     auto c = db::Connection::open({qEnvironmentVariable(kWriterDatabase)});
+    if (qEnvironmentVariableIsSet(kWriterHolds)) {
+        // Holds the database open until the test closes our standard input.
+        std::fputs("HOLDING\n", stdout);
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {}
+        return;
+    }
     writeRows(*c, qEnvironmentVariableIntValue(kWriterId));
+}
+
+// Starts this executable as a writer of the database with the given extra environment.
+std::unique_ptr<QProcess> startWriter(const QString& database, const QStringList& environment) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kWriterDatabase), database);
+    for (const QString& kv : environment) env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+             {QStringLiteral("--gtest_filter=SharedEngineWriter.WritesItsRows")});
+    return p;
 }
 
 TEST(SharedEngine, ProcessesWriteOneFileAtOnceAndNothingIsLost) {
@@ -42,18 +63,10 @@ TEST(SharedEngine, ProcessesWriteOneFileAtOnceAndNothingIsLost) {
     db::Connection& mine = t.db();  // held open throughout, as the open program holds it
     mine.execute(QStringLiteral("create table SHARED_WRITES (WRITER integer not null, N integer not null)"));
 
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int id = 1; id <= 2; ++id) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kWriterDatabase), t.connectionString());
-        env.insert(QString::fromLatin1(kWriterId), QString::number(id));
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(self, {QStringLiteral("--gtest_filter=SharedEngineWriter.WritesItsRows")});
-        ASSERT_TRUE(p->waitForStarted(10000));
-        writers.push_back(std::move(p));
+        writers.push_back(startWriter(t.connectionString(), {QStringLiteral("%1=%2").arg(QLatin1String(kWriterId)).arg(id)}));
+        ASSERT_TRUE(writers.back()->waitForStarted(10000));
     }
     // This process writes at the same time as the two others.
     writeRows(mine, 0);
@@ -87,6 +100,56 @@ TEST(SharedEngine, TheCommandLineToolOpensTheDatabaseTheProgramHoldsOpen) {
                             {}, &output, {QStringLiteral("TIRVELA_PASSWORD=") + TestHome::adminPassword()});
     EXPECT_EQ(code, 0) << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("incompatible"))) << output.toStdString();
+}
+
+// A database that cannot be opened or created tells why, so that the user can be told
+// what to do: another engine holds it, it is no database, or the place is read-only.
+TEST(OpenFailures, EachCauseIsToldApart) {
+    if (TestHome::serverMode()) GTEST_SKIP() << "files opened by the embedded engine";
+    if (qEnvironmentVariableIsSet(kWriterDatabase)) GTEST_SKIP();
+    using Cause = DbError::Cause;
+    TestHome t;
+    auto causeOf = [](auto&& attempt) {
+        try {
+            attempt();
+        } catch (const DbError& e) {
+            return e.cause();
+        }
+        ADD_FAILURE() << "no error";
+        return Cause::Other;
+    };
+    auto fileWith = [&](const char* name, const QByteArray& bytes) {
+        const QString path = t.path(QStringLiteral("Data/") + QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const QString text = fileWith("text.gdb", QByteArray(20000, 'x'));
+    const QString empty = fileWith("empty.gdb", {});
+    EXPECT_EQ(causeOf([&] { db::Connection::open({text}); }), Cause::NotADatabase);
+    EXPECT_EQ(causeOf([&] { db::Connection::open({empty}); }), Cause::NotADatabase);
+    // Nobody may create files in /sys, not even root.
+    EXPECT_EQ(causeOf([&] { db::Connection::create({QStringLiteral("/sys/kernel/tirvela-test.gdb")}); }),
+              Cause::NoWriteAccess);
+    EXPECT_EQ(causeOf([&] { t.db().execute(QStringLiteral("insert into NO_SUCH_TABLE values (1)")); }), Cause::Other);
+    EXPECT_EQ(causeOf([&] { db::Connection::open({t.path(QStringLiteral("Data/missing.gdb"))}); }), Cause::Other);
+
+    // An engine in the installed default mode (as an older program or isql would run it)
+    // holds the file for itself.
+    const QString held = t.path(QStringLiteral("Data/held.gdb"));
+    ASSERT_TRUE(QFile::copy(t.connectionString(), held));
+    auto holder = startWriter(held, {QStringLiteral("%1=1").arg(QLatin1String(kWriterHolds)),
+                                     QStringLiteral("FIREBIRD=" TIRVELA_FIREBIRD_ROOT)});
+    QByteArray said;
+    while (!said.contains("HOLDING") && holder->waitForReadyRead(20000)) said += holder->readAll();
+    ASSERT_TRUE(said.contains("HOLDING")) << said.toStdString();
+    EXPECT_EQ(causeOf([&] { db::Connection::open({held}); }), Cause::HeldByAnotherEngine);
+    holder->closeWriteChannel();
+    if (!holder->waitForFinished(60000)) {
+        holder->kill();
+        holder->waitForFinished(10000);
+    }
 }
 
 }  // namespace
