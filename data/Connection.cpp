@@ -2,6 +2,7 @@
 
 #include "FbApi.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -41,7 +42,8 @@ bool isRemote(const QString& s) {
            s.startsWith(QStringLiteral("inet6://"), Qt::CaseInsensitive) || looksLikeHostPrefix(s);
 }
 
-Connection::Connection(ConnectionParams params, IAttachment* att) : params_(std::move(params)), att_(att) {}
+Connection::Connection(ConnectionParams params, IAttachment* att, std::unique_ptr<fb::FileClaim> claim)
+    : params_(std::move(params)), claim_(std::move(claim)), att_(att) {}
 
 Connection::~Connection() {
     statements_.clear();
@@ -61,12 +63,13 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
         throw DbError(QStringLiteral("Veri tabanı dosyası bulunamadı: %1").arg(params.path));
     const QByteArray d = dpb(params, remote);
     const QByteArray path = params.path.toUtf8();
+    auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
     IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
         fb::Ref<IProvider> provider(fb::master()->getDispatcher());
         return provider->attachDatabase(st, path.constData(), unsigned(d.size()),
                                         reinterpret_cast<const unsigned char*>(d.constData()));
     }, QStringLiteral("Veri tabanına bağlanılamadı (%1)").arg(params.path));
-    return std::unique_ptr<Connection>(new Connection(params, att));
+    return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
 std::unique_ptr<Connection> Connection::create(const ConnectionParams& params) {
@@ -82,12 +85,13 @@ std::unique_ptr<Connection> Connection::create(const ConnectionParams& params) {
         return fb::bufferOf(st, b.get());
     });
     const QByteArray path = params.path.toUtf8();
+    auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
     IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
         fb::Ref<IProvider> provider(fb::master()->getDispatcher());
         return provider->createDatabase(st, path.constData(), unsigned(d.size()),
                                         reinterpret_cast<const unsigned char*>(d.constData()));
     }, QStringLiteral("Veri tabanı oluşturulamadı (%1)").arg(params.path));
-    return std::unique_ptr<Connection>(new Connection(params, att));
+    return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
 QString Connection::serverVersion() {
@@ -148,6 +152,10 @@ void Connection::drop() {
     statements_.clear();
     fb::call([&](ThrowStatusWrapper* st) { att_->dropDatabase(st); });
     att_.freed();
+    if (claim_) {
+        claim_.reset();
+        QFile::remove(params_.path + QStringLiteral(".lock"));
+    }
 }
 
 }  // namespace db

@@ -15,6 +15,7 @@
 #include <optional>
 
 namespace Firebird { class IAttachment; }
+namespace db::fb { class FileClaim; }
 
 namespace db {
 
@@ -71,8 +72,9 @@ public:
     void drop();  // deletes the database; the connection is closed afterwards
 
 private:
-    Connection(ConnectionParams params, Firebird::IAttachment* att);
+    Connection(ConnectionParams params, Firebird::IAttachment* att, std::unique_ptr<fb::FileClaim> claim);
     ConnectionParams params_;
+    std::unique_ptr<fb::FileClaim> claim_;  // embedded: the file kept for this lock folder's engines
     fb::Ref<Firebird::IAttachment> att_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
 };

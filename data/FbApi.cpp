@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <cerrno>
 #include <type_traits>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +120,48 @@ void prepareEngine() {
 }
 
 }  // namespace
+
+FileClaim::FileClaim(const QString& databaseFile) {
+    master();  // chooses the lock folder
+    const QByteArray folder = qgetenv("FIREBIRD_LOCK");
+    const QByteArray path = QFile::encodeName(databaseFile + QStringLiteral(".lock"));
+    fd_ = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    // Bytes 1 .. 2^30 name the lock folders.
+    constexpr off_t kRange = off_t(1) << 30;
+    const off_t mine = 1 + off_t(qHash(folder, 0) % size_t(kRange - 1));
+    struct flock own {};
+    own.l_type = F_RDLCK;
+    own.l_whence = SEEK_SET;
+    own.l_start = mine;
+    own.l_len = 1;
+    if (fcntl(fd_, F_OFD_SETLKW, &own) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    // Another folder's claim is a lock on another byte. Two folders that claim at the
+    // same moment may both see the other and both refuse: the safe side.
+    for (const auto& [start, length] : {std::pair<off_t, off_t>{1, mine - 1}, {mine + 1, kRange - mine}}) {
+        if (length <= 0) continue;
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = start;
+        probe.l_len = length;
+        if (fcntl(fd_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
+            ::close(fd_);
+            fd_ = -1;
+            throw DbError(QStringLiteral("Veri tabanı başka bir kullanıcı hesabının programınca açık: %1")
+                              .arg(databaseFile),
+                          {isc_already_opened});
+        }
+    }
+}
+
+FileClaim::~FileClaim() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 Firebird::IMaster* master() {
     static Firebird::IMaster* m = [] {

@@ -20,6 +20,25 @@ inline QByteArray bufferOf(Firebird::ThrowStatusWrapper* st, Firebird::IXpbBuild
     return QByteArray(reinterpret_cast<const char*>(b->getBuffer(st)), int(b->getBufferLength(st)));
 }
 
+// The embedded engines of every process that opens one database file must share a
+// lock folder: engines with different folders (two user accounts, each with its own)
+// would both open the file in the shared mode and overwrite each other's pages. A
+// claim is a read lock on a byte of "<file>.lock" chosen by the lock folder; a lock
+// on any other byte means another folder's engine holds the file. The claim lasts
+// until the object goes; a place where the lock file cannot be made is not guarded.
+class FileClaim {
+public:
+    // Throws DbError (cause HeldByAnotherEngine) when another lock folder's engine
+    // holds the file.
+    explicit FileClaim(const QString& databaseFile);
+    ~FileClaim();
+    FileClaim(const FileClaim&) = delete;
+    FileClaim& operator=(const FileClaim&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // Turns a Firebird exception into a DbError carrying the client's formatted message.
 [[noreturn]] void rethrow(const Firebird::FbException& e, const QString& context = {});
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -150,6 +151,30 @@ TEST(OpenFailures, EachCauseIsToldApart) {
         holder->kill();
         holder->waitForFinished(10000);
     }
+}
+
+// Our own engines with another lock folder (another user account's) would share the
+// file without knowing of each other: the second is refused, and once the first has
+// gone the file opens again.
+TEST(OpenFailures, EnginesOfAnotherLockFolderDoNotShareTheFile) {
+    if (TestHome::serverMode()) GTEST_SKIP() << "files opened by the embedded engine";
+    if (qEnvironmentVariableIsSet(kWriterDatabase)) GTEST_SKIP();
+    TestHome t;
+    QTemporaryDir otherLocks;
+    auto holder = startWriter(t.connectionString(), {QStringLiteral("%1=1").arg(QLatin1String(kWriterHolds)),
+                                                     QStringLiteral("FIREBIRD_LOCK=") + otherLocks.path()});
+    QByteArray said;
+    while (!said.contains("HOLDING") && holder->waitForReadyRead(20000)) said += holder->readAll();
+    ASSERT_TRUE(said.contains("HOLDING")) << said.toStdString();
+    try {
+        db::Connection::open({t.connectionString()});
+        ADD_FAILURE() << "opened beside an engine of another lock folder";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.cause(), DbError::Cause::HeldByAnotherEngine) << e.message().toStdString();
+    }
+    holder->closeWriteChannel();
+    ASSERT_TRUE(holder->waitForFinished(60000));
+    EXPECT_NO_THROW(t.db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {42, "Sonra"}));
 }
 
 }  // namespace
