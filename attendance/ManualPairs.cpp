@@ -99,7 +99,7 @@ int add(db::Connection& db, const Addition& a, const QStringList& cards, std::mt
         }
         const std::optional<db::Row> half = db.statement(
             QStringLiteral("select first 1 SIRA, GTARIH from GIRCIK where PKNO = ? and ") + find +
-            QStringLiteral(" order by SIRA")).execute(tr, params);
+            QStringLiteral(" order by SIRA")).selectOne(tr, params);
         if (half) {
             const int sira = half->integer("SIRA");
             if (!half->isNull("GTARIH")) {
@@ -147,7 +147,7 @@ long correct(db::Connection& db, const passlist::Pair& former, const Correction&
         where = QStringLiteral("GTARIH is null and CTARIH = ?");
         p.push_back(former.exitDate);
     }
-    return db.execute(QStringLiteral("update GIRCIK set GTARIH = ?, GDAKIKA = ?, GSAAT = ?, GTUR = ?, TUS1 = ?,"
+    return db.executeCounted(QStringLiteral("update GIRCIK set GTARIH = ?, GDAKIKA = ?, GSAAT = ?, GTUR = ?, TUS1 = ?,"
                                      " CTARIH = ?, CDAKIKA = ?, CSAAT = ?, CTUR = ?, TUS2 = ?"
                                      " where PKNO = ? and SIRA = ? and ") + where,
                       p);

@@ -147,19 +147,19 @@ std::vector<Pair> page(db::Connection& db, const Filter& f, const Pair* after, i
 
 long remove(db::Connection& db, const Pair& p) {
     if (p.entryDate.isValid())
-        return db.execute(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH = ?"
+        return db.executeCounted(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH = ?"
                                          " and GDAKIKA is not distinct from ?"),
                           {p.card, p.sira, p.entryDate, p.entryMinute});
-    return db.execute(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH is null"
+    return db.executeCounted(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH is null"
                                      " and CTARIH = ? and CDAKIKA is not distinct from ?"),
                       {p.card, p.sira, p.exitDate, p.exitMinute});
 }
 
-long removeAll(db::Connection& db) { return db.execute(QStringLiteral("delete from GIRCIK")); }
+long removeAll(db::Connection& db) { return db.executeCounted(QStringLiteral("delete from GIRCIK")); }
 
 long removeListed(db::Connection& db, const Filter& f) {
     const Condition c = condition(f);
-    return db.execute(
+    return db.executeCounted(
         QStringLiteral("delete from GIRCIK G where exists (select 1 from KIMLIK K where K.PKNO = G.PKNO and ") + c.sql +
             QStringLiteral(")"),
         c.params);

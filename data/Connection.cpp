@@ -2,6 +2,7 @@
 
 #include "FbApi.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -22,16 +23,14 @@ bool looksLikeHostPrefix(const QString& s) {
 
 QByteArray dpb(const ConnectionParams& p, bool remote) {
     return fb::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* b = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        fb::Ref<IXpbBuilder> b(fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0));
         b->insertString(st, isc_dpb_user_name, p.user.toUtf8().constData());
         if (!p.password.isEmpty()) b->insertString(st, isc_dpb_password, p.password.toUtf8().constData());
         b->insertString(st, isc_dpb_lc_ctype, "UTF8");
         b->insertInt(st, isc_dpb_sql_dialect, kDialect);
         // A file path is opened by the engine inside this process, never by a server.
         b->insertString(st, isc_dpb_config, remote ? "Providers=Remote" : "Providers=Engine12");
-        QByteArray out(reinterpret_cast<const char*>(b->getBuffer(st)), int(b->getBufferLength(st)));
-        b->dispose();
-        return out;
+        return fb::bufferOf(st, b.get());
     });
 }
 
@@ -43,15 +42,17 @@ bool isRemote(const QString& s) {
            s.startsWith(QStringLiteral("inet6://"), Qt::CaseInsensitive) || looksLikeHostPrefix(s);
 }
 
-Connection::Connection(ConnectionParams params, IAttachment* att) : params_(std::move(params)), att_(att) {}
+Connection::Connection(ConnectionParams params, IAttachment* att, std::unique_ptr<fb::FileClaim> claim)
+    : params_(std::move(params)), claim_(std::move(claim)), att_(att) {}
 
 Connection::~Connection() {
     statements_.clear();
     if (!att_) return;
     try {
         fb::call([&](ThrowStatusWrapper* st) { att_->detach(st); });
+        att_.freed();
     } catch (const DbError&) {
-        att_->release();
+        // The attachment is gone (a lost server); the reference frees the interface.
     }
 }
 
@@ -62,51 +63,35 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
         throw DbError(QStringLiteral("Veri tabanı dosyası bulunamadı: %1").arg(params.path));
     const QByteArray d = dpb(params, remote);
     const QByteArray path = params.path.toUtf8();
+    auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
     IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
-        IProvider* provider = fb::master()->getDispatcher();
-        IAttachment* a = nullptr;
-        try {
-            a = provider->attachDatabase(st, path.constData(), unsigned(d.size()),
-                                         reinterpret_cast<const unsigned char*>(d.constData()));
-        } catch (...) {
-            provider->release();
-            throw;
-        }
-        provider->release();
-        return a;
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        return provider->attachDatabase(st, path.constData(), unsigned(d.size()),
+                                        reinterpret_cast<const unsigned char*>(d.constData()));
     }, QStringLiteral("Veri tabanına bağlanılamadı (%1)").arg(params.path));
-    return std::unique_ptr<Connection>(new Connection(params, att));
+    return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
 std::unique_ptr<Connection> Connection::create(const ConnectionParams& params) {
     const bool remote = isRemote(params.path);
     if (!remote && QFileInfo::exists(params.path))
         throw DbError(QStringLiteral("Veri tabanı dosyası zaten var: %1").arg(params.path));
-    QByteArray d = fb::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* b = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB,
-                                                   reinterpret_cast<const unsigned char*>(dpb(params, remote).constData()),
-                                                   unsigned(dpb(params, remote).size()));
+    const QByteArray base = dpb(params, remote);
+    const QByteArray d = fb::call([&](ThrowStatusWrapper* st) {
+        fb::Ref<IXpbBuilder> b(fb::util()->getXpbBuilder(
+            st, IXpbBuilder::DPB, reinterpret_cast<const unsigned char*>(base.constData()), unsigned(base.size())));
         b->insertInt(st, isc_dpb_page_size, 8192);
         b->insertString(st, isc_dpb_set_db_charset, "WIN1254");
-        QByteArray out(reinterpret_cast<const char*>(b->getBuffer(st)), int(b->getBufferLength(st)));
-        b->dispose();
-        return out;
+        return fb::bufferOf(st, b.get());
     });
     const QByteArray path = params.path.toUtf8();
+    auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
     IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
-        IProvider* provider = fb::master()->getDispatcher();
-        IAttachment* a = nullptr;
-        try {
-            a = provider->createDatabase(st, path.constData(), unsigned(d.size()),
-                                         reinterpret_cast<const unsigned char*>(d.constData()));
-        } catch (...) {
-            provider->release();
-            throw;
-        }
-        provider->release();
-        return a;
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        return provider->createDatabase(st, path.constData(), unsigned(d.size()),
+                                        reinterpret_cast<const unsigned char*>(d.constData()));
     }, QStringLiteral("Veri tabanı oluşturulamadı (%1)").arg(params.path));
-    return std::unique_ptr<Connection>(new Connection(params, att));
+    return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
 QString Connection::serverVersion() {
@@ -116,25 +101,30 @@ QString Connection::serverVersion() {
 }
 
 Transaction Connection::begin(Transaction::Mode mode, int lockWaitSeconds) {
-    return Transaction(att_, mode, lockWaitSeconds);
+    return Transaction(att_.get(), mode, lockWaitSeconds);
 }
 
 Statement& Connection::statement(const QString& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) return **it;
-    auto s = std::make_shared<Statement>(att_, sql);
+    auto s = std::make_shared<Statement>(att_.get(), sql);
     statements_.insert(sql, s);
     return *s;
 }
 
 void Connection::clearStatements() { statements_.clear(); }
 
-long Connection::execute(const QString& sql, const Params& params) {
+void Connection::execute(const QString& sql, const Params& params) {
     Transaction tr = begin();
-    Statement& s = statement(sql);
-    s.execute(tr, params);
+    statement(sql).execute(tr, params);
     tr.commit();
-    return s.affectedRows();
+}
+
+long Connection::executeCounted(const QString& sql, const Params& params) {
+    Transaction tr = begin();
+    const long n = statement(sql).executeCounted(tr, params);
+    tr.commit();
+    return n;
 }
 
 std::vector<Row> Connection::select(const QString& sql, const Params& params) {
@@ -161,7 +151,11 @@ int Connection::nextCode(Transaction& tr, const char* table, const char* column)
 void Connection::drop() {
     statements_.clear();
     fb::call([&](ThrowStatusWrapper* st) { att_->dropDatabase(st); });
-    att_ = nullptr;
+    att_.freed();
+    if (claim_) {
+        claim_.reset();
+        QFile::remove(params_.path + QStringLiteral(".lock"));
+    }
 }
 
 }  // namespace db

@@ -3,6 +3,7 @@
 // Firebird server for "host:path", "host/port:path" or "inet://host[:port]/path".
 
 #include "DbError.h"
+#include "FbRef.h"
 #include "Statement.h"
 #include "Transaction.h"
 #include "Value.h"
@@ -14,10 +15,15 @@
 #include <optional>
 
 namespace Firebird { class IAttachment; }
+namespace db::fb { class FileClaim; }
 
 namespace db {
 
 struct ConnectionParams {
+    ConnectionParams() = default;
+    // Implicit: a path alone names an embedded database opened without a password.
+    ConnectionParams(QString path, QString user = QStringLiteral("SYSDBA"), QString password = {})
+        : path(std::move(path)), user(std::move(user)), password(std::move(password)) {}
     QString path;                      // the connection string
     QString user = QStringLiteral("SYSDBA");
     QString password;                  // empty: none (the embedded engine needs none)
@@ -51,8 +57,9 @@ public:
     void clearStatements();
 
     // One data-changing statement in a transaction of its own, committed at once.
-    // Returns the number of rows changed.
-    long execute(const QString& sql, const Params& params = {});
+    void execute(const QString& sql, const Params& params = {});
+    // The same, returning the number of rows changed.
+    long executeCounted(const QString& sql, const Params& params = {});
     // Reads in a transaction of its own.
     std::vector<Row> select(const QString& sql, const Params& params = {});
     std::optional<Row> selectOne(const QString& sql, const Params& params = {});
@@ -61,13 +68,14 @@ public:
     int nextCode(const char* table, const char* column = "KOD");
     int nextCode(Transaction& tr, const char* table, const char* column = "KOD");
 
-    Firebird::IAttachment* handle() const { return att_; }
+    Firebird::IAttachment* handle() const { return att_.get(); }
     void drop();  // deletes the database; the connection is closed afterwards
 
 private:
-    Connection(ConnectionParams params, Firebird::IAttachment* att);
+    Connection(ConnectionParams params, Firebird::IAttachment* att, std::unique_ptr<fb::FileClaim> claim);
     ConnectionParams params_;
-    Firebird::IAttachment* att_;
+    std::unique_ptr<fb::FileClaim> claim_;  // embedded: the file kept for this lock folder's engines
+    fb::Ref<Firebird::IAttachment> att_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
 };
 

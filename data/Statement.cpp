@@ -5,6 +5,7 @@
 
 #include <QTime>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -32,6 +33,22 @@ template <class T> T get(const std::vector<unsigned char>& buf, unsigned offset)
     return v;
 }
 
+// Powers of ten for the scales of NUMERIC and DECIMAL columns (at most 18 digits).
+constexpr std::array<double, 19> kPowersOfTen = [] {
+    std::array<double, 19> p{};
+    double x = 1;
+    for (double& v : p) { v = x; x *= 10; }
+    return p;
+}();
+double powerOfTen(int exponent) {
+    if (exponent >= 0 && exponent < int(kPowersOfTen.size())) return kPowersOfTen[size_t(exponent)];
+    return std::pow(10.0, exponent);
+}
+
+[[noreturn]] void refuseParameter(size_t i, const char* what, const Value& v) {
+    throw DbError(QStringLiteral("%1. parametre %2 değil: \"%3\"").arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
+}
+
 ISC_DATE toIscDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateJulianDay); }
 QDate fromIscDate(ISC_DATE d) { return QDate::fromJulianDay(qint64(d) + kIscDateJulianDay); }
 ISC_TIME toIscTime(const QTime& t) { return ISC_TIME(qint64(t.msecsSinceStartOfDay()) * 10); }
@@ -52,12 +69,12 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
     std::optional<Transaction> own;
     if (!tr) tr = &own.emplace(att, Transaction::ReadOnly);
     fb::call([&](ThrowStatusWrapper* st) {
-        stmt_ = att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+        stmt_.reset(att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
         statementType_ = stmt_->getType(st);
 
         // Input: text parameters widened so that any length reaches the engine's own check.
-        IMessageMetadata* prepared = stmt_->getInputMetadata(st);
-        IMetadataBuilder* builder = prepared->getBuilder(st);
+        fb::Ref<IMessageMetadata> prepared(stmt_->getInputMetadata(st));
+        fb::Ref<IMetadataBuilder> builder(prepared->getBuilder(st));
         for (unsigned i = 0, n = prepared->getCount(st); i < n; ++i) {
             const unsigned type = prepared->getType(st, i);
             if (type == SQL_TEXT || type == SQL_VARYING || type == SQL_NULL) {
@@ -67,10 +84,8 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
                 builder->setLength(st, i, std::max(prepared->getLength(st, i), kTextParameterBytes));
             }
         }
-        inMeta_ = builder->getMetadata(st);
-        builder->release();
-        prepared->release();
-        outMeta_ = stmt_->getOutputMetadata(st);
+        inMeta_.reset(builder->getMetadata(st));
+        outMeta_.reset(stmt_->getOutputMetadata(st));
 
         auto fields = [&](IMessageMetadata* m, std::vector<Field>& v) {
             for (unsigned i = 0, n = m->getCount(st); i < n; ++i)
@@ -78,8 +93,8 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
                              m->getOffset(st, i), m->getNullOffset(st, i), m->getCharSet(st, i),
                              m->getScale(st, i)});
         };
-        fields(inMeta_, in_);
-        fields(outMeta_, out_);
+        fields(inMeta_.get(), in_);
+        fields(outMeta_.get(), out_);
         inBuf_.assign(inMeta_->getMessageLength(st), 0);
         outBuf_.assign(outMeta_->getMessageLength(st), 0);
         names_ = std::make_shared<QHash<QString, int>>();
@@ -91,11 +106,7 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
     }, sql_);
 }
 
-Statement::~Statement() {
-    if (inMeta_) inMeta_->release();
-    if (outMeta_) outMeta_->release();
-    if (stmt_) stmt_->release();
-}
+Statement::~Statement() = default;
 
 void Statement::bind(Transaction& tr, const Params& params) {
     if (params.size() != in_.size())
@@ -106,40 +117,56 @@ void Statement::bind(Transaction& tr, const Params& params) {
         const Value& v = params[i];
         put<short>(inBuf_, f.nullOffset, v.isNull() ? -1 : 0);
         if (v.isNull()) continue;
-        auto bad = [&](const char* what) {
-            throw DbError(QStringLiteral("%1. parametre %2 değil: \"%3\"")
-                              .arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
-        };
         auto number = [&]() -> double {
-            if (v.isNumber()) return v.toDouble();
+            if (const double* d = v.ifDouble()) return *d;
+            if (const std::int64_t* n = v.ifInteger()) return double(*n);
             if (v.isText()) {
                 bool ok = false;
                 const double d = v.toString().trimmed().toDouble(&ok);
                 if (ok) return d;
             }
-            bad("bir sayı");
+            refuseParameter(i, "bir sayı", v);
         };
         // The wall-clock date and time of the value; a date is its midnight.
         auto dateTime = [&]() -> std::pair<QDate, QTime> {
             if (v.isDate()) return {v.toDate(), QTime(0, 0)};
             const QDateTime dt = v.toDateTime();
-            if (!dt.isValid() || v.isNumber()) bad("bir tarih (gg.aa.yyyy)");
+            if (!dt.isValid() || v.isNumber()) refuseParameter(i, "bir tarih (gg.aa.yyyy)", v);
             return {dt.date(), dt.time()};
         };
         switch (f.type) {
         case SQL_VARYING: {
-            const QByteArray bytes = v.isBytes() ? v.toBytes() : v.toString().toUtf8();
-            if (unsigned(bytes.size()) > f.length)
-                throw DbError(QStringLiteral("%1. parametre çok uzun (%2 bayt)").arg(i + 1).arg(bytes.size()));
-            put<unsigned short>(inBuf_, f.offset, (unsigned short)bytes.size());
-            std::memcpy(&inBuf_[f.offset + 2], bytes.constData(), size_t(bytes.size()));
+            // Text goes straight from the string into the message, bytes as they are.
+            char* out = reinterpret_cast<char*>(&inBuf_[f.offset + 2]);
+            qsizetype n = 0;
+            if (const QString* text = v.ifText()) {
+                if (utf8_.requiredSpace(text->size()) <= qsizetype(f.length)) {
+                    n = utf8_.appendToBuffer(out, *text) - out;
+                } else {
+                    scratch_.resize(size_t(utf8_.requiredSpace(text->size())));
+                    n = utf8_.appendToBuffer(scratch_.data(), *text) - scratch_.data();
+                    if (n <= qsizetype(f.length)) std::memcpy(out, scratch_.data(), size_t(n));
+                }
+            } else {
+                const QByteArray bytes = v.ifBytes() ? *v.ifBytes() : v.toString().toUtf8();
+                n = bytes.size();
+                if (n <= qsizetype(f.length)) std::memcpy(out, bytes.constData(), size_t(n));
+            }
+            if (n > qsizetype(f.length))
+                throw DbError(QStringLiteral("%1. parametre çok uzun (%2 bayt)").arg(i + 1).arg(n));
+            put<unsigned short>(inBuf_, f.offset, (unsigned short)n);
             break;
         }
         case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-            const double scaled = std::round(number() * std::pow(10.0, -f.scale));
+            // Integers are stored exactly; other numbers rounded to the column's scale.
+            ISC_INT64 scaled;
+            const std::int64_t* integer = v.ifInteger();
+            if (integer && f.scale == 0) scaled = *integer;
+            else if (integer && f.scale < 0 && -f.scale < 19) scaled = *integer * ISC_INT64(kPowersOfTen[size_t(-f.scale)]);
+            else scaled = ISC_INT64(std::round(number() * powerOfTen(-f.scale)));
             if (f.type == SQL_SHORT) put<short>(inBuf_, f.offset, short(scaled));
             else if (f.type == SQL_LONG) put<ISC_LONG>(inBuf_, f.offset, ISC_LONG(scaled));
-            else put<ISC_INT64>(inBuf_, f.offset, ISC_INT64(scaled));
+            else put<ISC_INT64>(inBuf_, f.offset, scaled);
             break;
         }
         case SQL_FLOAT: put<float>(inBuf_, f.offset, float(number())); break;
@@ -152,7 +179,7 @@ void Statement::bind(Transaction& tr, const Params& params) {
         case SQL_TYPE_DATE: put<ISC_DATE>(inBuf_, f.offset, toIscDate(dateTime().first)); break;
         case SQL_TYPE_TIME: {
             const QTime t = QTime::fromString(v.toString(), QStringLiteral("hh:mm:ss"));
-            if (!t.isValid()) bad("bir saat");
+            if (!t.isValid()) refuseParameter(i, "bir saat", v);
             put<ISC_TIME>(inBuf_, f.offset, toIscTime(t));
             break;
         }
@@ -161,12 +188,13 @@ void Statement::bind(Transaction& tr, const Params& params) {
             const QByteArray bytes = v.toBytes();
             ISC_QUAD id{};
             fb::call([&](ThrowStatusWrapper* st) {
-                IBlob* blob = att_->createBlob(st, tr.handle(), &id, 0, nullptr);
+                fb::Ref<IBlob> blob(att_->createBlob(st, tr.handle(), &id, 0, nullptr));
                 for (qsizetype pos = 0; pos < bytes.size(); pos += 32768) {
                     const unsigned n = unsigned(std::min<qsizetype>(32768, bytes.size() - pos));
                     blob->putSegment(st, n, bytes.constData() + pos);
                 }
                 blob->close(st);
+                blob.freed();
             });
             put<ISC_QUAD>(inBuf_, f.offset, id);
             break;
@@ -186,7 +214,7 @@ Row Statement::decode() {
             continue;
         }
         auto scaled = [&](double raw) -> Value {
-            if (f.scale < 0) return Value(raw * std::pow(10.0, f.scale));
+            if (f.scale < 0) return Value(raw / powerOfTen(-f.scale));
             return Value(std::int64_t(raw));
         };
         switch (f.type) {
@@ -237,7 +265,7 @@ Row Statement::decode() {
             QByteArray bytes;
             // Blobs are read inside the transaction the row came from.
             fb::call([&](ThrowStatusWrapper* st) {
-                IBlob* blob = att_->openBlob(st, currentTr_, &id, 0, nullptr);
+                fb::Ref<IBlob> blob(att_->openBlob(st, currentTr_, &id, 0, nullptr));
                 char chunk[32768];
                 unsigned got = 0;
                 for (;;) {
@@ -246,6 +274,7 @@ Row Statement::decode() {
                     else break;
                 }
                 blob->close(st);
+                blob.freed();
             });
             values.emplace_back(f.subType == 1 ? Value(QString::fromUtf8(bytes)) : Value(bytes));
             break;
@@ -256,33 +285,35 @@ Row Statement::decode() {
     return Row(names_, std::move(values));
 }
 
-std::optional<Row> Statement::execute(Transaction& tr, const Params& params) {
+void Statement::execute(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    std::optional<Row> row;
     fb::call([&](ThrowStatusWrapper* st) {
         if (statementType_ == isc_info_sql_stmt_select) {
-            IResultSet* rs = stmt_->openCursor(st, tr.handle(), inMeta_, inBuf_.data(), outMeta_, 0);
-            if (rs->fetchNext(st, outBuf_.data()) == IStatus::RESULT_OK) row = decode();
+            fb::Ref<IResultSet> rs(stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0));
             rs->close(st);
-            affected_ = 0;
+            rs.freed();
             return;
         }
         const bool out = !out_.empty();
-        stmt_->execute(st, tr.handle(), inMeta_, inBuf_.data(), out ? outMeta_ : nullptr, out ? outBuf_.data() : nullptr);
-        if (out) row = decode();
-        affected_ = long(stmt_->getAffectedRecords(st));
+        stmt_->execute(st, tr.handle(), inMeta_.get(), inBuf_.data(), out ? outMeta_.get() : nullptr,
+                       out ? outBuf_.data() : nullptr);
     }, sql_);
-    return row;
+}
+
+long Statement::executeCounted(Transaction& tr, const Params& params) {
+    execute(tr, params);
+    if (statementType_ == isc_info_sql_stmt_select) return 0;
+    return fb::call([&](ThrowStatusWrapper* st) { return long(stmt_->getAffectedRecords(st)); }, sql_);
 }
 
 Cursor Statement::open(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    IResultSet* rs = fb::call([&](ThrowStatusWrapper* st) {
-        return stmt_->openCursor(st, tr.handle(), inMeta_, inBuf_.data(), outMeta_, 0);
-    }, sql_);
-    return Cursor(*this, tr, rs);
+    fb::Ref<IResultSet> rs(fb::call([&](ThrowStatusWrapper* st) {
+        return stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0);
+    }, sql_));
+    return Cursor(*this, tr, std::move(rs));
 }
 
 std::vector<Row> Statement::selectAll(Transaction& tr, const Params& params) {
@@ -312,7 +343,7 @@ bool Cursor::next() {
     }, s_->sql_);
     if (!more) {
         fb::call([&](ThrowStatusWrapper* st) { rs_->close(st); });
-        rs_ = nullptr;
+        rs_.freed();
         return false;
     }
     s_->currentTr_ = tr_->handle();
@@ -324,8 +355,9 @@ Cursor::~Cursor() {
     if (!rs_) return;
     try {
         fb::call([&](ThrowStatusWrapper* st) { rs_->close(st); });
+        rs_.freed();
     } catch (const DbError&) {
-        rs_->release();  // the attachment is gone; free the interface only
+        // The attachment is gone; the reference frees the interface.
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // A prepared statement with bound parameters ("?") and rows read by column name.
 
+#include "FbRef.h"
 #include "Value.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 #include <optional>
@@ -55,10 +57,10 @@ public:
     // Row lookups by name find the first of them.
     const std::vector<QString>& columnNames() const { return columnNames_; }
 
-    // Runs a statement that returns no rows, or at most one row (returned).
-    // The number of rows changed is in affectedRows() afterwards.
-    std::optional<Row> execute(Transaction& tr, const Params& params = {});
-    long affectedRows() const { return affected_; }
+    // Runs a statement that returns no rows.
+    void execute(Transaction& tr, const Params& params = {});
+    // Runs it and returns the number of rows it changed (through a server, one request more).
+    long executeCounted(Transaction& tr, const Params& params = {});
     // Runs a query; rows are read one by one through the cursor.
     Cursor open(Transaction& tr, const Params& params = {});
     std::vector<Row> selectAll(Transaction& tr, const Params& params = {});
@@ -76,23 +78,23 @@ private:
 
     Firebird::IAttachment* att_;
     QString sql_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    fb::Ref<Firebird::IStatement> stmt_;
+    fb::Ref<Firebird::IMessageMetadata> inMeta_, outMeta_;
     std::vector<Field> in_, out_;
     std::vector<unsigned char> inBuf_, outBuf_;
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    std::vector<char> scratch_;  // a long text's bytes before its length is checked
     std::shared_ptr<QHash<QString, int>> names_;
     std::vector<QString> columnNames_;
     unsigned statementType_ = 0;
-    long affected_ = 0;
     Firebird::ITransaction* currentTr_ = nullptr;  // for reading blobs of the current row
 };
 
 // Rows of an open query. Closed when it goes out of scope.
 class Cursor {
 public:
-    Cursor(Statement& s, Transaction& tr, Firebird::IResultSet* rs) : s_(&s), tr_(&tr), rs_(rs) {}
-    Cursor(Cursor&& o) noexcept : s_(o.s_), tr_(o.tr_), rs_(o.rs_) { o.rs_ = nullptr; }
+    Cursor(Statement& s, Transaction& tr, fb::Ref<Firebird::IResultSet> rs) : s_(&s), tr_(&tr), rs_(std::move(rs)) {}
+    Cursor(Cursor&& o) noexcept = default;
     ~Cursor();
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
@@ -103,7 +105,7 @@ public:
 private:
     Statement* s_;
     Transaction* tr_;
-    Firebird::IResultSet* rs_;
+    fb::Ref<Firebird::IResultSet> rs_;
     Row row_;
 };
 

@@ -20,43 +20,45 @@ Transaction::Transaction(IAttachment* att, Mode mode, int lockWaitSeconds) {
                                        isc_tpb_wait, isc_tpb_lock_timeout, 1, wait};
     const unsigned char readWriteNoWait[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                              isc_tpb_rec_version, isc_tpb_nowait};
-    tr_ = fb::call([&](ThrowStatusWrapper* st) {
+    tr_.reset(fb::call([&](ThrowStatusWrapper* st) {
         if (mode == ReadOnly) return att->startTransaction(st, sizeof kReadOnly, kReadOnly);
         if (wait == 0) return att->startTransaction(st, sizeof readWriteNoWait, readWriteNoWait);
         return att->startTransaction(st, sizeof readWrite, readWrite);
-    });
+    }));
 }
 
-Transaction::Transaction(Transaction&& o) noexcept : tr_(o.tr_) { o.tr_ = nullptr; }
+Transaction::Transaction(Transaction&& o) noexcept = default;
 
 Transaction::~Transaction() {
     if (!tr_) return;
     try {
         rollback();
     } catch (const DbError&) {
-        if (tr_) tr_->release();
-        tr_ = nullptr;
+        // The attachment is gone; the reference frees the interface.
     }
 }
 
 ITransaction* Transaction::handle() const {
     if (!tr_) throw DbError(QStringLiteral("İşlem (transaction) kapalı"));
-    return tr_;
+    return tr_.get();
 }
 
 void Transaction::commit() {
     fb::call([&](ThrowStatusWrapper* st) { handle()->commit(st); });
-    tr_ = nullptr;
+    tr_.freed();
 }
 
 void Transaction::commitRetaining() {
     fb::call([&](ThrowStatusWrapper* st) { handle()->commitRetaining(st); });
 }
 
+// Ends the transaction whether or not the rollback succeeds: after a failed one (a
+// lost server) the interface is freed and the transaction is closed all the same.
 void Transaction::rollback() {
-    ITransaction* t = handle();
-    tr_ = nullptr;
+    fb::Ref<ITransaction> t = std::move(tr_);
+    if (!t) handle();  // refuses a closed transaction
     fb::call([&](ThrowStatusWrapper* st) { t->rollback(st); });
+    t.freed();
 }
 
 }  // namespace db

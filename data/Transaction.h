@@ -1,6 +1,8 @@
 #pragma once
 // A database transaction that rolls back when it ends without a commit.
 
+#include "FbRef.h"
+
 namespace Firebird { class IAttachment; class ITransaction; }
 
 namespace db {
@@ -22,11 +24,11 @@ public:
     void rollback();
     // Commits the work so far and goes on in the same transaction context.
     void commitRetaining();
-    bool active() const { return tr_ != nullptr; }
+    bool active() const { return bool(tr_); }
     Firebird::ITransaction* handle() const;
 
 private:
-    Firebird::ITransaction* tr_ = nullptr;
+    fb::Ref<Firebird::ITransaction> tr_;
 };
 
 }  // namespace db

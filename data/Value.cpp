@@ -8,6 +8,12 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 }
 
+Value::Value(const Value& o) = default;
+Value::Value(Value&& o) noexcept = default;
+Value& Value::operator=(const Value& o) = default;
+Value& Value::operator=(Value&& o) noexcept = default;
+Value::~Value() = default;
+
 std::int64_t Value::toInt64() const {
     if (auto p = std::get_if<std::int64_t>(&v_)) return *p;
     if (auto p = std::get_if<double>(&v_)) return std::int64_t(std::llround(*p));

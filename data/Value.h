@@ -28,6 +28,13 @@ public:
     Value(const QDateTime& v) { if (v.isValid()) v_ = v; }
     Value(const QByteArray& v) : v_(v) {}
     template <class T> Value(const std::optional<T>& v) { if (v) *this = Value(*v); }
+    // Out of line: GCC 12 inlines the variant's copy into the callers and then warns
+    // that the QString inside "may be used uninitialized" (a false positive).
+    Value(const Value& o);
+    Value(Value&& o) noexcept;
+    Value& operator=(const Value& o);
+    Value& operator=(Value&& o) noexcept;
+    ~Value();
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
@@ -46,6 +53,12 @@ public:
     QDate toDate() const;
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
+
+    // The stored value itself when it has that type, without a conversion or a copy.
+    const std::int64_t* ifInteger() const { return std::get_if<std::int64_t>(&v_); }
+    const double* ifDouble() const { return std::get_if<double>(&v_); }
+    const QString* ifText() const { return std::get_if<QString>(&v_); }
+    const QByteArray* ifBytes() const { return std::get_if<QByteArray>(&v_); }
 
     std::optional<int> optInt() const { return isNull() ? std::nullopt : std::optional<int>(toInt()); }
 

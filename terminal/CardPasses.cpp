@@ -84,6 +84,9 @@ bool isRepeat(const std::vector<Leave>& leaves, const QDate& d, int t, int toler
 // start first. Otherwise a new leave: an entry starts at t and runs to t + MAK; an
 // exit ends at t and, when the card has a maximum duration, starts MAK minutes
 // before (never before midnight), else its start stays open for a later entry.
+// GCC 12 takes the engaged maxMinutes for uninitialized (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void byKey(db::Connection& db, db::Transaction& tr, const SpecialCard& card, const QString& person,
            const SpecialPass& p, std::vector<Leave> leaves, std::optional<int> maxMinutes) {
     const QDate& d = p.date;
@@ -115,6 +118,7 @@ void byKey(db::Connection& db, db::Transaction& tr, const SpecialCard& card, con
     insertHourly(db, tr, card, person, d, maxMinutes ? std::optional<int>(std::max(0, t - *maxMinutes)) : std::nullopt,
                  t);
 }
+#pragma GCC diagnostic pop
 
 // Inferred direction, on the days of the key direction: an open-ended leave of d
 // or d-1 and an open-started leave of d or d+1 are the candidates, by date, then

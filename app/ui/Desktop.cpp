@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -43,8 +44,8 @@ void QtDesktop::message(QWidget* parent, const QString& title, const QString& te
 
 bool QtDesktop::question(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Evet"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Hayır"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Evet"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Hayır"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -107,8 +107,7 @@ TEST_F(ConnectionTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_FALSE(db().selectOne(QStringLiteral("select KOD from GOREV")));
     db::Transaction tr = db().begin();
     auto& ins = db().statement(QStringLiteral("insert into GOREV (KOD, AD) values (?, ?)"));
-    ins.execute(tr, {1, "a"});
-    EXPECT_EQ(ins.affectedRows(), 1);
+    EXPECT_EQ(ins.executeCounted(tr, {1, "a"}), 1);
     tr.commit();
     EXPECT_TRUE(db().selectOne(QStringLiteral("select KOD from GOREV")));
 }
@@ -147,6 +146,46 @@ TEST_F(ConnectionTest, UnknownColumnNameIsAnError) {
     auto row = db().selectOne(QStringLiteral("select KOD from BORDRO where KOD = 1"));
     ASSERT_TRUE(row);
     EXPECT_THROW((void)(*row)["KODX"], DbError);
+}
+
+TEST_F(ConnectionTest, ParametersReachTheirColumnsExactly) {
+    db().execute(QStringLiteral("create table BIND_CASES (K integer, T varchar(6000), N numeric(15,2), I integer)"));
+    db().clearStatements();
+    const QString insert = QStringLiteral("insert into BIND_CASES (K, T, N, I) values (?, ?, ?, ?)");
+    // Long texts of several bytes a character: the message holds at most the column's bytes.
+    const QString longTurkish = QString(2900, QChar(0x011F));  // "ğ": 5,800 bytes
+    db().execute(insert, {1, longTurkish, 7, QStringLiteral(" 42 ")});
+    db().execute(insert, {2, QStringLiteral("x"), 0.1 + 0.2, 12.6});
+    db().execute(insert, {3, QString(), QStringLiteral("1002.35"), std::int64_t(-5)});
+    const auto rows = db().select(QStringLiteral("select T, N, I from BIND_CASES order by K"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].text("T"), longTurkish);
+    EXPECT_DOUBLE_EQ(rows[0].number("N"), 7.0);
+    EXPECT_EQ(rows[0].integer("I"), 42);
+    EXPECT_DOUBLE_EQ(rows[1].number("N"), 0.3);
+    EXPECT_EQ(rows[1].integer("I"), 13);
+    EXPECT_EQ(rows[2].text("T"), QString());
+    EXPECT_DOUBLE_EQ(rows[2].number("N"), 1002.35);
+    EXPECT_EQ(rows[2].integer("I"), -5);
+    // Too long for the column (the engine's check), or longer in bytes than the column
+    // could ever hold (refused before it is sent): nothing stored.
+    EXPECT_THROW(db().execute(insert, {4, QString(6001, QLatin1Char('a')), 1, 1}), DbError);
+    EXPECT_THROW(db().execute(insert, {5, QString(6001, QChar(0x011F)), 1, 1}), DbError);
+    EXPECT_THROW(db().execute(insert, {6, QString(13000, QChar(0x011F)), 1, 1}), DbError);
+    EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) as C from BIND_CASES"))->integer("C"), 3);
+}
+
+TEST_F(ConnectionTest, CountedStatementsTellHowManyRowsChanged) {
+    for (int k = 1; k <= 3; ++k)
+        db().execute(QStringLiteral("insert into GOREV (KOD, AD) values (?, ?)"), {k, QStringLiteral("g%1").arg(k)});
+    EXPECT_EQ(db().executeCounted(QStringLiteral("update GOREV set AD = 'x' where KOD >= ?"), {2}), 2);
+    EXPECT_EQ(db().executeCounted(QStringLiteral("delete from GOREV where KOD = ?"), {9}), 0);
+    db::Transaction tr = db().begin();
+    auto& del = db().statement(QStringLiteral("delete from GOREV where KOD <= ?"));
+    EXPECT_EQ(del.executeCounted(tr, {3}), 3);
+    del.execute(tr, {3});  // uncounted, and the next count is its own
+    EXPECT_EQ(del.executeCounted(tr, {3}), 0);
+    tr.commit();
 }
 
 TEST(ConnectionOpen, MissingFileOrServerNamesTheConnectionString) {

@@ -47,6 +47,9 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return next(fileNames); }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return next(fileNames); }
     QString directory(QWidget*, const QString&, const QString&) override { return next(fileNames); }
+    // GCC 12 takes the copied QString for uninitialized (a false positive through Qt's array pointer).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     std::optional<QString> text(QWidget*, const QString&, const QString&, bool) override {
         if (texts.empty()) return std::nullopt;
         auto t = texts.front();
@@ -59,6 +62,7 @@ public:
         newPasswords.pop_front();
         return p;
     }
+#pragma GCC diagnostic pop
     std::optional<QFont> font(QWidget*, const QFont& initial) override { return initial; }
     std::optional<QColor> color(QWidget*, const QColor& initial) override { return initial; }
     bool printerAvailable() override { return hasPrinter; }
