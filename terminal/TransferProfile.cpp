@@ -29,7 +29,8 @@ TransferProfile profileFromRow(const db::Row& row) {
 }
 
 std::optional<TransferProfile> loadProfile(db::Connection& db, const QString& name) {
-    auto row = db.selectOne(QStringLiteral("select * from SAAT where TIP = ?"), {name});
+    // A name longer than the column is no profile (and never a database error).
+    auto row = db.selectOne(QStringLiteral("select * from SAAT where TIP = cast(? as varchar(255))"), {name});
     if (!row) return std::nullopt;
     return profileFromRow(*row);
 }

@@ -18,6 +18,7 @@
 #include "app/core/ProductTexts.h"
 #include "app/shell/ui/TAnaf.h"
 #include "app/shell/ui/UsersWindow.h"
+#include "app/ui/Help.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -358,8 +360,10 @@ TEST_F(MainWindowTest, HelpOpensAtTheMenuTopic) {
     EXPECT_TRUE(desk.opened.empty());
     copyHelp(t, "MENU.html");
     w->run(Command::Help);
-    ASSERT_EQ(desk.opened.size(), 1u);
-    EXPECT_EQ(desk.opened[0], t.path("Yardim/MENU.html"));
+    EXPECT_TRUE(desk.opened.empty());
+    ASSERT_NE(help::browser(), nullptr);
+    EXPECT_EQ(help::browser()->source(), QUrl::fromLocalFile(t.path("Yardim/MENU.html")));
+    help::browser()->window()->close();
     EXPECT_EQ(w->menuAction(Command::Help)->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -498,17 +502,21 @@ TEST(MainWindowFirstStart, CreatesTheDatabaseThenLogsIn) {
     Session session(t.home());
     TAnaf w(session);
     desk.answers = {true};
-    desk.newPasswords = {QStringLiteral("ilk1")};
+    // A password under eight characters is asked again.
+    desk.newPasswords = {QStringLiteral("ilk1"), QStringLiteral("ilkparola")};
     QString prefilled;
     whenModal<LoginWindow>([&](LoginWindow* l) {
         prefilled = l->findChild<QLineEdit*>("userBox")->text();
-        l->findChild<QLineEdit*>("passwordBox")->setText("ilk1");
+        l->findChild<QLineEdit*>("passwordBox")->setText("ilkparola");
         l->okClicked();
     });
     w.startSession();
     ASSERT_FALSE(desk.shown.empty());
     EXPECT_EQ(desk.shown[0].title, "Yeni Veri Tabanı");
     EXPECT_TRUE(desk.shown[0].question);
+    ASSERT_GE(desk.shown.size(), 2u);
+    EXPECT_EQ(desk.shown[1].text, "Parola en az 8 karakter olmalı.");
+    EXPECT_TRUE(desk.newPasswords.empty());
     EXPECT_EQ(prefilled, "ADMIN");
     EXPECT_TRUE(session.connected());
     EXPECT_EQ(session.user(), "ADMIN");

@@ -11,6 +11,7 @@
 #include "app/core/ProductTexts.h"
 #include "UsersWindow.h"
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
 #include "app/core/TurkishTexts.h"
 #include "app/shell/ExitBackup.h"
 #include "app/shell/RunMarker.h"
@@ -278,10 +279,21 @@ bool TAnaf::offerNewDatabase() {
                    QStringLiteral("Veri tabanı dosyası bulunamadı:\n%1\n\nBu yolda yeni, boş bir veri tabanı "
                                   "oluşturulsun mu?").arg(QDir::toNativeSeparators(path))))
         return false;
-    const auto password = Desktop::current().newPassword(
-        this, kNewDatabase,
-        QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız (en çok 10 karakter)."), 10);
-    return password && form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); });
+    const QString label = QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız "
+                                         "(en az %1, en çok %2 karakter).")
+                              .arg(Users::kPasswordMinimum)
+                              .arg(Users::kPasswordLength);
+    for (;;) {
+        auto password = Desktop::current().newPassword(this, kNewDatabase, label, Users::kPasswordLength);
+        if (!password) return false;
+        const secret::Wiped wiped(*password);
+        if (password->size() < Users::kPasswordMinimum) {
+            desk::warning(this, kNewDatabase,
+                          QStringLiteral("Parola en az %1 karakter olmalı.").arg(Users::kPasswordMinimum));
+            continue;
+        }
+        return form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); });
+    }
 }
 
 void TAnaf::startSession() {
