@@ -38,6 +38,7 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
     backupFileEdit_->setReadOnly(true);
     browseButton_ = new QPushButton(QStringLiteral("..."), this);
     browseButton_->setObjectName(QStringLiteral("browseButton"));
+    browseButton_->setFixedWidth(36);
     targetFolderEdit_ = new QLineEdit(this);
     targetFolderEdit_->setObjectName(QStringLiteral("targetFolderEdit"));
 
