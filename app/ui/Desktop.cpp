@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QUrl>
 
+using desk::centreWhenShown;
+
 namespace {
 Desktop* installed = nullptr;
 
@@ -121,10 +123,15 @@ QString QtDesktop::directory(QWidget* parent, const QString& caption, const QStr
 }
 
 std::optional<QString> QtDesktop::text(QWidget* parent, const QString& title, const QString& label, bool password) {
-    bool ok = false;
-    const QString v = QInputDialog::getText(parent, title, label, password ? QLineEdit::Password : QLineEdit::Normal,
-                                            QString(), &ok);
-    return ok ? std::optional<QString>(v) : std::nullopt;
+    QInputDialog d(parent);
+    d.setWindowTitle(title);
+    d.setLabelText(label);
+    d.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    d.setOkButtonText(QStringLiteral("&Tamam"));
+    d.setCancelButtonText(QStringLiteral("İ&ptal"));
+    centreWhenShown(&d);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue();
 }
 
 std::optional<QString> QtDesktop::newPassword(QWidget* parent, const QString& title, const QString& label,

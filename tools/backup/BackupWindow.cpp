@@ -4,6 +4,7 @@
 
 #include "app/core/Settings.h"
 #include "app/ui/Desktop.h"
+#include "app/ui/Help.h"
 #include "app/ui/FileError.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ BackupWindow::BackupWindow(Home home, QWidget* parent) : QDialog(parent), home_(
     connect(backupButton_, &QPushButton::clicked, this, &BackupWindow::backupClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     desk::centreWhenShown(this);
+    help::bindF1(this, home_, QStringLiteral("YEDEKLE"));
 }
 
 void BackupWindow::chooseFolder(const QString& folder) {

@@ -3,6 +3,7 @@
 #include "RestoreTool.h"
 
 #include "app/ui/Desktop.h"
+#include "app/ui/Help.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -105,6 +106,7 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
     connect(loadButton_, &QPushButton::clicked, this, &RestoreWindow::loadClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     desk::centreWhenShown(this);
+    help::bindF1(this, home_, QStringLiteral("GERIYUKLE"));
 }
 
 void RestoreWindow::chooseFolder(const QString& folder) {
