@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -142,6 +143,8 @@ public:
     explicit QuietEngine(bool embedded) : active_(embedded) {
         if (!active_) return;
         static const bool detached = [] {
+            // A session leader letting go would hang up its whole foreground group.
+            if (::getsid(0) == ::getpid()) return false;
             const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY);
             if (tty < 0) return true;
             ::ioctl(tty, TIOCNOTTY);
@@ -214,8 +217,20 @@ QString partName(const QString& target, const char* kind) {
     return target + QStringLiteral(".%1-%2").arg(QLatin1String(kind), QUuid::createUuid().toString(QUuid::Id128).left(8));
 }
 
-// The file's folder can be seen from here (a local file, or a server on this machine).
-bool visibleHere(const QString& file) { return QFileInfo(QFileInfo(file).absolutePath()).isDir(); }
+// The service's files are this machine's: the engine of this process, or a server
+// on this machine. Only then can a file it wrote be renamed from here.
+bool filesAreHere(const ServiceTarget& t) {
+    const QString server = t.server.trimmed();
+    if (server.isEmpty()) return true;
+    const QString host = server.section(QLatin1Char('/'), 0, 0).toLower();
+    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1") ||
+           host == QSysInfo::machineHostName().toLower();
+}
+
+// The file's folder can be seen from here.
+bool visibleHere(const ServiceTarget& t, const QString& file) {
+    return filesAreHere(t) && QFileInfo(QFileInfo(file).absolutePath()).isDir();
+}
 
 }  // namespace
 
@@ -248,7 +263,7 @@ void BackupService::backup(const QString& database, const QString& backupFile, c
                            const Progress& progress) const {
     // Written under another name, and renamed only once complete: a backup cut off
     // half-way never takes the name of a good one.
-    const bool rename = visibleHere(backupFile);
+    const bool rename = visibleHere(target_, backupFile);
     const QString written = rename ? partName(backupFile, "yaziliyor") : backupFile;
     QStringList lines;
     QString printed;
@@ -282,11 +297,10 @@ void BackupService::backup(const QString& database, const QString& backupFile, c
 
 void BackupService::restore(const QString& backupFile, const QString& database, const RestoreOptions& options,
                             const Progress& progress) const {
-    const bool rename = visibleHere(database);
-    if (rename && QFileInfo::exists(database)) {
-        if (!options.replace) throw DbError(QStringLiteral("Veri tabanı dosyası zaten var: %1").arg(database));
-        refuseWhenInUse(database);
-    }
+    const bool rename = visibleHere(target_, database);
+    if (rename && !options.replace && QFileInfo::exists(database))
+        throw DbError(QStringLiteral("Veri tabanı dosyası zaten var: %1").arg(database));
+    if (options.replace && (!rename || QFileInfo::exists(database))) refuseWhenInUse(database);
     // The restore goes to a new file beside the database; the database is replaced
     // only by a complete restore, so a bad backup never destroys a good database.
     // A server's folder that cannot be seen from here is first restored into a

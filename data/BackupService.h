@@ -9,8 +9,11 @@
 // Files are never left half-written under their own name: a backup is written
 // beside its file and renamed over it when complete; a restore goes to a new file
 // beside the database, which takes the database's name only after a complete
-// restore (with replace over the old one, in one rename). The engine of this
-// process never prompts on the terminal.
+// restore (with replace over the old one, in one rename). A server on another
+// machine writes on its own disks, where nothing can be renamed from here: its
+// backup is written under its name, and its restore first goes to a trial file that
+// is dropped before the database is restored. The engine of this process never
+// prompts on the terminal.
 
 #include "DbError.h"
 

@@ -237,6 +237,34 @@ TEST_F(BackupServiceTest, ADatabaseInUseIsNotReplaced) {
     EXPECT_FALSE(open(copy)->selectOne(QStringLiteral("select KAD from KULLANICI where KAD = 'TUTAN'")).has_value());
 }
 
+// A server whose disks are not this machine's (reached here by an address of its
+// own): nothing is renamed, a cut-off backup still never restores, and a good one
+// still replaces the database.
+TEST_F(BackupServiceTest, AServerOnAnotherMachine) {
+    if (!TestHome::serverMode()) GTEST_SKIP() << "through a server";
+    db::ServiceTarget far = serviceFor();
+    far.server = QStringLiteral("0.0.0.0/") + far.server.section('/', 1);
+    const db::BackupService remote(far);
+    const QString gbk = t.path("Temp/far.gbk");
+    remote.backup(database(), gbk);
+    QFile full(gbk);
+    ASSERT_TRUE(full.open(QIODevice::ReadOnly));
+    const QByteArray bytes = full.readAll();
+    const QString copy = databaseNamed("Far.gdb");
+    remote.restore(gbk, copy);
+    const QString before = dataOf(*open(copy));
+    QFile cut(t.path("Temp/farcut.gbk"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    EXPECT_THROW(remote.restore(t.path("Temp/farcut.gbk"), copy, {.replace = true}), db::DbError);
+    EXPECT_EQ(dataOf(*open(copy)), before);
+    EXPECT_EQ(QDir(t.path("Data")).entryList({"*yukleniyor*"}, QDir::Files), QStringList());
+    open(copy)->execute(QStringLiteral("delete from GIRCIK"));
+    remote.restore(gbk, copy, {.replace = true});
+    EXPECT_EQ(dataOf(*open(copy)), before);
+}
+
 TEST(BackupService, AnUnreachableServerIsReported) {
     db::BackupService s({.server = QStringLiteral("127.0.0.1/1"), .password = QStringLiteral("x")});
     try {
