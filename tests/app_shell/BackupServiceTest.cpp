@@ -81,7 +81,7 @@ TEST_F(BackupServiceTest, GbakRestoresOurFile) {
     p.start(gbak, {"-c", gbk, copy, "-user", "SYSDBA"});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
-    auto restored = db::Connection::open({copy});
+    auto restored = db::Connection::open({copy, QStringLiteral("SYSDBA"), QString()});
     EXPECT_EQ(dataOf(*restored), dataOf(db()));
 }
 
