@@ -117,7 +117,8 @@ QString defaultName(db::Connection& db) {
 }
 
 std::optional<Profile> byName(db::Connection& db, const QString& name) {
-    return columns().readOne(db, QStringLiteral("where TIP = ?"), {name});
+    // A name longer than the column is no profile (and never a database error).
+    return columns().readOne(db, QStringLiteral("where TIP = cast(? as varchar(255))"), {name});
 }
 
 std::optional<Profile> defaultProfile(db::Connection& db) {

@@ -13,8 +13,14 @@ RunArguments readRunArguments(const QString& from, const QString& to, const QStr
     a.persons.cardFrom = cardFrom.trimmed();
     a.persons.cardTo = cardTo.trimmed();
     static const QRegularExpression card(QStringLiteral("^[0-9]{0,5}$"));
-    if (!a.from.isValid() || !a.to.isValid())
-        a.error = QStringLiteral("Tarihler GG.AA.YYYY biçiminde verilir: --from %1 --to %2").arg(from, to);
+    const auto dateError = [](const char* option, const QString& given) {
+        return QStringLiteral("%1 için geçersiz tarih \"%2\": tarih GG.AA.YYYY biçiminde verilir (örnek: 05.03.2026)")
+            .arg(QLatin1String(option), given);
+    };
+    if (!a.from.isValid())
+        a.error = dateError("--from", from);
+    else if (!a.to.isValid())
+        a.error = dateError("--to", to);
     else if (!card.match(a.persons.cardFrom).hasMatch() || !card.match(a.persons.cardTo).hasMatch())
         a.error = QStringLiteral("Kart numarası en çok beş rakamdır: %1 %2").arg(cardFrom, cardTo).trimmed();
     return a;

@@ -2,6 +2,7 @@
 
 #include "PasswordHash.h"
 #include "Settings.h"
+#include "Users.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 
@@ -25,7 +26,45 @@ QString passwordFromFile(const Home& home) {
     return QString::fromUtf8(f.readLine()).trimmed();
 }
 
+// The client's status codes of the failures explained below.
+constexpr long kNotADatabase = 335544323;    // isc_bad_db_format
+constexpr long kIoError = 335544344;         // isc_io_error
+constexpr long kNoWriteAccess = 335544352;   // isc_no_priv (read-write access)
+
+Unusable unusable(const QString& what, const db::DbError& e) {
+    return Unusable(what + QStringLiteral("\n\nAyrıntı (destek için): ") + e.message(), std::vector<long>{e.code()});
+}
+
+std::unique_ptr<db::Connection> explainFailure(const std::function<std::unique_ptr<db::Connection>()>& connect) {
+    try {
+        return connect();
+    } catch (const db::DbError& e) {
+        if (auto u = explained(e)) throw *u;
+        throw;
+    }
+}
+
 }  // namespace
+
+std::optional<Unusable> explained(const db::DbError& e) {
+    const QString& m = e.message();
+    if (m.contains(QLatin1String("incompatible with current")))
+        return unusable(QStringLiteral("Veri tabanı şu anda başka bir veri tabanı motorunca (başka bir sürüm ya da bir "
+                                       "sunucu) açık tutuluyor. Veri tabanını kullanan diğer programları kapatıp yeniden "
+                                       "deneyiniz ya da veri tabanına sunucu üzerinden bağlanınız."),
+                        e);
+    if (e.hasCode(kNotADatabase))
+        return unusable(QStringLiteral("Veri tabanı yolundaki dosya bir veri tabanı değil ya da bozuk. Data/Settings.ini "
+                                       "dosyasındaki veri tabanı yolunu düzeltiniz ya da veri tabanını yedekten geri "
+                                       "yükleyiniz."),
+                        e);
+    if (e.hasCode(kNoWriteAccess) || (e.hasCode(kIoError) && m.contains(QLatin1String("ermission denied"))))
+        return unusable(QStringLiteral("Veri tabanı dosyasına ya da bulunduğu klasöre yazma izni yok. Dosyanın ve "
+                                       "klasörünün izinlerini programı kullanan kullanıcının yazabileceği biçimde "
+                                       "düzeltiniz."),
+                        e);
+    return std::nullopt;
+}
 
 db::ConnectionParams connectionParams(const Home& home) { return connectionParams(home, Settings(home).databasePath()); }
 
@@ -40,7 +79,7 @@ db::ConnectionParams connectionParams(const Home& home, const QString& path) {
 }
 
 std::unique_ptr<db::Connection> open(const Home& home) {
-    auto conn = db::Connection::open(connectionParams(home));
+    auto conn = explainFailure([&] { return db::Connection::open(connectionParams(home)); });
     db::schema::upgrade(*conn);
     return conn;
 }
@@ -53,6 +92,8 @@ bool localDatabaseMissing(const Home& home) {
 void create(const Home& home, const QString& adminPassword, bool replace) {
     const db::ConnectionParams p = connectionParams(home);
     if (adminPassword.isEmpty()) throw db::DbError(QStringLiteral("ADMIN şifresi boş olamaz"));
+    if (adminPassword.size() > Users::kPasswordLength)
+        throw db::DbError(QStringLiteral("ADMIN şifresi en çok %1 karakter olabilir").arg(Users::kPasswordLength));
     if (!db::isRemote(p.path)) {
         if (QFileInfo::exists(p.path)) {
             if (!replace)
@@ -69,7 +110,7 @@ void create(const Home& home, const QString& adminPassword, bool replace) {
         }
         if (old) old->drop();
     }
-    auto conn = db::Connection::create(p);
+    auto conn = explainFailure([&] { return db::Connection::create(p); });
     try {
         db::schema::create(*conn);
         conn->execute(QStringLiteral("insert into KULLANICI (KAD, USERSURNAME, USERNAME, PASS, PERBILGI, GIRCIK,"

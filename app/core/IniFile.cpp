@@ -2,6 +2,8 @@
 
 #include "Cp1254.h"
 
+#include "data/DbError.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,7 +36,11 @@ bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInse
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {
     QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) return;
+    if (!f.exists()) return;
+    // Taking a file that is there but cannot be read as empty would run on defaults
+    // (another database) and write a settings file of one key over it.
+    if (QFileInfo(path_).isDir() || !f.open(QIODevice::ReadOnly))
+        throw db::DbError(QStringLiteral("Ayar dosyası okunamıyor: %1 (%2)").arg(QDir::toNativeSeparators(path_), f.errorString()));
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     crlf_ = bytes.contains("\r\n");

@@ -12,7 +12,8 @@
 
 class IniFile {
 public:
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing file reads as empty, one that is there but cannot be
+    // read throws db::DbError naming it.
     explicit IniFile(QString path);
 
     std::optional<QString> value(const QString& section, const QString& key) const;

@@ -8,6 +8,7 @@
 namespace product {
 
 inline const QString kTitle = QStringLiteral("Tirvela Personel Devam Kontrol Sistemi");
+inline const QString kVersion = QStringLiteral("1.0");
 
 // The side panel: the link, and the local page shown when its title is kPanelTitle.
 inline const QString kWebAddress = QStringLiteral("https://www.example.com/tirvela/");
@@ -20,7 +21,7 @@ inline const QString kKestromId = QStringLiteral("3F6D2A91-7C4E-4B8A-9E15-0D2C6B
 // The about window: six texts and two links.
 inline const QStringList kAboutTexts = {
     kTitle,
-    QStringLiteral("Sürüm 1.0"),
+    QStringLiteral("Sürüm ") + kVersion,
     QStringLiteral("Personel devam kontrol, puantaj ve bordro programı"),
     QStringLiteral("© Tirvela Yazılım. Tüm hakları saklıdır."),
     QStringLiteral("Veri tabanı: Firebird 3"),

@@ -4,8 +4,10 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -14,7 +16,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+
+using desk::centreWhenShown;
 
 namespace {
 Desktop* installed = nullptr;
@@ -30,6 +36,64 @@ QMessageBox::Icon boxIcon(Desktop::Icon i) {
 }
 }  // namespace
 
+namespace desk {
+
+QMessageBox* messageBox(QWidget* parent, const QString& title, const QString& text, Desktop::Icon icon, bool yesNo,
+                        Desktop::Default preferred) {
+    auto* box = new QMessageBox(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    if (yesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("&Evet"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("&Hayır"));
+        box->setDefaultButton(preferred == Desktop::Default::No ? QMessageBox::No : QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("&Tamam"));
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    centreWhenShown(box);
+    return box;
+}
+
+void centreOn(QWidget* w) {
+    QWidget* parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (parent && !parent->isVisible()) parent = nullptr;
+    QScreen* screen = parent ? parent->screen() : w->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = parent ? parent->frameGeometry().center() : area.center();
+    QRect r = w->frameGeometry();
+    if (r.size().isEmpty()) r.setSize(w->sizeHint());
+    r.moveCenter(centre);
+    if (area.isValid()) {
+        // Wholly on the screen, the title bar first.
+        if (r.right() > area.right()) r.moveRight(area.right());
+        if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+        if (r.left() < area.left()) r.moveLeft(area.left());
+        if (r.top() < area.top()) r.moveTop(area.top());
+    }
+    w->move(r.topLeft());
+}
+
+namespace {
+// Centres its window each time it shows, once its size and frame are final.
+class CentreOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) centreOn(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+}  // namespace
+
+void centreWhenShown(QWidget* w) { w->installEventFilter(new CentreOnShow(w)); }
+
+}  // namespace desk
+
 Desktop& Desktop::current() {
     static QtDesktop qt;
     return installed ? *installed : qt;
@@ -38,15 +102,13 @@ Desktop& Desktop::current() {
 void Desktop::install(Desktop* d) { installed = d; }
 
 void QtDesktop::message(QWidget* parent, const QString& title, const QString& text, Icon icon) {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    std::unique_ptr<QMessageBox> box(desk::messageBox(parent, title, text, icon, false));
+    box->exec();
 }
 
-bool QtDesktop::question(QWidget* parent, const QString& title, const QString& text, Icon icon) {
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Evet"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Hayır"));
-    return box.exec() == QMessageBox::Yes;
+bool QtDesktop::question(QWidget* parent, const QString& title, const QString& text, Icon icon, Default preferred) {
+    std::unique_ptr<QMessageBox> box(desk::messageBox(parent, title, text, icon, true, preferred));
+    return box->exec() == QMessageBox::Yes;
 }
 
 QString QtDesktop::openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
@@ -62,10 +124,15 @@ QString QtDesktop::directory(QWidget* parent, const QString& caption, const QStr
 }
 
 std::optional<QString> QtDesktop::text(QWidget* parent, const QString& title, const QString& label, bool password) {
-    bool ok = false;
-    const QString v = QInputDialog::getText(parent, title, label, password ? QLineEdit::Password : QLineEdit::Normal,
-                                            QString(), &ok);
-    return ok ? std::optional<QString>(v) : std::nullopt;
+    QInputDialog d(parent);
+    d.setWindowTitle(title);
+    d.setLabelText(label);
+    d.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    d.setOkButtonText(QStringLiteral("&Tamam"));
+    d.setCancelButtonText(QStringLiteral("İ&ptal"));
+    centreWhenShown(&d);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue();
 }
 
 std::optional<QString> QtDesktop::newPassword(QWidget* parent, const QString& title, const QString& label,

@@ -13,10 +13,13 @@
 
 class QWidget;
 class QPrinter;
+class QMessageBox;
 
 class Desktop {
 public:
     enum class Icon { Information, Warning, Error, Question };
+    // The answer Enter gives to a question: "Hayır" for the questions before a delete.
+    enum class Default { Yes, No };
 
     virtual ~Desktop() = default;
 
@@ -27,8 +30,8 @@ public:
 
     virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
     // Yes/No question; true for Yes.
-    virtual bool question(QWidget* parent, const QString& title, const QString& text,
-                          Icon icon = Icon::Question) = 0;
+    virtual bool question(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Question,
+                          Default preferred = Default::Yes) = 0;
     // Empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
@@ -62,7 +65,7 @@ public:
 class QtDesktop : public Desktop {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
-    bool question(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    bool question(QWidget* parent, const QString& title, const QString& text, Icon icon, Default preferred) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QString directory(QWidget* parent, const QString& caption, const QString& dir) override;
@@ -80,6 +83,16 @@ public:
 
 // Shortcuts for the usual boxes of the program.
 namespace desk {
+// The box the Qt desktop shows: Turkish buttons ("Tamam" alone, or "Evet" and
+// "Hayır"), the preferred answer as default and Escape as "Hayır". Owned by the caller.
+QMessageBox* messageBox(QWidget* parent, const QString& title, const QString& text, Desktop::Icon icon,
+                        bool yesNo, Desktop::Default preferred = Desktop::Default::Yes);
+// Moves a window that is about to show so that it stands in the middle of its
+// parent window (of the screen when it has none), wholly on that screen.
+void centreOn(QWidget* w);
+// The same each time w shows (its size and frame are known only then).
+void centreWhenShown(QWidget* w);
+
 inline void error(QWidget* p, const QString& title, const QString& text) {
     Desktop::current().message(p, title, text, Desktop::Icon::Error);
 }
@@ -91,5 +104,9 @@ inline void info(QWidget* p, const QString& title, const QString& text) {
 }
 inline bool ask(QWidget* p, const QString& title, const QString& text) {
     return Desktop::current().question(p, title, text);
+}
+// A question whose default answer is "Hayır": every question before deleting.
+inline bool askDefaultNo(QWidget* p, const QString& title, const QString& text) {
+    return Desktop::current().question(p, title, text, Desktop::Icon::Question, Desktop::Default::No);
 }
 }  // namespace desk

@@ -7,12 +7,16 @@
 #include "app/core/Session.h"
 #include "app/core/Settings.h"
 #include "app/shell/ui/LoginWindow.h"
+#include "app/core/PasswordHash.h"
+#include "app/ui/Help.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -37,7 +41,7 @@ TEST_F(LoginWindowTest, StartsWithTheLastUser) {
     LoginWindow w(session);
     EXPECT_EQ(userBox(w)->text(), "MEHMET");
     EXPECT_EQ(userBox(w)->maxLength(), 10);
-    EXPECT_EQ(passwordBox(w)->maxLength(), 10);
+    EXPECT_EQ(passwordBox(w)->maxLength(), 128);
     EXPECT_EQ(passwordBox(w)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(w.windowTitle(), "Kullanıcı Girişi");
 }
@@ -148,8 +152,66 @@ TEST_F(LoginWindowTest, F1OpensTheLoginHelp) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit*>("userBox"));  // focused on activation
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    ASSERT_EQ(desk.opened.size(), 1u);
-    EXPECT_EQ(desk.opened[0], t.path("Yardim/GIRIS.html"));
+    // Our own help window, not the desktop's browser.
+    EXPECT_TRUE(desk.opened.empty());
+    QTextBrowser* help = help::browser();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->source(), QUrl::fromLocalFile(t.path("Yardim/GIRIS.html")));
+    EXPECT_TRUE(help->window()->isVisible());
+    EXPECT_TRUE(help->toPlainText().contains("Kullanıcı Girişi"));
+    help->window()->close();
+}
+
+TEST_F(LoginWindowTest, LongPasswordsAndExactNames) {
+    const QString longest = QStringLiteral("ş1").repeated(64);
+    db().execute(QStringLiteral("update KULLANICI set PASS = ? where KAD = 'ADMIN'"), {PasswordHash::hash(longest)});
+    LoginWindow w(session);
+    w.show();
+    // Blanks around the name are another name, not ADMIN.
+    // Each try types a copy of its own: the window wipes what it was given.
+    const auto typed = [&] { return QString(longest.constData(), longest.size()); };
+    for (const QString& name : QStringList{"ADMIN ", " ADMIN"}) {
+        type(w, name, typed());
+        w.okClicked();
+        EXPECT_EQ(desk.lastText(), kWrong) << name.toStdString();
+        EXPECT_NE(w.result(), QDialog::Accepted);
+    }
+    type(w, "ADMIN", typed());
+    EXPECT_EQ(passwordBox(w)->text(), longest);  // all 128 characters taken
+    w.okClicked();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    // The password does not stay in the box once used.
+    EXPECT_TRUE(passwordBox(w)->text().isEmpty());
+}
+
+TEST_F(LoginWindowTest, AnUnusableDatabaseIsExplained) {
+    if (TestHome::serverMode()) GTEST_SKIP() << "a local file";
+    const QString file = t.path("Data/NotADatabase.gdb");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(40000, 'x'));
+    f.close();
+    Settings(t.home()).setText("Database", "Path", file);
+    LoginWindow w(session);
+    w.show();
+    type(w, "ADMIN", TestHome::adminPassword());
+    w.okClicked();
+    ASSERT_EQ(desk.shown.size(), 1u);
+    EXPECT_FALSE(desk.shown[0].question);  // the path is right: no offer to fix it
+    EXPECT_TRUE(desk.lastText().startsWith("Veri tabanı yolundaki dosya bir veri tabanı değil")) << desk.lastText().toStdString();
+    EXPECT_TRUE(desk.lastText().contains("not a valid database"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(LoginWindowTest, StandsInTheMiddleOfItsParent) {
+    QWidget main;
+    main.setGeometry(120, 90, 640, 560);  // the offscreen screen is 800 x 800
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    LoginWindow w(session, &main);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_LE((w.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/core/ProductTexts.h"
 #include "app/shell/ui/TAnaf.h"
 #include "app/shell/ui/UsersWindow.h"
+#include "app/ui/Help.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST_F(MainWindowTest, CommandsOfOtherWindowsWaitForTheirWiring) {
         EXPECT_FALSE(w.menuAction(c)->isEnabled()) << w.menuAction(c)->text().toStdString();
         EXPECT_EQ(w.menuAction(c)->toolTip(), "Bu pencere henüz kullanılamıyor.");
     }
-    const Command own[] = {Command::AutoBackup, Command::PrinterSetup, Command::DateTimeSettings, Command::Users,
+    const Command own[] = {Command::AutoBackup, Command::PrinterSetup, Command::Users,
                            Command::Calculator, Command::Editor, Command::Backup, Command::DataTransfer,
                            Command::About, Command::Help};
     for (Command c : own) EXPECT_TRUE(w.menuAction(c)->isEnabled()) << w.menuAction(c)->text().toStdString();
@@ -293,6 +295,38 @@ TEST_F(MainWindowTest, PrinterSetup) {
     EXPECT_TRUE(desk.shown.empty());
 }
 
+// The control-panel items: Tools/<key>, else this desktop's settings program, else
+// off with a hint.
+TEST_F(MainWindowTest, ControlPanelItemsFindTheDesktopsPrograms) {
+    const QByteArray path = qgetenv("PATH");
+    QDir(t.path(".")).mkpath("bin");
+    qputenv("PATH", t.path("bin").toUtf8());
+    {
+        auto w = loggedIn("ADMIN");
+        for (Command c : {Command::DateTimeSettings, Command::RegionalSettings, Command::DatabaseServerSettings}) {
+            EXPECT_FALSE(w->menuAction(c)->isEnabled());
+            EXPECT_TRUE(w->menuAction(c)->toolTip().contains("[Tools]")) << w->menuAction(c)->toolTip().toStdString();
+        }
+    }
+    QFile panel(t.path("bin/gnome-control-center"));
+    ASSERT_TRUE(panel.open(QIODevice::WriteOnly));
+    panel.write("#!/bin/sh\n");
+    panel.close();
+    panel.setPermissions(panel.permissions() | QFileDevice::ExeOwner);
+    Settings(t.home()).setText("Tools", "DatabaseServer", "fbmanager --local");
+    auto w = loggedIn("ADMIN");
+    for (Command c : {Command::DateTimeSettings, Command::RegionalSettings, Command::DatabaseServerSettings})
+        EXPECT_TRUE(w->menuAction(c)->isEnabled());
+    w->run(Command::DateTimeSettings);
+    w->run(Command::RegionalSettings);
+    w->run(Command::DatabaseServerSettings);
+    qputenv("PATH", path);
+    ASSERT_EQ(desk.started.size(), 3u);
+    EXPECT_EQ(desk.started[0], QStringList({t.path("bin/gnome-control-center"), "datetime"}));
+    EXPECT_EQ(desk.started[1], QStringList({t.path("bin/gnome-control-center"), "region"}));
+    EXPECT_EQ(desk.started[2], QStringList({"fbmanager", "--local"}));
+}
+
 TEST_F(MainWindowTest, OutsideProgramsFromTheSettings) {
     auto w = loggedIn("ADMIN");
     const struct {
@@ -330,12 +364,11 @@ TEST_F(MainWindowTest, OutsideProgramsFromTheSettings) {
     EXPECT_TRUE(desk.shown.empty());
 }
 
-TEST_F(MainWindowTest, TheBackupToolMustBeThere) {
+TEST_F(MainWindowTest, YedekleStartsTheBackupTool) {
     auto w = loggedIn("ADMIN");
+    // A missing tool: nothing happens, nothing is reported.
     w->run(Command::Backup);
-    ASSERT_EQ(desk.shown.size(), 1u);
-    EXPECT_EQ(desk.lastTitle(), "Dosya Hatası");
-    EXPECT_TRUE(desk.lastText().contains("yedek/yedekle"));
+    EXPECT_TRUE(desk.shown.empty());
     EXPECT_TRUE(desk.started.empty());
 
     QDir(t.path(".")).mkpath("yedek");
@@ -358,8 +391,10 @@ TEST_F(MainWindowTest, HelpOpensAtTheMenuTopic) {
     EXPECT_TRUE(desk.opened.empty());
     copyHelp(t, "MENU.html");
     w->run(Command::Help);
-    ASSERT_EQ(desk.opened.size(), 1u);
-    EXPECT_EQ(desk.opened[0], t.path("Yardim/MENU.html"));
+    EXPECT_TRUE(desk.opened.empty());
+    ASSERT_NE(help::browser(), nullptr);
+    EXPECT_EQ(help::browser()->source(), QUrl::fromLocalFile(t.path("Yardim/MENU.html")));
+    help::browser()->window()->close();
     EXPECT_EQ(w->menuAction(Command::Help)->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -496,17 +531,21 @@ TEST(MainWindowFirstStart, CreatesTheDatabaseThenLogsIn) {
     Session session(t.home());
     TAnaf w(session);
     desk.answers = {true};
-    desk.newPasswords = {QStringLiteral("ilk1")};
+    // A password under eight characters is asked again.
+    desk.newPasswords = {QStringLiteral("ilk1"), QStringLiteral("ilkparola")};
     QString prefilled;
     whenModal<LoginWindow>([&](LoginWindow* l) {
         prefilled = l->findChild<QLineEdit*>("userBox")->text();
-        l->findChild<QLineEdit*>("passwordBox")->setText("ilk1");
+        l->findChild<QLineEdit*>("passwordBox")->setText("ilkparola");
         l->okClicked();
     });
     w.startSession();
     ASSERT_FALSE(desk.shown.empty());
     EXPECT_EQ(desk.shown[0].title, "Yeni Veri Tabanı");
     EXPECT_TRUE(desk.shown[0].question);
+    ASSERT_GE(desk.shown.size(), 2u);
+    EXPECT_EQ(desk.shown[1].text, "Parola en az 8 karakter olmalı.");
+    EXPECT_TRUE(desk.newPasswords.empty());
     EXPECT_EQ(prefilled, "ADMIN");
     EXPECT_TRUE(session.connected());
     EXPECT_EQ(session.user(), "ADMIN");

@@ -40,7 +40,7 @@ protected:
         connection.reset();
         ASSERT_EQ(runCli({"--home", t.home().root(), "--user", "ADMIN", "daily", "--from", "08.03.2024", "--to",
                           "12.03.2024"},
-                         {}, &out, {"TIRVELA_PASSWORD=test"}),
+                         {}, &out, {"TIRVELA_PASSWORD=" + TestHome::adminPassword()}),
                   0)
             << out.toStdString();
     }

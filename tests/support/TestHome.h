@@ -29,7 +29,7 @@ public:
     std::unique_ptr<db::Connection> connect() const;
     static bool serverMode();
     // The password of the template's ADMIN user.
-    static QString adminPassword() { return QStringLiteral("test"); }
+    static QString adminPassword() { return QStringLiteral("testtest"); }
 
 private:
     QTemporaryDir dir_;

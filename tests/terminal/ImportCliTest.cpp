@@ -11,7 +11,7 @@
 
 namespace {
 
-const QStringList kPassword{QStringLiteral("TIRVELA_PASSWORD=test")};
+const QStringList kPassword{QStringLiteral("TIRVELA_PASSWORD=testtest")};
 
 class ImportCliTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
             {file});
         db->execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD) values (1, '00001', 'Ad', 'Soyad')"));
         db->execute(QStringLiteral("insert into KULLANICI (KAD, PASS, SGBA) values ('ALI', ?, 0)"),
-                    {PasswordHash::hash(QStringLiteral("test"))});
+                    {PasswordHash::hash(QStringLiteral("testtest"))});
         write("00001 05.03.2024 08:00 1 001\n00009 05.03.2024 08:01 1 001\n00001 05.03.2024 17:00 2 001\n");
     }
     void write(const QByteArray& bytes) {

@@ -195,7 +195,7 @@ protected:
     int cli(const QStringList& args) {
         connection.reset();
         return runCli(QStringList{"--home", t.home().root(), "--user", "ADMIN", "check-days"} + args, {}, &out,
-                      {"TIRVELA_PASSWORD=test"});
+                      {"TIRVELA_PASSWORD=" + TestHome::adminPassword()});
     }
 };
 

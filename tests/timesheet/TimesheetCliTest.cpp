@@ -10,7 +10,7 @@
 namespace timesheet::test {
 namespace {
 
-const QStringList kPassword{"TIRVELA_PASSWORD=test"};
+const QStringList kPassword{"TIRVELA_PASSWORD=testtest"};
 
 // The command opens the embedded database itself, so the test's connection is open
 // only between the commands.
@@ -81,7 +81,7 @@ TEST_F(TimesheetCli, RefusedInputExitsWithTheMessage) {
 }
 
 TEST_F(TimesheetCli, NeedsThePuantajRight) {
-    insertRow(db(), "KULLANICI", {{"KAD", "AYSE"}, {"PASS", PasswordHash::hash("test")}, {"PUANTAJ", 0}});
+    insertRow(db(), "KULLANICI", {{"KAD", "AYSE"}, {"PASS", PasswordHash::hash("testtest")}, {"PUANTAJ", 0}});
     EXPECT_NE(cli({"daily", "--from", "11.03.2024", "--to", "12.03.2024"}, "AYSE"), 0);
     EXPECT_TRUE(out.contains("Yetki Kısıtlaması")) << out.toStdString();
     EXPECT_NE(cli({"monthly", "--from", "01.03.2024", "--to", "31.03.2024"}, "AYSE"), 0);

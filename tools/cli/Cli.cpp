@@ -1,9 +1,12 @@
 #include "Cli.h"
 
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
 #include "app/core/Users.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
@@ -40,6 +43,7 @@ QString readSecret(const QString& prompt) {
     char buf[1024];
     QString line;
     if (std::fgets(buf, sizeof buf, stdin)) line = QString::fromUtf8(buf);
+    std::memset(buf, 0, sizeof buf);
     if (tty) {
         tcsetattr(STDIN_FILENO, TCSANOW, &old);
         err << Qt::endl;
@@ -48,9 +52,20 @@ QString readSecret(const QString& prompt) {
     return line;
 }
 
+QString userPassword() {
+    static const char kVariable[] = "TIRVELA_PASSWORD";
+    char* given = std::getenv(kVariable);
+    if (!given) return readSecret(QStringLiteral("Parola: "));
+    QString password = QString::fromLocal8Bit(given);
+    std::memset(given, 0, std::strlen(given));
+    unsetenv(kVariable);
+    return password;
+}
+
 db::Connection* CliContext::login() {
     if (user_.isEmpty()) {
         err << "Kullanıcı adı gerekli: --user AD" << Qt::endl;
+        missingUser_ = true;
         return nullptr;
     }
     try {
@@ -59,8 +74,8 @@ db::Connection* CliContext::login() {
         err << e.message() << Qt::endl;
         return nullptr;
     }
-    QString password = qEnvironmentVariable("TIRVELA_PASSWORD");
-    if (!qEnvironmentVariableIsSet("TIRVELA_PASSWORD")) password = readSecret(QStringLiteral("Parola: "));
+    QString password = userPassword();
+    const secret::Wiped wiped(password);
     if (!Users::checkLogin(*db_, user_, password)) {
         err << "Girmiş olduğunuz Kullanıcı Adı veya Parola yanlış." << Qt::endl;
         db_.reset();

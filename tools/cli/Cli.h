@@ -33,6 +33,8 @@ public:
     db::Connection* login();
     // Login, then the permission check of the key; prints the refusal.
     db::Connection* loginWithPermission(const QString& key);
+    // The command needed a user and --user was not given: a bad argument (exit 2).
+    bool missingUser() const { return missingUser_; }
 
     QTextStream out;
     QTextStream err;
@@ -42,12 +44,18 @@ private:
     QString user_;
     QStringList args_;
     std::unique_ptr<db::Connection> db_;
+    bool missingUser_ = false;
 };
 
-// Reads a line from standard input without echo when it is a terminal.
+// Reads a line from standard input without echo when it is a terminal. The
+// caller wipes it (secret::wipe) once used.
 QString readSecret(const QString& prompt);
+// The password of TIRVELA_PASSWORD, else asked on the terminal. The variable is
+// overwritten and removed, so programs started later never see it.
+QString userPassword();
 
 struct Command {
     using Run = std::function<int(CliContext&)>;
-    Command(const char* name, const char* usage, Run run);
+    // paints: the command lays out pages (PDF files), which needs Qt's painting.
+    Command(const char* name, const char* usage, Run run, bool paints = false);
 };

@@ -3,11 +3,13 @@
 #include "Cli.h"
 
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
 #include "app/core/Settings.h"
-#include "data/Schema.h"
+#include "app/core/Users.h"
 
 static const Command registration{
-    "init-db", "--admin-password-stdin [--replace]   yeni veri tabanı oluşturur", [](CliContext& c) {
+    "init-db", "--admin-password-stdin [--replace]   yeni veri tabanı oluşturur (ADMIN şifresi 8-128 karakter)",
+    [](CliContext& c) {
         const bool fromStdin = c.takeFlag(QStringLiteral("--admin-password-stdin"));
         const bool replace = c.takeFlag(QStringLiteral("--replace"));
         if (!c.noArgumentsLeft()) return 2;
@@ -15,9 +17,11 @@ static const Command registration{
             c.err << "ADMIN şifresi standart girişten okunur: --admin-password-stdin" << Qt::endl;
             return 2;
         }
-        const QString password = readSecret(QStringLiteral("ADMIN şifresi: "));
-        if (password.isEmpty()) {
-            c.err << "ADMIN şifresi boş olamaz." << Qt::endl;
+        QString password = readSecret(QStringLiteral("ADMIN şifresi: "));
+        const secret::Wiped wiped(password);
+        if (password.size() < Users::kPasswordMinimum || password.size() > Users::kPasswordLength) {
+            c.err << "ADMIN şifresi en az " << Users::kPasswordMinimum << ", en çok " << Users::kPasswordLength
+                  << " karakter olmalı." << Qt::endl;
             return 2;
         }
         DatabaseAccess::create(c.home(), password, replace);

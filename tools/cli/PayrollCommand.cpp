@@ -100,4 +100,4 @@ static const Command registration{
     "--from GG.AA.YYYY --to GG.AA.YYYY [--card-from KART] [--card-to KART] [--group AD] [--service AD]"
     " [--department AD] [--company AD] [--state AD] [--duty AD] [--order kart|ad-soyad|soyad-ad|giris|sicil]"
     " [--departments] [--layout RAPOR-TİPİ] (--pdf DOSYA | --xlsx DOSYA)   genel maaş bordrosu",
-    run};
+    run, true};

@@ -3,19 +3,22 @@
 
 #include "Cli.h"
 
+#include "app/core/ProductTexts.h"
+#include "app/core/ProgramStart.h"
 #include "data/DbError.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QDir>
 
 #include <map>
+#include <memory>
 
 namespace {
 
 struct Entry {
     const char* usage;
     Command::Run run;
+    bool paints = false;
 };
 
 std::map<QString, Entry>& registry() {
@@ -23,52 +26,105 @@ std::map<QString, Entry>& registry() {
     return r;
 }
 
-void usage(QTextStream& err) {
-    err << "Kullanım: tirvela-cli [--home KLASÖR] [--user AD] KOMUT [ARGÜMANLAR]\n\nKomutlar:\n";
-    for (const auto& [name, e] : registry()) err << "  " << name << " " << e.usage << "\n";
-    err << Qt::flush;
+void usage(QTextStream& s) {
+    s << "Kullanım: tirvela-cli [--home KLASÖR] [--user AD] KOMUT [ARGÜMANLAR]\n"
+         "         tirvela-cli --help | --version | KOMUT --help\n\nKomutlar:\n";
+    for (const auto& [name, e] : registry()) s << "  " << name << " " << e.usage << "\n";
+    s << "\nOrtam değişkenleri:\n"
+         "  TIRVELA_HOME      program klasörü (--home verilmediğinde; o da yoksa programın klasörü)\n"
+         "  TIRVELA_PASSWORD  --user ile verilen kullanıcının parolası (yoksa terminalden sorulur)\n"
+         "\nÇıkış kodları:\n"
+         "  0  işlem tamamlandı\n"
+         "  1  işlem reddedildi ya da başarısız oldu\n"
+         "  2  hatalı ya da eksik argüman\n"
+      << Qt::flush;
+}
+
+int badArguments(QTextStream& err, const QString& text) {
+    err << text << "\n\n";
+    usage(err);
+    return 2;
 }
 
 }  // namespace
 
-Command::Command(const char* name, const char* usage, Run run) {
-    registry()[QString::fromLatin1(name)] = {usage, std::move(run)};
+Command::Command(const char* name, const char* usage, Run run, bool paints) {
+    registry()[QString::fromLatin1(name)] = {usage, std::move(run), paints};
 }
 
+namespace {
+
+// Whether the command the arguments name lays out pages, read before the
+// application object exists: the global options come first, then the command.
+bool commandPaints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--home" || a == "--user") {
+            ++i;
+            continue;
+        }
+        if (a.startsWith("--")) continue;
+        const auto it = registry().find(QString::fromLocal8Bit(a));
+        return it != registry().end() && it->second.paints;
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // Reports are painted into PDF files without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString home, user;
+    programStart::protectSecrets();
+    // Reports are painted into PDF files without a display; the other commands need
+    // no more than the core.
+    std::unique_ptr<QCoreApplication> app;
+    if (commandPaints(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QTextStream out(stdout);
     QTextStream err(stderr);
+
+    QString homeError;
+    const std::optional<QString> homeOption = programStart::takeHome(args, &homeError);
+    if (!homeError.isEmpty()) return badArguments(err, homeError);
+    QString user;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
-        if ((opt == QLatin1String("--home") || opt == QLatin1String("--user")) && !args.isEmpty()) {
-            (opt == QLatin1String("--home") ? home : user) = args.takeFirst();
+        if (opt == QLatin1String("--user")) {
+            if (args.isEmpty()) return badArguments(err, QStringLiteral("--user seçeneğinden sonra kullanıcı adı yazılmalı"));
+            user = args.takeFirst();
         } else if (opt == QLatin1String("--help")) {
-            usage(err);
+            usage(out);
+            return 0;
+        } else if (opt == QLatin1String("--version")) {
+            out << "tirvela-cli " << product::kVersion << " (" << product::kTitle << ")" << Qt::endl;
             return 0;
         } else {
-            err << "Bilinmeyen seçenek: " << opt << Qt::endl;
-            usage(err);
-            return 2;
+            return badArguments(err, QStringLiteral("Bilinmeyen seçenek: ") + opt);
         }
     }
-    if (args.isEmpty()) {
-        usage(err);
-        return 2;
-    }
+    if (args.isEmpty()) return badArguments(err, QStringLiteral("Komut gerekli."));
     const QString name = args.takeFirst();
     auto it = registry().find(name);
-    if (it == registry().end()) {
-        err << "Bilinmeyen komut: " << name << Qt::endl;
-        usage(err);
-        return 2;
+    if (it == registry().end()) return badArguments(err, QStringLiteral("Bilinmeyen komut: ") + name);
+    if (args.contains(QLatin1String("--help"))) {
+        out << "Kullanım: tirvela-cli [--home KLASÖR] [--user AD] " << name << " " << it->second.usage << "\n"
+            << "Çıkış kodları: 0 tamamlandı, 1 reddedildi ya da başarısız, 2 hatalı argüman" << Qt::endl;
+        return 0;
     }
-    CliContext ctx(Home::resolve(home, QCoreApplication::applicationDirPath()), user, args);
+
+    const Home home = Home::resolve(homeOption.value_or(QString()), QCoreApplication::applicationDirPath());
+    if (const auto problem = programStart::settingsProblem(home)) {
+        err << *problem << Qt::endl;
+        return 1;
+    }
+    CliContext ctx(home, user, args);
     try {
-        return it->second.run(ctx);
+        const int code = it->second.run(ctx);
+        return ctx.missingUser() ? 2 : code;
     } catch (const db::DbError& e) {
         ctx.err << e.message() << Qt::endl;
         return 1;

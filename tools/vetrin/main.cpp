@@ -5,18 +5,24 @@
 #include "DatabasePathWindow.h"
 
 #include "app/core/ProductTexts.h"
+#include "app/core/ProgramStart.h"
+#include "app/ui/Desktop.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QLocale>
 
 int main(int argc, char** argv) {
+    programStart::protectSecrets();
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    programStart::loadQtTranslations(app);
     QApplication::setApplicationDisplayName(product::kTitle);
-    const QStringList args = app.arguments();
-    const int i = args.indexOf(QStringLiteral("--home"));
-    QDir parent(QCoreApplication::applicationDirPath());
-    parent.cdUp();
-    DatabasePathWindow w(Home::resolve(i >= 0 ? args.value(i + 1) : QString(), parent.path()));
+    const Home home = programStart::home(app.arguments(), programStart::parentOfProgramFolder());
+    if (const auto problem = programStart::settingsProblem(home)) {
+        desk::error(nullptr, QStringLiteral("Dosya Hatası"), *problem);
+        return 1;
+    }
+    DatabasePathWindow w(home);
     w.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/ui/FileError.h"
 #include "app/ui/Help.h"
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
 #include "app/shell/LastUser.h"
 #include "app/core/Session.h"
 #include "app/core/Users.h"
@@ -17,18 +18,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kNameLength = 10;
-}
-
 LoginWindow::LoginWindow(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setWindowTitle(QStringLiteral("Kullanıcı Girişi"));
     userBox_ = new QLineEdit(this);
     userBox_->setObjectName(QStringLiteral("userBox"));
-    userBox_->setMaxLength(kNameLength);
+    userBox_->setMaxLength(Users::kNameLength);
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("passwordBox"));
-    passwordBox_->setMaxLength(kNameLength);
+    passwordBox_->setMaxLength(Users::kPasswordLength);
     passwordBox_->setEchoMode(QLineEdit::Password);
     okButton_ = new QPushButton(QStringLiteral("&Tamam"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
@@ -64,6 +61,11 @@ QString LoginWindow::userName() const { return userBox_->text(); }
 
 void LoginWindow::setUserName(const QString& name) { userBox_->setText(name); }
 
+void LoginWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    desk::centreOn(this);
+}
+
 void LoginWindow::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) userBox_->setFocus();
@@ -74,6 +76,10 @@ bool LoginWindow::connectDatabase() {
     try {
         session_.setConnection(DatabaseAccess::open(session_.home()));
         return true;
+    } catch (const DatabaseAccess::Unusable& e) {
+        // Reached but unusable: the path is right, so say what is wrong instead.
+        desk::error(this, QStringLiteral("Veri Tabanı Bağlantı Hatası"), e.message());
+        return false;
     } catch (const db::DbError&) {
         const bool fixPath = desk::ask(
             this, QStringLiteral("Veri Tabanı Bağlantı Hatası"),
@@ -91,7 +97,13 @@ void LoginWindow::okClicked() {
     if (!connectDatabase()) return;
     const QString name = userBox_->text();
     bool valid = false;
-    if (!form::attempt(this, [&] { valid = Users::checkLogin(session_.db(), name, passwordBox_->text()); })) return;
+    {
+        // The box's text shares its characters with this copy: wiping it clears both.
+        QString password = passwordBox_->text();
+        const secret::Wiped wiped(password);
+        passwordBox_->clear();
+        if (!form::attempt(this, [&] { valid = Users::checkLogin(session_.db(), name, password); })) return;
+    }
     if (!valid) {
         desk::error(this, QStringLiteral("Kullanıcı Giriş Hatası"),
                     QStringLiteral("Girmiş olduğunuz Kullanıcı Adı veya Parola yanlış. Lütfen Kullanıcı Adını ve "

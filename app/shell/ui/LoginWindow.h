@@ -22,6 +22,7 @@ public slots:
     void okClicked();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

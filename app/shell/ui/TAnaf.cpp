@@ -11,6 +11,7 @@
 #include "app/core/ProductTexts.h"
 #include "UsersWindow.h"
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
 #include "app/core/TurkishTexts.h"
 #include "app/shell/ExitBackup.h"
 #include "app/shell/RunMarker.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -153,10 +155,8 @@ void TAnaf::buildCentre() {
 
 void TAnaf::wireOwnCommands() {
     setCommand(Command::PrinterSetup, [this](QWidget*) { printerSetup(); });
-    setCommand(Command::DateTimeSettings, [this](QWidget*) { startFromSettings(QStringLiteral("DateTime")); });
-    setCommand(Command::RegionalSettings, [this](QWidget*) { startFromSettings(QStringLiteral("Regional")); });
-    setCommand(Command::DatabaseServerSettings,
-               [this](QWidget*) { startFromSettings(QStringLiteral("DatabaseServer")); });
+    for (const auto& [command, key] : controlPanelItems())
+        setCommand(command, [this, key = key](QWidget*) { startFromSettings(key, desktopProgram(key)); });
     setCommand(Command::Users, [this](QWidget* parent) {
         UsersWindow w(session_, parent);
         connect(&w, &UsersWindow::currentUserRenamed, this, &TAnaf::showUser);
@@ -175,6 +175,7 @@ void TAnaf::wireOwnCommands() {
     setCommand(Command::Help, [this](QWidget* parent) { help::show(parent, session_.home(), QStringLiteral("MENU")); });
     setCommand(Command::Kestrom, [this](QWidget*) { startKestrom(); });
     for (const auto& [c, a] : menuActions_) updateCommand(c);
+    updateControlPanelItems();
 }
 
 void TAnaf::setCommand(Command c, Opener open) {
@@ -247,14 +248,55 @@ void TAnaf::startFromSettings(const QString& key, const QString& fallback) {
     if (!commandLine.isEmpty()) Desktop::current().startProgram(commandLine);
 }
 
+// The backup tool below the program folder; a missing tool reports nothing.
 void TAnaf::startBackupTool() {
     const QString tool = session_.home().path(QStringLiteral("yedek/yedekle"));
-    if (!QFileInfo(tool).isExecutable()) {
-        showFileError(this, tool, QStringLiteral("Yedekleme programı bulunamadı. Programın kurulumunu denetleyiniz."));
-        return;
+    if (QFileInfo(tool).isExecutable()) Desktop::current().startProgram(quoted(tool));
+}
+
+const std::vector<std::pair<TAnaf::Command, QString>>& TAnaf::controlPanelItems() {
+    static const std::vector<std::pair<Command, QString>> items = {
+        {Command::DateTimeSettings, QStringLiteral("DateTime")},
+        {Command::RegionalSettings, QStringLiteral("Regional")},
+        {Command::DatabaseServerSettings, QStringLiteral("DatabaseServer")},
+    };
+    return items;
+}
+
+// This platform's settings program for Tools/DateTime and Tools/Regional, from the
+// desktop found on the path; none for the database server, which has no panel here.
+QString TAnaf::desktopProgram(const QString& key) {
+    struct Panel {
+        const char* program;
+        const char* dateTime;
+        const char* regional;
+    };
+    static const Panel panels[] = {{"gnome-control-center", "datetime", "region"},
+                                   {"systemsettings", "kcm_clock", "kcm_regionandlang"},
+                                   {"xfce4-settings-manager", nullptr, nullptr}};
+    for (const Panel& p : panels) {
+        const char* page = key == QLatin1String("DateTime") ? p.dateTime : key == QLatin1String("Regional") ? p.regional : nullptr;
+        if (!page) continue;
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(p.program));
+        if (!program.isEmpty()) return quoted(program) + QLatin1Char(' ') + QString::fromLatin1(page);
     }
-    if (!Desktop::current().startProgram(quoted(tool)))
-        showFileError(this, tool, QStringLiteral("Yedekleme programı başlatılamadı."));
+    return {};
+}
+
+// The control-panel items are off, with a hint, while neither Tools/<key> nor the
+// desktop offers a program.
+void TAnaf::updateControlPanelItems() {
+    for (const auto& [command, key] : controlPanelItems()) {
+        QAction* a = menuAction(command);
+        if (!a) continue;
+        const bool available = !Settings(session_.home()).text(QStringLiteral("Tools"), key).trimmed().isEmpty() ||
+                               !desktopProgram(key).isEmpty();
+        a->setEnabled(available);
+        a->setToolTip(available ? MainMenu::item(command).caption
+                                : QStringLiteral("Bu sistemde bunun için bir ayar programı bulunamadı: Data/Settings.ini "
+                                                 "dosyasının [Tools] bölümüne %1= ile programın komut satırını yazınız.")
+                                      .arg(key));
+    }
 }
 
 void TAnaf::startKestrom() {
@@ -278,10 +320,21 @@ bool TAnaf::offerNewDatabase() {
                    QStringLiteral("Veri tabanı dosyası bulunamadı:\n%1\n\nBu yolda yeni, boş bir veri tabanı "
                                   "oluşturulsun mu?").arg(QDir::toNativeSeparators(path))))
         return false;
-    const auto password = Desktop::current().newPassword(
-        this, kNewDatabase,
-        QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız (en çok 10 karakter)."), 10);
-    return password && form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); });
+    const QString label = QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız "
+                                         "(en az %1, en çok %2 karakter).")
+                              .arg(Users::kPasswordMinimum)
+                              .arg(Users::kPasswordLength);
+    for (;;) {
+        auto password = Desktop::current().newPassword(this, kNewDatabase, label, Users::kPasswordLength);
+        if (!password) return false;
+        const secret::Wiped wiped(*password);
+        if (password->size() < Users::kPasswordMinimum) {
+            desk::warning(this, kNewDatabase,
+                          QStringLiteral("Parola en az %1 karakter olmalı.").arg(Users::kPasswordMinimum));
+            continue;
+        }
+        return form::attempt(this, [&] { DatabaseAccess::create(session_.home(), *password, false); });
+    }
 }
 
 void TAnaf::startSession() {
@@ -306,6 +359,7 @@ void TAnaf::completeLogin(const QString& user) {
     showUser(session_.user());
     panels_[4]->setText(session_.db().connectionString());
     updateCommand(Command::TerminalSettings);
+    updateControlPanelItems();
     emit loggedIn();
     logEvent(this, session_, 1, QStringLiteral("Programa Girdi..."));
     loadSidePanel();

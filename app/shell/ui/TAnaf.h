@@ -74,6 +74,9 @@ private:
     void printerSetup();
     void startFromSettings(const QString& key, const QString& fallback = {});
     void startBackupTool();
+    static const std::vector<std::pair<Command, QString>>& controlPanelItems();
+    static QString desktopProgram(const QString& key);
+    void updateControlPanelItems();
     void startKestrom();
     // First start: a missing local database is offered and created; true when it was.
     bool offerNewDatabase();

@@ -15,6 +15,7 @@ public:
         QString title, text;
         Icon icon;
         bool question;
+        Default preferred = Default::Yes;  // of a question: the answer Enter gives
     };
 
     ScriptedDesktop() { Desktop::install(this); }
@@ -35,10 +36,10 @@ public:
     void clear() { shown.clear(); }
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon) override {
-        shown.push_back({title, text, icon, false});
+        shown.push_back({title, text, icon, false, Default::Yes});
     }
-    bool question(QWidget*, const QString& title, const QString& text, Icon icon) override {
-        shown.push_back({title, text, icon, true});
+    bool question(QWidget*, const QString& title, const QString& text, Icon icon, Default preferred) override {
+        shown.push_back({title, text, icon, true, preferred});
         if (answers.empty()) return false;
         const bool a = answers.front();
         answers.pop_front();
