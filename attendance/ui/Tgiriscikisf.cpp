@@ -1,6 +1,9 @@
 #include "Tgiriscikisf.h"
 
 #include "CardNumberField.h"
+#include "PersonSelectionPanel.h"
+#include "Tgcduzeltf.h"
+#include "Tgceklef.h"
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
 #include "app/core/TurkishTexts.h"
@@ -125,8 +128,8 @@ Tgiriscikisf::Tgiriscikisf(Session& session, QWidget* parent) : QDialog(parent),
     changeAction = command("Değiştir", "changeAction", true);
     reportAction = command("Rapor", "reportAction", true);
     exportAction = command("Transfer (Microsoft Excel)", "exportAction", false);
-    // The entry and change windows and the report are not part of the program yet.
-    for (QAction* a : {addAction, changeAction, reportAction}) a->setEnabled(false);
+    // The report is not part of the program yet.
+    reportAction->setEnabled(false);
 
     auto* tabs = named(new QTabWidget(this), "filterTabs");
     tabs->addTab(parametersPage(), QStringLiteral("Giriş Çıkış Paremetreleri"));
@@ -179,6 +182,8 @@ Tgiriscikisf::Tgiriscikisf(Session& session, QWidget* parent) : QDialog(parent),
     connect(deleteAllAction, &QAction::triggered, this, &Tgiriscikisf::deleteAll);
     connect(deleteListedAction, &QAction::triggered, this, &Tgiriscikisf::deleteListed);
     connect(exportAction, &QAction::triggered, this, &Tgiriscikisf::exportList);
+    connect(addAction, &QAction::triggered, this, &Tgiriscikisf::addPairs);
+    connect(changeAction, &QAction::triggered, this, &Tgiriscikisf::changeSelected);
 }
 
 QWidget* Tgiriscikisf::parametersPage() {
@@ -311,7 +316,7 @@ void Tgiriscikisf::refresh() {
     panels_[1]->setText(QString::fromUtf8(kPanelCaptions[1]) + QString::number(total));
     grid->setCurrentRow(0);
     const bool any = model_->rowCount() > 0;
-    for (QAction* a : {deleteAction, deleteListedAction}) a->setEnabled(any);
+    for (QAction* a : {deleteAction, deleteListedAction, changeAction}) a->setEnabled(any);
 }
 
 QString Tgiriscikisf::statusText(int panel) const { return panels_[panel]->text(); }
@@ -400,4 +405,25 @@ void Tgiriscikisf::exportList() {
             return true;
         });
     });
+}
+
+void Tgiriscikisf::addPairs() {
+    if (!allowed(kPairsRight)) return;
+    Tgceklef window(session_, this);
+    // The selected row's person is chosen already.
+    if (const Pair* p = model_->recordAt(grid->currentRow())) window.persons->choose(p->card, p->firstName, p->surname);
+    window.exec();
+    refresh();
+}
+
+void Tgiriscikisf::changeSelected() {
+    const int row = grid->currentRow();
+    const Pair* selected = model_->recordAt(row);
+    if (!selected || !allowed(kPairsRight)) return;
+    Tgcduzeltf window(session_, *selected, this);
+    window.exec();
+    refresh();
+    // Back to the remembered row.
+    if (!model_->fetchUpTo(row)) return;
+    grid->setCurrentRow(row);
 }

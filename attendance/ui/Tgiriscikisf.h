@@ -38,6 +38,8 @@ public:
     void deleteAll();       // "Tümünü Sil"
     void deleteListed();    // "Listedeki Kayıtları Sil"
     void exportList();      // "Transfer (Microsoft Excel)"
+    void addPairs();        // "Yeni Ekle"
+    void changeSelected();  // "Değiştir"
 
     using Model = LazyGridModel<passlist::Pair>;
     Model* model() const { return model_; }
