@@ -25,7 +25,11 @@ struct Condition {
 Condition condition(const Filter& f) {
     QStringList parts;
     db::Params p;
-    parts << QStringLiteral("(G.GTARIH between ? and ? or (G.GTARIH is null and G.CTARIH between ? and ?))");
+    // A few card numbers: the persons lead (their card index, then their pairs by card
+    // number); "+ 0" keeps the date index of every pair out of that plan.
+    const bool fewPersons = f.lastCard != 0 && f.lastCard - f.firstCard < 500;
+    const QString entryDate = fewPersons ? QStringLiteral("G.GTARIH + 0") : QStringLiteral("G.GTARIH");
+    parts << QStringLiteral("(%1 between ? and ? or (%1 is null and G.CTARIH between ? and ?))").arg(entryDate);
     for (int i = 0; i < 2; ++i) {
         p.push_back(f.from);
         p.push_back(f.to);

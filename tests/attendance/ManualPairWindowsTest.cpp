@@ -84,6 +84,8 @@ TEST_F(ManualPairWindowsTest, AddingAnExitForTheChosenPersons) {
     w.persons->addOneButton->click();
     w.persons->grid->setCurrentRow(1);  // 12, with an open entry today
     w.persons->addOneButton->click();
+    w.resize(1024, 768);
+    w.grab().save(QStringLiteral("/tmp/grid-tgceklef.png"));
     w.addButton->click();
     EXPECT_TRUE(takeShown().isEmpty());
     EXPECT_EQ(w.result(), int(QDialog::Accepted));
@@ -115,6 +117,7 @@ TEST_F(ManualPairWindowsTest, CorrectingAPairFromTheBrowser) {
             EXPECT_EQ(w->entryTime->text(), QStringLiteral("08:00"));
             EXPECT_TRUE(w->exitTime->isBlank());
             w->exitTime->setText(QStringLiteral("16:30"));
+            w->grab().save(QStringLiteral("/tmp/grid-tgcduzeltf.png"));
             w->saveButton->click();
         },
         [&] { browser.changeAction->trigger(); });
