@@ -54,6 +54,8 @@ PersonSelectionPanel::PersonSelectionPanel(Session& session, QWidget* parent) : 
         f->addWidget(boxes[i].second, i / 2, (i % 2) * 2 + 1);
         connect(boxes[i].second, &QComboBox::currentIndexChanged, this, &PersonSelectionPanel::list);
     }
+    f->setColumnStretch(1, 1);
+    f->setColumnStretch(3, 1);
 
     grid = named(new RecordGrid(this), "personGrid");
     model_ = new Model({{QStringLiteral("Kart No"), [](const ListedPerson& p) { return p.card; },
