@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CardNumberField;
 class ClockEdit;
 class DateEdit;
@@ -38,12 +40,15 @@ public:
     void deleteAll();       // "Tümünü Sil"
     void deleteListed();    // "Listedeki Kayıtları Sil"
     void exportList();      // "Transfer (Microsoft Excel)"
+    void printList();       // "Rapor"
     void addPairs();        // "Yeni Ekle"
     void changeSelected();  // "Değiştir"
 
     using Model = LazyGridModel<passlist::Pair>;
     Model* model() const { return model_; }
     QString statusText(int panel) const;
+    // The report template of a sort order, in the program folder's Report/.
+    static QString reportTemplate(passlist::Order order);
 
     // Tab "Giriş Çıkış Paremetreleri".
     DateEdit *fromDate, *toDate;
@@ -73,6 +78,8 @@ private:
     void fillCodes();
     void log(const QString& message);
     bool allowed(const QString& key);
+    // Every listed pair in the list's order, read a page at a time.
+    void eachListed(const std::function<void(const passlist::Pair&)>& take);
 
     Session& session_;
     Model* model_;

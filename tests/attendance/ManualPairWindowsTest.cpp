@@ -11,6 +11,12 @@
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "data/Connection.h"
+#include "reports/PageRenderer.h"
+#include "reports/ui/TRPreviewF.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 
 #include <QAction>
 #include <QApplication>
@@ -140,6 +146,41 @@ TEST_F(ManualPairWindowsTest, CorrectingAPairFromTheBrowser) {
             w->closeButton->click();
         },
         [&] { browser.addAction->trigger(); });
+}
+
+TEST_F(ManualPairWindowsTest, TheReportOfEachOrderUsesItsTemplate) {
+    const QDir shipped(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report"));
+    for (const QString& name : shipped.entryList({QStringLiteral("GirisCikis*.frf")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), session.home().path(QStringLiteral("Report/") + name)));
+    db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (1, 'Üretim')"));
+    db().execute(QStringLiteral("update KIMLIK set BOLUM = 1"));
+    for (int i = 0; i < 60; ++i)
+        db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT,"
+                                    " GTUR) values (?, ?, ?, 470, '07:50', ?, 1030, '17:10', 'E')"),
+                     {10 + i, i % 2 ? QStringLiteral("5") : QStringLiteral("40"), kToday, kToday});
+    Tgiriscikisf browser(session);
+    browser.show();
+    const char* const templates[] = {"GirisCikisTarih.frf", "GirisCikisPKNO.frf", "GirisCikisADSOYAD.frf",
+                                     "GirisCikisBOLUM.frf"};
+    for (int order = 0; order < 4; ++order) {
+        browser.orderBox->setCurrentIndex(order);
+        browser.showButton->click();
+        onNextDialog(
+            [&](QWidget* d) {
+                auto* preview = qobject_cast<TRPreviewF*>(d);
+                ASSERT_TRUE(preview);
+                EXPECT_TRUE(preview->templateFile().endsWith(QLatin1String(templates[order])))
+                    << preview->templateFile().toStdString();
+                ASSERT_GE(preview->pages().pageCount(), 2);
+                EXPECT_TRUE(preview->pages().texts(0).contains(QStringLiteral("Çiğdem")));
+                EXPECT_TRUE(preview->pages().texts(preview->pages().pageCount() - 1).contains(
+                    QStringLiteral("Listelenen Kayıt Sayısı : 61")));
+                report::writePdf(preview->pages(), QStringLiteral("/tmp/grid-%1.pdf").arg(QLatin1String(templates[order])));
+                preview->close();
+            },
+            [&] { browser.reportAction->trigger(); });
+    }
+    EXPECT_TRUE(takeShown().isEmpty());
 }
 
 }  // namespace
