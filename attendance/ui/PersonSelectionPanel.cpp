@@ -149,7 +149,8 @@ QStringList PersonSelectionPanel::chosenCards() const {
 }
 
 void PersonSelectionPanel::choose(const QString& card, const QString& firstName, const QString& surname) {
-    if (card.isEmpty() || !cardList->findItems(card, Qt::MatchExactly).isEmpty()) return;
+    if (card.isEmpty() || chosen_.contains(card)) return;
+    chosen_.insert(card);
     cardList->addItem(card);
     nameList->addItem(QStringLiteral("%1 %2").arg(firstName, surname).trimmed());
 }
@@ -170,11 +171,13 @@ void PersonSelectionPanel::chooseAll() {
 void PersonSelectionPanel::removeSelected() {
     const int row = cardList->currentRow();
     if (row < 0) return;
+    chosen_.remove(cardList->item(row)->text());
     delete cardList->takeItem(row);
     delete nameList->takeItem(row);
 }
 
 void PersonSelectionPanel::removeAll() {
+    chosen_.clear();
     cardList->clear();
     nameList->clear();
 }

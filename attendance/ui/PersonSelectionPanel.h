@@ -9,6 +9,7 @@
 #include "app/ui/widgets/LazyGridModel.h"
 #include "personnel/PersonnelList.h"
 
+#include <QSet>
 #include <QWidget>
 
 class LookupBox;
@@ -49,4 +50,5 @@ public:
 private:
     Session& session_;
     Model* model_;
+    QSet<QString> chosen_;  // the card numbers of the chosen lists
 };
