@@ -12,9 +12,17 @@ namespace {
 
 const QString kColumns = QStringLiteral(
     "select G.SIRA, G.PKNO, K.PS, K.AD, K.SOYAD, G.GTARIH, G.GDAKIKA, G.GSAAT, G.GTUR, G.TUS1, G.CTARIH,"
-    " G.CDAKIKA, G.CSAAT, G.CTUR, G.TUS2, R.AD as GRUPAD, B.AD as BOLUMAD"
-    " from GIRCIK G join KIMLIK K on K.PKNO = G.PKNO"
-    " left join GRUP R on R.KOD = K.GRUP left join BOLUM B on B.KOD = K.BOLUM");
+    " G.CDAKIKA, G.CSAAT, G.CTUR, G.TUS2, R.AD as GRUPAD, B.AD as BOLUMAD");
+
+// A few card numbers: the persons lead (their card index, then their pairs by card
+// number) instead of every pair of the dates; the outer join keeps that order, and
+// the date condition drops the persons without a pair.
+bool fewPersons(const Filter& f) { return f.lastCard != 0 && f.lastCard - f.firstCard < 500; }
+
+QString pairsAndPersons(const Filter& f) {
+    return fewPersons(f) ? QStringLiteral(" from KIMLIK K left join GIRCIK G on G.PKNO = K.PKNO")
+                         : QStringLiteral(" from GIRCIK G join KIMLIK K on K.PKNO = G.PKNO");
+}
 
 struct Condition {
     QString sql;  // over G (GIRCIK) and K (KIMLIK), without "where"
@@ -109,7 +117,7 @@ int countOf(db::Connection& db, const QString& sql, const db::Params& params = {
 
 int countListed(db::Connection& db, const Filter& f) {
     const Condition c = condition(f);
-    return countOf(db, QStringLiteral("select count(*) from GIRCIK G join KIMLIK K on K.PKNO = G.PKNO where ") + c.sql,
+    return countOf(db, QStringLiteral("select count(*)") + pairsAndPersons(f) + QStringLiteral(" where ") + c.sql,
                    c.params);
 }
 
@@ -118,7 +126,9 @@ int countAll(db::Connection& db) { return countOf(db, QStringLiteral("select cou
 std::vector<Pair> page(db::Connection& db, const Filter& f, const Pair* after, int limit) {
     const Condition c = condition(f);
     const std::vector<db::SortKey> k = keys(f.order);
-    const db::PageQuery q = db::pageAfter({kColumns, c.sql, c.params, k},
+    const QString from = pairsAndPersons(f) +
+                         QStringLiteral(" left join GRUP R on R.KOD = K.GRUP left join BOLUM B on B.KOD = K.BOLUM");
+    const db::PageQuery q = db::pageAfter({kColumns + from, c.sql, c.params, k},
                                           after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
     std::vector<Pair> out;
     for (const db::Row& r : db.select(q.sql, q.params)) {

@@ -54,6 +54,8 @@ PersonSelectionPanel::PersonSelectionPanel(Session& session, QWidget* parent) : 
         f->addWidget(boxes[i].second, i / 2, (i % 2) * 2 + 1);
         connect(boxes[i].second, &QComboBox::currentIndexChanged, this, &PersonSelectionPanel::list);
     }
+    f->setColumnStretch(1, 1);
+    f->setColumnStretch(3, 1);
 
     grid = named(new RecordGrid(this), "personGrid");
     model_ = new Model({{QStringLiteral("Kart No"), [](const ListedPerson& p) { return p.card; },
@@ -153,7 +155,8 @@ QStringList PersonSelectionPanel::chosenCards() const {
 }
 
 void PersonSelectionPanel::choose(const QString& card, const QString& firstName, const QString& surname) {
-    if (card.isEmpty() || !cardList->findItems(card, Qt::MatchExactly).isEmpty()) return;
+    if (card.isEmpty() || chosen_.contains(card)) return;
+    chosen_.insert(card);
     cardList->addItem(card);
     nameList->addItem(QStringLiteral("%1 %2").arg(firstName, surname).trimmed());
 }
@@ -174,11 +177,13 @@ void PersonSelectionPanel::chooseAll() {
 void PersonSelectionPanel::removeSelected() {
     const int row = cardList->currentRow();
     if (row < 0) return;
+    chosen_.remove(cardList->item(row)->text());
     delete cardList->takeItem(row);
     delete nameList->takeItem(row);
 }
 
 void PersonSelectionPanel::removeAll() {
+    chosen_.clear();
     cardList->clear();
     nameList->clear();
 }

@@ -9,6 +9,7 @@
 #include "app/ui/widgets/LazyGridModel.h"
 #include "personnel/PersonnelList.h"
 
+#include <QSet>
 #include <QWidget>
 
 class LookupBox;
@@ -52,4 +53,5 @@ private:
     Session& session_;
     Model* model_;
     personnel::Working working_ = personnel::Working::All;
+    QSet<QString> chosen_;  // the card numbers of the chosen lists
 };

@@ -1,6 +1,9 @@
 #include "Tgiriscikisf.h"
 
 #include "CardNumberField.h"
+#include "PersonSelectionPanel.h"
+#include "Tgcduzeltf.h"
+#include "Tgceklef.h"
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
 #include "app/core/TurkishTexts.h"
@@ -15,6 +18,7 @@
 #include "app/ui/widgets/TextBox.h"
 #include "personnel/CodeNames.h"
 #include "reports/ui/SpreadsheetExport.h"
+#include "reports/ui/TRPreviewF.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,8 +129,6 @@ Tgiriscikisf::Tgiriscikisf(Session& session, QWidget* parent) : QDialog(parent),
     changeAction = command("Değiştir", "changeAction", true);
     reportAction = command("Rapor", "reportAction", true);
     exportAction = command("Transfer (Microsoft Excel)", "exportAction", false);
-    // The entry and change windows and the report are not part of the program yet.
-    for (QAction* a : {addAction, changeAction, reportAction}) a->setEnabled(false);
 
     auto* tabs = named(new QTabWidget(this), "filterTabs");
     tabs->addTab(parametersPage(), QStringLiteral("Giriş Çıkış Paremetreleri"));
@@ -179,6 +181,9 @@ Tgiriscikisf::Tgiriscikisf(Session& session, QWidget* parent) : QDialog(parent),
     connect(deleteAllAction, &QAction::triggered, this, &Tgiriscikisf::deleteAll);
     connect(deleteListedAction, &QAction::triggered, this, &Tgiriscikisf::deleteListed);
     connect(exportAction, &QAction::triggered, this, &Tgiriscikisf::exportList);
+    connect(addAction, &QAction::triggered, this, &Tgiriscikisf::addPairs);
+    connect(reportAction, &QAction::triggered, this, &Tgiriscikisf::printList);
+    connect(changeAction, &QAction::triggered, this, &Tgiriscikisf::changeSelected);
 }
 
 QWidget* Tgiriscikisf::parametersPage() {
@@ -319,7 +324,7 @@ void Tgiriscikisf::refresh() {
     panels_[1]->setText(QString::fromUtf8(kPanelCaptions[1]) + QString::number(total));
     grid->setCurrentRow(0);
     const bool any = model_->rowCount() > 0;
-    for (QAction* a : {deleteAction, deleteListedAction}) a->setEnabled(any);
+    for (QAction* a : {deleteAction, deleteListedAction, changeAction}) a->setEnabled(any);
 }
 
 QString Tgiriscikisf::statusText(int panel) const { return panels_[panel]->text(); }
@@ -376,6 +381,46 @@ void Tgiriscikisf::deleteListed() {
     refresh();
 }
 
+QString Tgiriscikisf::reportTemplate(passlist::Order order) {
+    switch (order) {
+    case passlist::Order::Date: return QStringLiteral("GirisCikisTarih.frf");
+    case passlist::Order::Card: return QStringLiteral("GirisCikisPKNO.frf");
+    case passlist::Order::Name: return QStringLiteral("GirisCikisADSOYAD.frf");
+    case passlist::Order::Department: return QStringLiteral("GirisCikisBOLUM.frf");
+    }
+    return QStringLiteral("GirisCikisTarih.frf");
+}
+
+void Tgiriscikisf::eachListed(const std::function<void(const Pair&)>& take) {
+    const passlist::Filter f = filter();
+    constexpr int kPage = 1000;
+    std::optional<Pair> last;
+    for (;;) {
+        const std::vector<Pair> page = passlist::page(session_.db(), f, last ? &*last : nullptr, kPage);
+        for (const Pair& p : page) take(p);
+        if (int(page.size()) < kPage) return;
+        last = page.back();
+    }
+}
+
+void Tgiriscikisf::printList() {
+    if (!allowed(kReportRight)) return;
+    report::DataSet rows({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"), QStringLiteral("GTARIH"),
+                          QStringLiteral("GSAAT"), QStringLiteral("GTUR"), QStringLiteral("TUS1"), QStringLiteral("CTARIH"),
+                          QStringLiteral("CSAAT"), QStringLiteral("CTUR"), QStringLiteral("TUS2"), QStringLiteral("GRUP"),
+                          QStringLiteral("BOLUM")});
+    const bool read = form::attempt(this, [&] {
+        eachListed([&rows](const Pair& p) {
+            rows.addRow({p.card, p.firstName, p.surname, date(p.entryDate), p.entryTime, p.entryKind, p.entryKey,
+                         date(p.exitDate), p.exitTime, p.exitKind, p.exitKey, p.group, p.department});
+        });
+    });
+    if (!read) return;
+    report::DataSets data;
+    data.bind(QStringLiteral("GirisCikis"), std::move(rows));
+    TRPreviewF::previewTemplate(this, session_.home(), reportTemplate(filter().order), data);
+}
+
 void Tgiriscikisf::exportList() {
     if (!allowed(kReportRight)) return;
     report::SpreadsheetExport how;
@@ -387,25 +432,40 @@ void Tgiriscikisf::exportList() {
                                QStringLiteral("Çıkış Türü"),   QStringLiteral("Çıkış Tuşu"),  QStringLiteral("Grubu"),
                                QStringLiteral("Bölümü")};
     // The listed pairs read a page at a time, as the grid reads them.
-    const passlist::Filter f = filter();
-    std::vector<Pair> page;
+    std::vector<QStringList> rows;
+    if (!form::attempt(this, [&] {
+            eachListed([&rows](const Pair& p) {
+                rows.push_back({p.card, p.firstName, p.surname, date(p.entryDate), p.entryTime, p.entryKind,
+                                p.entryKey, date(p.exitDate), p.exitTime, p.exitKind, p.exitKey, p.group,
+                                p.department});
+            });
+        }))
+        return;
     size_t next = 0;
-    bool end = false;
-    form::attempt(this, [&] {
-        report::exportToSpreadsheet(this, how, captions, [&](QStringList& cells) {
-            if (next == page.size()) {
-                if (end) return false;
-                const std::optional<Pair> last = page.empty() ? std::nullopt : std::optional<Pair>(page.back());
-                page = passlist::page(session_.db(), f, last ? &*last : nullptr, 1000);
-                next = 0;
-                end = page.size() < 1000;
-                if (page.empty()) return false;
-            }
-            const Pair& p = page[next++];
-            cells = {p.card,      p.firstName,    p.surname,  date(p.entryDate), p.entryTime,
-                     p.entryKind, p.entryKey,     date(p.exitDate), p.exitTime,  p.exitKind,
-                     p.exitKey,   p.group,        p.department};
-            return true;
-        });
+    report::exportToSpreadsheet(this, how, captions, [&](QStringList& cells) {
+        if (next == rows.size()) return false;
+        cells = std::move(rows[next++]);
+        return true;
     });
+}
+
+void Tgiriscikisf::addPairs() {
+    if (!allowed(kPairsRight)) return;
+    Tgceklef window(session_, this);
+    // The selected row's person is chosen already.
+    if (const Pair* p = model_->recordAt(grid->currentRow())) window.persons->choose(p->card, p->firstName, p->surname);
+    window.exec();
+    refresh();
+}
+
+void Tgiriscikisf::changeSelected() {
+    const int row = grid->currentRow();
+    const Pair* selected = model_->recordAt(row);
+    if (!selected || !allowed(kPairsRight)) return;
+    Tgcduzeltf window(session_, *selected, this);
+    window.exec();
+    refresh();
+    // Back to the remembered row.
+    if (!model_->fetchUpTo(row)) return;
+    grid->setCurrentRow(row);
 }

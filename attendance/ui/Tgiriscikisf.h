@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CardNumberField;
 class ClockEdit;
 class DateEdit;
@@ -40,10 +42,15 @@ public:
     void exportList();      // "Transfer (Microsoft Excel)"
     // Shows the passes of one person on one day (the other filters as they were).
     void showDay(const QString& card, const QDate& day);
+    void printList();       // "Rapor"
+    void addPairs();        // "Yeni Ekle"
+    void changeSelected();  // "Değiştir"
 
     using Model = LazyGridModel<passlist::Pair>;
     Model* model() const { return model_; }
     QString statusText(int panel) const;
+    // The report template of a sort order, in the program folder's Report/.
+    static QString reportTemplate(passlist::Order order);
 
     // Tab "Giriş Çıkış Paremetreleri".
     DateEdit *fromDate, *toDate;
@@ -73,6 +80,8 @@ private:
     void fillCodes();
     void log(const QString& message);
     bool allowed(const QString& key);
+    // Every listed pair in the list's order, read a page at a time.
+    void eachListed(const std::function<void(const passlist::Pair&)>& take);
 
     Session& session_;
     Model* model_;

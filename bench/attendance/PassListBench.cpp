@@ -4,7 +4,9 @@
 // window reads them (keyset), and the deep page by offset for comparison.
 //
 //   bench_attendance [--persons 20000] [--days 50] [--page 200] [--runs 5]
-//                    [--server inet://127.0.0.1:3050]
+//                    [--server inet://127.0.0.1:3050] [--keep 1]
+//
+// --keep leaves the database in place (its path is printed) for a look at the plans.
 
 #include "attendance/PassList.h"
 
@@ -31,6 +33,7 @@ struct Options {
     int page = 200;
     int runs = 5;
     QString server;
+    bool keep = false;
 };
 
 const QDate kFirstDay(2024, 1, 1);
@@ -95,8 +98,10 @@ int main(int argc, char** argv) {
         else if (args[i] == "--page") o.page = args[i + 1].toInt();
         else if (args[i] == "--runs") o.runs = args[i + 1].toInt();
         else if (args[i] == "--server") o.server = args[i + 1];
+        else if (args[i] == "--keep") o.keep = args[i + 1] == "1";
     }
     QTemporaryDir tmp(QDir::tempPath() + "/bench-attendance-XXXXXX");
+    tmp.setAutoRemove(!o.keep);
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const Home home(tmp.path());

@@ -83,17 +83,19 @@ TEST_F(PersonSelectionPanelTest, TheMoveButtonsAndDoubleClicksKeepBothListsInSte
     EXPECT_FALSE(panel.progress->isVisible());
 }
 
-TEST_F(PersonSelectionPanelTest, AllPersonsAreChosenAcrossPages) {
+TEST_F(PersonSelectionPanelTest, TwentyThousandPersonsAreChosenAcrossPages) {
     db::Transaction tr = db().begin();
     db::Statement& ins = db().statement(QStringLiteral("insert into KIMLIK (PS, PKNO, AD) values (?, ?, ?)"));
-    for (int i = 1000; i < 1450; ++i) ins.execute(tr, {i, QString::number(i), QStringLiteral("Kişi")});
+    for (int i = 1000; i < 21000; ++i) ins.execute(tr, {i, QString::number(i), QStringLiteral("Kişi")});
     tr.commit();
     PersonSelectionPanel panel(session);
     panel.reload();
     EXPECT_EQ(panel.model()->rowCount(), 200);  // the first page only
     panel.addAllButton->click();
-    EXPECT_EQ(panel.chosenCards().size(), 454);
-    EXPECT_EQ(panel.chosenCards().last(), QStringLiteral("1449"));
+    EXPECT_EQ(panel.chosenCards().size(), 20004);
+    EXPECT_EQ(panel.chosenCards().last(), QStringLiteral("20999"));
+    panel.addAllButton->click();  // nobody twice
+    EXPECT_EQ(panel.nameList->count(), 20004);
 }
 
 }  // namespace

@@ -177,6 +177,17 @@ TEST(LazyGridModel, RecordsGivenAtOnceMakeTheInMemoryGrid) {
     EXPECT_EQ(model.find([](const Item& i) { return i.key == 7; }), -1);
 }
 
+TEST(LazyGridModel, RowsOfTextsAsTheCodeTableListsHoldThem) {
+    LazyGridModel<QStringList> model(textColumns({QStringLiteral("Kod"), QStringLiteral("Adı")}));
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRecords({{QStringLiteral("2"), QStringLiteral("Üretim")}, {QStringLiteral("1")}});
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Adı"));
+    EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("Üretim"));
+    EXPECT_EQ(model.index(1, 1).data().toString(), QString());  // a short row
+    EXPECT_EQ(*model.recordAt(1), QStringList{QStringLiteral("1")});
+}
+
 TEST(LazyGridModel, ALongListStillBeingReadIsNotSortedInMemory) {
     KeyedSource list{30};
     Model model(columns(), 10);

@@ -229,3 +229,12 @@ private:
     Source source_;
     std::vector<Record> records_;
 };
+
+// The columns of rows of texts, one per header: LazyGridModel<QStringList> with these
+// and setRecords() is the in-memory grid of the short code-table lists.
+inline std::vector<GridColumn<QStringList>> textColumns(const QStringList& headers) {
+    std::vector<GridColumn<QStringList>> out;
+    for (int i = 0; i < headers.size(); ++i)
+        out.emplace_back(headers.at(i), [i](const QStringList& row) { return i < row.size() ? row.at(i) : QString(); });
+    return out;
+}
