@@ -17,7 +17,7 @@ QString databaseErrorTitle() {
 }
 
 void refuse(QWidget* window, const QString& title, const QString& text, QWidget* focus) {
-    desk::error(window, title, text);
+    if (!text.isEmpty()) desk::error(window, title, text);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
