@@ -4,6 +4,7 @@
 #include "app/ui/Help.h"
 #include "app/shell/ui/TAnaf.h"
 #include "definitions/ui/TCalismaGruplariF.h"
+#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
@@ -45,6 +46,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Rounding, modal<TYuvarlaF>(session));
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
     anaf.setCommand(Command::Holidays, modal<Ttatilf>(session));
+    anaf.setCommand(Command::Penalties, modal<TDevcezaF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

@@ -4,6 +4,7 @@
 
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
+#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
@@ -33,6 +34,7 @@ const WindowCase kWindows[] = {
      "closeButton"},
     {"TYuvarlaF", [](Session& s) { return std::make_unique<TYuvarlaF>(s); }, "dxButton2"},
     {"Ttatilf", [](Session& s) { return std::make_unique<Ttatilf>(s); }, "dxButton1"},
+    {"TDevcezaF", [](Session& s) { return std::make_unique<TDevcezaF>(s); }, "dxButton1"},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
