@@ -8,6 +8,7 @@
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
+#include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "definitions/ui/Ttatilf.h"
 #include "terminal/ui/Taktarf.h"
@@ -47,6 +48,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
     anaf.setCommand(Command::Holidays, modal<Ttatilf>(session));
     anaf.setCommand(Command::Penalties, modal<TDevcezaF>(session));
+    anaf.setCommand(Command::DailySchedules, modal<Tpuanbilgif>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

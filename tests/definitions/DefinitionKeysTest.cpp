@@ -7,6 +7,7 @@
 #include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
+#include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "definitions/ui/Ttatilf.h"
 
@@ -35,6 +36,7 @@ const WindowCase kWindows[] = {
     {"TYuvarlaF", [](Session& s) { return std::make_unique<TYuvarlaF>(s); }, "dxButton2"},
     {"Ttatilf", [](Session& s) { return std::make_unique<Ttatilf>(s); }, "dxButton1"},
     {"TDevcezaF", [](Session& s) { return std::make_unique<TDevcezaF>(s); }, "dxButton1"},
+    {"Tpuanbilgif", [](Session& s) { return std::make_unique<Tpuanbilgif>(s); }, "dxButton6"},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
