@@ -125,7 +125,8 @@ void DefinitionCycle::removeShown() {
 
 void DefinitionCycle::removeEvery() {
     if (options_.removeAllNeedsRow && shownRow() < 0) return;
-    if (!form::confirm(window_, options_.removeAllQuestion, options_.questionTitle)) return;
+    const QString question = removeAllQuestion();
+    if (question.isEmpty() || !form::confirm(window_, question, options_.questionTitle)) return;
     removeAll();
     load();
 }

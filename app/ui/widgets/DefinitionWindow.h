@@ -88,6 +88,7 @@ protected:
     virtual bool mayRemove(int row) = 0;
     virtual QString removeQuestion(int row) const = 0;
     virtual void remove(int row) = 0;
+    virtual QString removeAllQuestion() const = 0;
     virtual void removeAll() = 0;
     virtual void loaded() = 0;
 
@@ -139,6 +140,8 @@ struct DefinitionBinding {
     std::function<Check(const Record&)> mayRemove;
     // The question of a delete: default, Options::removeQuestion.
     std::function<QString(const Record&)> removeQuestion;
+    // The question of "Tü&münü Sil": default, Options::removeAllQuestion.
+    std::function<QString()> removeAllQuestion;
     // After every reload.
     std::function<void()> loaded;
 };
@@ -222,6 +225,12 @@ private:
     void remove(int row) override {
         const Record r = rows_[size_t(row)];
         form::attempt(window_, [&] { b_.remove(r); });
+    }
+    QString removeAllQuestion() const override {
+        if (!b_.removeAllQuestion) return options_.removeAllQuestion;
+        QString question;
+        if (!form::attempt(window_, [&] { question = b_.removeAllQuestion(); })) return {};
+        return question;
     }
     void removeAll() override { form::attempt(window_, [&] { b_.removeAll(); }); }
     void loaded() override {
