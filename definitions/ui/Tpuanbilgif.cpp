@@ -67,15 +67,12 @@ Tpuanbilgif::Tpuanbilgif(Session& session, QWidget* parent) : QDialog(parent) {
     o.gridName = QStringLiteral("DBGrid1");
     o.removeQuestion = schedules::kRemoveQuestion;
     o.removeAllQuestion = schedules::kRemoveAllQuestion;
+    o.actions.names = {"dxButton5", "dxButton4", "dxButton3", "dxButton2", "dxButton1"};
+    o.closeName = "dxButton6";
     auto* cycle = new DefinitionWindow<Schedule>(this, std::move(b), std::move(o));
     grid = cycle->grid();
     grid->setMinimumWidth(220);
     actions = cycle->actions();
-    actions->newButton()->setObjectName(QStringLiteral("dxButton2"));
-    actions->saveButton()->setObjectName(QStringLiteral("dxButton1"));
-    actions->changeButton()->setObjectName(QStringLiteral("dxButton3"));
-    actions->deleteButton()->setObjectName(QStringLiteral("dxButton4"));
-    actions->deleteAllButton()->setObjectName(QStringLiteral("dxButton5"));
 
     nameEdit = named(new TextBox(30, this), QStringLiteral("Edit1"));
     auto* header = new QGridLayout;
@@ -103,8 +100,6 @@ Tpuanbilgif::Tpuanbilgif(Session& session, QWidget* parent) : QDialog(parent) {
     details->addLayout(header);
     details->addWidget(pages, 1);
     cycle->layOutListAndDetails(this, details);
-    if (auto* close = findChild<QPushButton*>(QStringLiteral("closeButton")))
-        close->setObjectName(QStringLiteral("dxButton6"));
     resize(1000, 640);
 
     std::vector<CodeName> fields;

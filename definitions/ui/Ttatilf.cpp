@@ -66,15 +66,12 @@ Ttatilf::Ttatilf(Session& session, QWidget* parent) : QDialog(parent), session_(
     o.headers = {QStringLiteral("Kodu"), QStringLiteral("Adı"), QStringLiteral("Hakedilen Süre")};
     o.gridName = QStringLiteral("DBGrid1");
     o.removeAllQuestion = holidaytypes::kRemoveAllQuestion;
+    o.actions.names = {"dxButton2", "dxButton3", "dxButton4", "dxButton5", "dxButton6"};
+    o.closeName = "dxButton1";
     auto* cycle = new DefinitionWindow<HolidayType>(this, std::move(b), std::move(o));
     grid = cycle->grid();
     grid->setMinimumWidth(240);
     actions = cycle->actions();
-    actions->newButton()->setObjectName(QStringLiteral("dxButton5"));
-    actions->saveButton()->setObjectName(QStringLiteral("dxButton6"));
-    actions->changeButton()->setObjectName(QStringLiteral("dxButton4"));
-    actions->deleteButton()->setObjectName(QStringLiteral("dxButton3"));
-    actions->deleteAllButton()->setObjectName(QStringLiteral("dxButton2"));
 
     nameEdit = named(new TextBox(30, this), "Edit1");
     durationEdit = named(new DurationEdit(2, this), "MaskEdit2");
@@ -109,8 +106,6 @@ Ttatilf::Ttatilf(Session& session, QWidget* parent) : QDialog(parent), session_(
     details->addWidget(treatments);
     details->addStretch(1);
     cycle->layOutListAndDetails(this, details);
-    if (auto* close = findChild<QPushButton*>(QStringLiteral("closeButton")))
-        close->setObjectName(QStringLiteral("dxButton1"));
     resize(760, 420);
 
     colourTreatments();

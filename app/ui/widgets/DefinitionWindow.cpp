@@ -134,6 +134,8 @@ void DefinitionCycle::removeEvery() {
 void DefinitionCycle::layOutListAndDetails(QDialog* window, QLayout* details) {
     buttonsLast();
     form::layOutListAndDetails(window, grid_, details, actions_->row());
+    if (auto* close = window->findChild<QPushButton*>(QStringLiteral("closeButton"), Qt::FindDirectChildrenOnly))
+        close->setObjectName(QLatin1String(options_.closeName));
     installEnterMovesOn(window);
 }
 

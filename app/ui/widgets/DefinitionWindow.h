@@ -37,6 +37,7 @@ public:
         Chooser chooser = Chooser::Grid;
         QStringList headers;                          // the grid's columns
         QString gridName = QStringLiteral("grid");    // the grid's object name
+        const char* closeName = "closeButton";        // "Kapa&t" of layOutListAndDetails
         int nameLength = 0;                           // the name list: the longest name
         QString questionTitle = QStringLiteral("Uyarı");
         QString removeQuestion;
