@@ -3,9 +3,11 @@
 // (a grid of the records, or an editable list of their names), the definition buttons
 // and their entry mode, and the steps: load, show the chosen record, save, change,
 // delete and delete all, each with its question, the focus on a refused box and the
-// reload that shows the right row again. A window creates only its boxes and gives one
-// binding: how its records are listed and written and how they go in and out of the
-// boxes.
+// reload that shows the right row again: "&Değiştir" stays on the changed record,
+// "İptal" goes back to the one shown before entering. Before a save or change every
+// clock box of the window must hold a time of day. A window creates only its boxes and
+// gives one binding: how its records are listed and written and how they go in and out
+// of the boxes.
 
 #include "app/core/Refusal.h"
 #include "app/ui/widgets/DefinitionActions.h"
