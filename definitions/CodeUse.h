@@ -15,4 +15,10 @@ QString removeQuestion(const Table& t, int persons);
 // Deletes the row and clears its code from the persons, in one transaction.
 void removeClearingPersons(db::Connection& db, const Table& t, int code);
 
+// The same for every row: how many persons carry any code of the table, the question
+// before deleting them all, and the delete that clears the codes from the persons.
+int personsUsingAny(db::Connection& db, const Table& t);
+QString removeAllQuestion(const Table& t, int persons);
+void removeAllClearingPersons(db::Connection& db, const Table& t);
+
 }  // namespace codes

@@ -5,11 +5,13 @@
 #include "app/shell/ui/TAnaf.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TCalismaGruplariF.h"
+#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TIzinEkleF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TYuvarlaF.h"
+#include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "payroll/ui/TAvansRAF.h"
 #include "payroll/ui/TDonemDevirF.h"
@@ -20,6 +22,7 @@
 #include "personnel/ui/TPerKidemF.h"
 #include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
+#include "definitions/ui/Ttatilf.h"
 #include "terminal/ui/Taktarf.h"
 #include "timesheet/ui/TKontrolF.h"
 
@@ -74,6 +77,9 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::PaySlip, modal<TPusulaAF>(session));
     anaf.setCommand(Command::CarryOver, modal<TDonemDevirF>(session));
     anaf.setCommand(Command::EarningsReport, modal<TAvansRAF>(session));
+    anaf.setCommand(Command::Holidays, modal<Ttatilf>(session));
+    anaf.setCommand(Command::Penalties, modal<TDevcezaF>(session));
+    anaf.setCommand(Command::DailySchedules, modal<Tpuanbilgif>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

@@ -129,15 +129,12 @@ QWidget* TYuvarlaF::rulesPage() {
     o.headers = {QStringLiteral("Kodu"), QStringLiteral("Giriş saati"), QStringLiteral("Çıkış Saati"),
                  QStringLiteral("Yuv.Saat"), QStringLiteral("Arası"), QStringLiteral("Tür")};
     o.gridName = QStringLiteral("DBGrid1");
+    o.actions.names = {"bTunubuSil", "bSil", "bDegistir", "newButton", "bKaydet"};
     o.removeQuestion = rounding::kRemoveQuestion;
     o.removeAllQuestion = rounding::kRemoveAllQuestion;
     rules_ = new DefinitionWindow<rounding::Rule>(page, std::move(b), std::move(o));
     ruleGrid = rules_->grid();
     ruleActions = rules_->actions();
-    ruleActions->saveButton()->setObjectName(QStringLiteral("bKaydet"));
-    ruleActions->changeButton()->setObjectName(QStringLiteral("bDegistir"));
-    ruleActions->deleteButton()->setObjectName(QStringLiteral("bSil"));
-    ruleActions->deleteAllButton()->setObjectName(QStringLiteral("bTunubuSil"));
 
     fromEdit = named(new ClockEdit(page), "mskGiris");
     toEdit = named(new ClockEdit(page), "mskCikis");

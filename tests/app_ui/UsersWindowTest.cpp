@@ -141,6 +141,19 @@ TEST_F(UsersWindowTest, EntryModeAndBack) {
     EXPECT_EQ(checkedRights(), QStringList({"SGBA", "RAPOR"}));
 }
 
+TEST_F(UsersWindowTest, EnterPressesTheFocusedButtonAndMovesOnInTheBoxes) {
+    open("ADMIN");
+    button("newButton")->setFocus();
+    QTest::keyClick(button("newButton"), Qt::Key_Return);
+    EXPECT_EQ(button("newButton")->text(), "İptal");
+    EXPECT_EQ(QApplication::focusWidget(), box("nameBox"));
+    QTest::keyClick(box("nameBox"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("passwordBox"));
+    button("newButton")->setFocus();
+    QTest::keyClick(button("newButton"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(button("newButton")->text(), "&Yeni Ekle");
+}
+
 TEST_F(UsersWindowTest, ChecksComeInOrder) {
     open("ADMIN");
     struct Case {

@@ -4,9 +4,12 @@
 
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
+#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TYuvarlaF.h"
+#include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "definitions/ui/Ttatilf.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -31,6 +34,9 @@ const WindowCase kWindows[] = {
      [](Session& s) { return std::make_unique<TCalismaSistemleriF>(s, TCalismaSistemleriF::Bolumler); },
      "closeButton"},
     {"TYuvarlaF", [](Session& s) { return std::make_unique<TYuvarlaF>(s); }, "dxButton2"},
+    {"Ttatilf", [](Session& s) { return std::make_unique<Ttatilf>(s); }, "dxButton1"},
+    {"TDevcezaF", [](Session& s) { return std::make_unique<TDevcezaF>(s); }, "dxButton1"},
+    {"Tpuanbilgif", [](Session& s) { return std::make_unique<Tpuanbilgif>(s); }, "dxButton6"},
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -44,8 +50,8 @@ protected:
     }
     // The "&Yeni Ekle" of the window's visible page.
     static QPushButton* newButton(QWidget& w) {
-        for (QPushButton* b : w.findChildren<QPushButton*>(QStringLiteral("newButton")))
-            if (b->isVisible()) return b;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == QStringLiteral("&Yeni Ekle")) return b;
         return nullptr;
     }
 };

@@ -164,6 +164,14 @@ TEST_P(CodeTabTest, DeletingARowInUseNamesItsPersonsAndClearsIt) {
     p->actions->saveButton()->click();
     EXPECT_EQ(names(), (QStringList{QStringLiteral("2:Boya"), QStringLiteral("3:Depo")}));
     EXPECT_EQ(codesOfPersons(), (QStringList{"", "", "2"}));
+    // Deleting every row says how many persons use any of them and clears them all.
+    desktop.answers = {true};
+    p->actions->deleteAllButton()->click();
+    EXPECT_EQ(takeShown(), QStringList{u("Uyarı | Bu kayıtları 1 personel kullanıyor; silinirlerse bu personelin "
+                                         "kayıtlarından da kaldırılacak.\n") +
+                                       u(GetParam().deleteAll)});
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(codesOfPersons(), (QStringList{"", "", ""}));
 }
 
 TEST_P(CodeTabTest, AChangedRowStaysShown) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -131,6 +132,38 @@ TEST_F(TsaatayarfTest, SaveConvertsChangeKeepsKeysAndBadNumbersWriteNothing) {
     row = db().selectOne(QStringLiteral("select GIRIS, CIKIS3 from SAAT"));
     EXPECT_EQ(row->text("GIRIS"), QStringLiteral("G"));
     EXPECT_EQ(row->text("CIKIS3"), QStringLiteral("C"));
+}
+
+TEST_F(TsaatayarfTest, ANameTypedOverTheShownProfileRenamesItOrIsRefused) {
+    Tsaatayarf w(session);
+    showActive(w);
+    addNew(w, QStringLiteral("Arka"), false);
+    addNew(w, QStringLiteral("Ana Kapı"), true);
+    ASSERT_EQ(w.profileList->currentText(), QStringLiteral("Ana Kapı"));
+    auto retype = [&](const QString& name) {
+        w.profileList->setFocus();
+        w.profileList->lineEdit()->selectAll();
+        QTest::keyClick(w.profileList->lineEdit(), Qt::Key_Backspace);
+        type(w.profileList->lineEdit(), name);
+    };
+    auto names = [&] {
+        QStringList out;
+        for (const db::Row& r : db().select(QStringLiteral("select TIP from SAAT order by TIP"))) out << r.text("TIP");
+        return out;
+    };
+    retype(QStringLiteral("Ana"));  // a prefix of the shown name, not completed back
+    w.actions->changeButton()->click();
+    EXPECT_TRUE(takeShown().isEmpty());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Arka")}));
+    EXPECT_EQ(w.profileList->currentText(), QStringLiteral("Ana"));
+    // Another profile's name: the clash is said, the typed values stay.
+    w.minuteStartEdit->setText(QStringLiteral("12"));
+    retype(QStringLiteral("Arka"));
+    w.actions->changeButton()->click();
+    EXPECT_EQ(takeShown().size(), 1);
+    EXPECT_EQ(w.profileList->currentText(), QStringLiteral("Arka"));
+    EXPECT_EQ(w.minuteStartEdit->text(), QStringLiteral("12"));
+    EXPECT_EQ(db().selectOne(QStringLiteral("select DAKIKABAS from SAAT where TIP = 'Ana'"))->integer("DAKIKABAS"), 16);
 }
 
 TEST_F(TsaatayarfTest, NamesRenamesAndDeletes) {

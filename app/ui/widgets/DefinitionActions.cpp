@@ -18,11 +18,12 @@ DefinitionActions::DefinitionActions(QWidget* parent, const Options& options)
         return button;
     };
     row_->addStretch(1);
-    deleteAll_ = make(DeleteAll, QStringLiteral("Tü&münü Sil"), "deleteAllButton");
-    delete_ = make(Delete, QStringLiteral("&Sil"), "deleteButton");
-    change_ = make(Change, QStringLiteral("&Değiştir"), "changeButton");
-    new_ = make(New, kNewCaption, "newButton");
-    save_ = make(Save, options_.saveCaption, "saveButton");
+    const Options::Names& n = options_.names;
+    deleteAll_ = make(DeleteAll, QStringLiteral("Tü&münü Sil"), n.deleteAll);
+    delete_ = make(Delete, QStringLiteral("&Sil"), n.remove);
+    change_ = make(Change, QStringLiteral("&Değiştir"), n.change);
+    new_ = make(New, kNewCaption, n.add);
+    save_ = make(Save, options_.saveCaption, n.save);
     if (new_) connect(new_, &QPushButton::clicked, this, &DefinitionActions::toggle);
     browse(false);
 }

@@ -25,10 +25,19 @@ public:
         QString cancelCaption = QStringLiteral("İptal");
         // Off: the row buttons stay as they are while entering.
         bool rowButtonsOffWhileEntering = true;
+        // The buttons' object names.
+        struct Names {
+            const char* deleteAll = "deleteAllButton";
+            const char* remove = "deleteButton";
+            const char* change = "changeButton";
+            const char* add = "newButton";
+            const char* save = "saveButton";
+        };
+        Names names{};
     };
 
-    // Creates the buttons as children of parent, with the object names deleteAllButton,
-    // deleteButton, changeButton, newButton and saveButton.
+    // Creates the buttons as children of parent, named as Options::names says
+    // (deleteAllButton, deleteButton, changeButton, newButton and saveButton unless told).
     explicit DefinitionActions(QWidget* parent) : DefinitionActions(parent, Options()) {}
     DefinitionActions(QWidget* parent, const Options& options);
 

@@ -125,7 +125,8 @@ void DefinitionCycle::removeShown() {
 
 void DefinitionCycle::removeEvery() {
     if (options_.removeAllNeedsRow && shownRow() < 0) return;
-    if (!form::confirm(window_, options_.removeAllQuestion, options_.questionTitle)) return;
+    const QString question = removeAllQuestion();
+    if (question.isEmpty() || !form::confirm(window_, question, options_.questionTitle)) return;
     removeAll();
     load();
 }
@@ -133,6 +134,8 @@ void DefinitionCycle::removeEvery() {
 void DefinitionCycle::layOutListAndDetails(QDialog* window, QLayout* details) {
     buttonsLast();
     form::layOutListAndDetails(window, grid_, details, actions_->row());
+    if (auto* close = window->findChild<QPushButton*>(QStringLiteral("closeButton"), Qt::FindDirectChildrenOnly))
+        close->setObjectName(QLatin1String(options_.closeName));
     installEnterMovesOn(window);
 }
 

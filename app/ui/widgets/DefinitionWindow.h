@@ -3,9 +3,11 @@
 // (a grid of the records, or an editable list of their names), the definition buttons
 // and their entry mode, and the steps: load, show the chosen record, save, change,
 // delete and delete all, each with its question, the focus on a refused box and the
-// reload that shows the right row again. A window creates only its boxes and gives one
-// binding: how its records are listed and written and how they go in and out of the
-// boxes.
+// reload that shows the right row again: "&Değiştir" stays on the changed record,
+// "İptal" goes back to the one shown before entering. Before a save or change every
+// clock box of the window must hold a time of day. A window creates only its boxes and
+// gives one binding: how its records are listed and written and how they go in and out
+// of the boxes.
 
 #include "app/core/Refusal.h"
 #include "app/ui/widgets/DefinitionActions.h"
@@ -37,6 +39,7 @@ public:
         Chooser chooser = Chooser::Grid;
         QStringList headers;                          // the grid's columns
         QString gridName = QStringLiteral("grid");    // the grid's object name
+        const char* closeName = "closeButton";        // "Kapa&t" of layOutListAndDetails
         int nameLength = 0;                           // the name list: the longest name
         QString questionTitle = QStringLiteral("Uyarı");
         QString removeQuestion;
@@ -88,6 +91,7 @@ protected:
     virtual bool mayRemove(int row) = 0;
     virtual QString removeQuestion(int row) const = 0;
     virtual void remove(int row) = 0;
+    virtual QString removeAllQuestion() const = 0;
     virtual void removeAll() = 0;
     virtual void loaded() = 0;
 
@@ -139,6 +143,8 @@ struct DefinitionBinding {
     std::function<Check(const Record&)> mayRemove;
     // The question of a delete: default, Options::removeQuestion.
     std::function<QString(const Record&)> removeQuestion;
+    // The question of "Tü&münü Sil": default, Options::removeAllQuestion.
+    std::function<QString()> removeAllQuestion;
     // After every reload.
     std::function<void()> loaded;
 };
@@ -222,6 +228,12 @@ private:
     void remove(int row) override {
         const Record r = rows_[size_t(row)];
         form::attempt(window_, [&] { b_.remove(r); });
+    }
+    QString removeAllQuestion() const override {
+        if (!b_.removeAllQuestion) return options_.removeAllQuestion;
+        QString question;
+        if (!form::attempt(window_, [&] { question = b_.removeAllQuestion(); })) return {};
+        return question;
     }
     void removeAll() override { form::attempt(window_, [&] { b_.removeAll(); }); }
     void loaded() override {

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace form {
@@ -16,9 +17,18 @@ QString databaseErrorTitle() {
     return name.isEmpty() ? QStringLiteral("Veri Tabanı Hatası") : name;
 }
 
+void reveal(QWidget* w) {
+    for (QWidget* page = w; page; page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+            tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+}
+
 void refuse(QWidget* window, const QString& title, const QString& text, QWidget* focus) {
-    desk::error(window, title, text);
-    if (focus) focus->setFocus(Qt::OtherFocusReason);
+    if (!text.isEmpty()) desk::error(window, title, text);
+    if (!focus) return;
+    reveal(focus);
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool attempt(QWidget* window, const std::function<void()>& work) {

@@ -19,7 +19,12 @@ namespace form {
 // The title of the boxes that show a database error.
 QString databaseErrorTitle();
 
-// Shows the refusal (error icon) and puts the focus on focus (when given).
+// Shows the pages of tab widgets that hold w.
+void reveal(QWidget* w);
+
+// Shows the refusal (error icon) and puts the focus on focus (when given). A refusal
+// without a text was told to the user another way (a question) and only moves the focus.
+// A focus on a hidden page of a tab widget shows that page first.
 void refuse(QWidget* window, const QString& title, const QString& text, QWidget* focus = nullptr);
 // For a refusal value with title and text members.
 template <class Refusal>
