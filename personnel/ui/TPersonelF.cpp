@@ -395,7 +395,7 @@ void TPersonelF::deletePerson() {
     const personnel::ListedPerson* person = model_->recordAt(list_->currentIndex().row());
     const QString named = person ? QStringLiteral("Kart No : %1 %2 %3\n").arg(person->card, person->firstName, person->surname)
                                  : QString();
-    if (!desk::ask(this, QStringLiteral("Uyarı"), named + kDeleteQuestion)) return;
+    if (!desk::askDefaultNo(this, QStringLiteral("Uyarı"), named + kDeleteQuestion)) return;
     const int row = list_->currentIndex().row();
     QString logError;
     const bool removed = form::attempt(this, [&] { personnel::remove(session_, card, &logError); });

@@ -186,6 +186,7 @@ TEST_F(FormTest, WriteShowsTheRefusalOrTheDatabaseMessage) {
     desktop.answers = {true};
     EXPECT_TRUE(form::confirm(&window, QStringLiteral("Silinsin mi ?")));
     EXPECT_TRUE(desktop.shown[0].question);
+    EXPECT_EQ(desktop.shown[0].preferred, Desktop::Default::No) << "Enter answers Hayır before a delete";
     EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Uyarı | Silinsin mi ?")});
 }
 

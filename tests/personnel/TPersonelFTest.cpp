@@ -246,6 +246,7 @@ TEST_F(TPersonelFTest, DeletingAsksFirstAndTheLastPersonLeavesTheButtonsOff) {
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_TRUE(desktop.shown[0].question);
     EXPECT_EQ(desktop.shown[0].title, QStringLiteral("Uyarı"));
+    EXPECT_EQ(desktop.shown[0].preferred, Desktop::Default::No);
     // The question names the person it deletes.
     EXPECT_EQ(desktop.shown[0].text,
               QStringLiteral("Kart No : 150 Mehmet Bulut\n"

@@ -42,7 +42,7 @@ bool attempt(QWidget* window, const std::function<void()>& work) {
 }
 
 bool confirm(QWidget* window, const QString& question, const QString& title) {
-    return desk::ask(window, title, question);
+    return desk::askDefaultNo(window, title, question);
 }
 
 QPushButton* closeButton(QDialog* window) {
