@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
 #include <type_traits>
 
 #include <fcntl.h>
@@ -201,7 +202,15 @@ void rethrow(const Firebird::FbException& e, const QString& context) {
     const intptr_t* v = e.getStatus()->getErrors();
     while (v && *v != isc_arg_end) {
         const intptr_t kind = v[0];
-        if (kind == isc_arg_gds) codes.push_back(long(v[1]));
+        if (kind == isc_arg_gds) {
+            codes.push_back(long(v[1]));
+            // "no permission for read-write access to database ...": the engine could not
+            // open the file for writing. Kept as the read-only database code, since the
+            // same main code also refuses SQL rights on tables.
+            if (v[1] == isc_no_priv && v[2] == isc_arg_string &&
+                std::strcmp(reinterpret_cast<const char*>(v[3]), "read-write") == 0)
+                codes.push_back(isc_read_only_database);
+        }
         if (kind == isc_arg_unix && osError == 0) osError = int(v[1]);
         v += (kind == isc_arg_cstring) ? 3 : 2;
     }

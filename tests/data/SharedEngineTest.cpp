@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using db::DbError;
 
 namespace {
@@ -133,6 +135,12 @@ TEST(OpenFailures, EachCauseIsToldApart) {
     // Nobody may create files in /sys, not even root.
     EXPECT_EQ(causeOf([&] { db::Connection::create({QStringLiteral("/sys/kernel/tirvela-test.gdb")}); }),
               Cause::NoWriteAccess);
+    if (getuid() != 0) {  // root may write to any file
+        const QString readOnly = t.path(QStringLiteral("Data/readonly.gdb"));
+        ASSERT_TRUE(QFile::copy(t.connectionString(), readOnly));
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+        EXPECT_EQ(causeOf([&] { db::Connection::open({readOnly}); }), Cause::NoWriteAccess);
+    }
     EXPECT_EQ(causeOf([&] { t.db().execute(QStringLiteral("insert into NO_SUCH_TABLE values (1)")); }), Cause::Other);
     EXPECT_EQ(causeOf([&] { db::Connection::open({t.path(QStringLiteral("Data/missing.gdb"))}); }), Cause::Other);
 
