@@ -11,19 +11,25 @@ namespace db {
 
 // insert(number) runs the insert. next holds the number to use (read when empty)
 // and is moved on after a successful insert. Returns the number used.
+// GCC 12 takes the optional's value for uninitialized when the insert is inlined (a
+// false positive), hence the local pragma.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <class Insert>
 int insertNumbered(db::Connection& db, db::Transaction& tr, const char* table, std::optional<int>& next, Insert insert) {
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
-        if (!next) next = db.nextCode(tr, table, "SIRA");
+        const int number = next ? *next : db.nextCode(tr, table, "SIRA");
         try {
-            insert(*next);
-            return (*next)++;
+            insert(number);
+            next = number + 1;
+            return number;
         } catch (const db::DbError& e) {
             next.reset();
             if (!e.isDuplicateKey() || attempt == kAttempts) throw;
         }
     }
 }
+#pragma GCC diagnostic pop
 
 }  // namespace db

@@ -82,7 +82,9 @@ TEST_F(PayPeriodsTest, ChecksComeInOrderAndWriteNothing) {
         ASSERT_TRUE(r) << c.in.name.toStdString() << " " << c.in.start.toString().toStdString();
         EXPECT_EQ(r->field, c.field);
         EXPECT_EQ(r->title, QString::fromUtf8(c.title));
-        if (c.text) EXPECT_EQ(r->text, QString::fromUtf8(c.text));
+        if (c.text) {
+            EXPECT_EQ(r->text, QString::fromUtf8(c.text));
+        }
     }
     EXPECT_EQ(count(), 1);
     const Check overlap = payperiods::add(db(), period("Şubat", "15.01.2026", "15.02.2026"));

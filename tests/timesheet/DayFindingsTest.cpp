@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
-    findings::Selection s{kDay, kDay.addDays(6), std::nullopt, std::nullopt, true};
+    findings::Selection s{kDay, kDay.addDays(6), std::nullopt, std::nullopt, true, std::nullopt, std::nullopt};
     EXPECT_EQ(listed(s), QStringList({
                              line("00001", 4, Kind::OpenEntry),
                              line("00001", 5, Kind::OpenExit),
@@ -88,7 +88,7 @@ TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
 }
 
 TEST_F(DayFindingsTest, TheFiguresBehindAFinding) {
-    findings::Selection s{kDay, kDay, 2, 2, true};
+    findings::Selection s{kDay, kDay, 2, 2, true, std::nullopt, std::nullopt};
     const auto found = findings::dayFindings(db(), s, {}, QDateTime(QDate(2024, 4, 1), QTime(0, 0)));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].name, QStringLiteral("Ad Soyad"));
@@ -99,7 +99,7 @@ TEST_F(DayFindingsTest, TheFiguresBehindAFinding) {
 // An entry still open before its day's end is not yet a finding; the limits change
 // what counts.
 TEST_F(DayFindingsTest, OpenEntriesWaitForTheirDayAndLimitsDecide) {
-    findings::Selection s{kDay, kDay, 1, 1, true};
+    findings::Selection s{kDay, kDay, 1, 1, true, std::nullopt, std::nullopt};
     EXPECT_TRUE(findings::dayFindings(db(), s, {}, QDateTime(kDay, QTime(23, 0))).empty());
     findings::Limits strict;
     strict.longPair = 8 * 60;
