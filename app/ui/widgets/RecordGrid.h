@@ -3,29 +3,22 @@
 // and every move to a row (click, keys or program) is announced so that the window
 // can show that row in its boxes.
 
-#include <QAbstractTableModel>
+#include "LazyGridModel.h"
+
 #include <QStringList>
 #include <QTableView>
 
 #include <vector>
 
-// Rows of texts held in memory, for the short lists of the code tables.
-class TableModel : public QAbstractTableModel {
-    Q_OBJECT
+// Rows of texts held in memory, for the short lists of the code tables: the one grid
+// model with every row given at once.
+class TableModel : public LazyGridModel<QStringList> {
 public:
-    explicit TableModel(QStringList headers, QObject* parent = nullptr);
+    explicit TableModel(const QStringList& headers, QObject* parent = nullptr)
+        : LazyGridModel(textColumns(headers), 200, parent) {}
 
-    void setRows(std::vector<QStringList> rows);
-    const QStringList& rowValues(int row) const { return rows_.at(size_t(row)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role) const override;
-
-private:
-    QStringList headers_;
-    std::vector<QStringList> rows_;
+    void setRows(std::vector<QStringList> rows) { setRecords(std::move(rows)); }
+    const QStringList& rowValues(int row) const { return records().at(size_t(row)); }
 };
 
 class RecordGrid : public QTableView {
