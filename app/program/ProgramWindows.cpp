@@ -7,6 +7,8 @@
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
+#include "definitions/ui/TPerPlanF.h"
+#include "definitions/ui/TPlanf.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "personnel/ui/TPerKidemF.h"
@@ -51,6 +53,11 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
     anaf.setCommand(Command::CheckList, modal<TKontrolF>(session));
+    anaf.setCommand(Command::YearlyPlan, modal<TPlanf>(session));
+    personnel_.setShiftWindow([this, &session](const QString& card) {
+        TPerPlanF w(session, card, &personnel_);
+        w.exec();
+    });
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

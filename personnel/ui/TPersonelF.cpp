@@ -67,7 +67,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     QMenu* actions = menu->addMenu(QStringLiteral("İşlemler"));
     filterAction_ = actions->addAction(QStringLiteral("Personel Listesi Filitreleme"));
     filterAction_->setObjectName(QStringLiteral("filterAction"));
-    // Opens the per-person plan shifts once that window is part of the program.
+    // Enabled by setShiftWindow.
     shiftAction_ = actions->addAction(QStringLiteral("Süreli Personel Kaydırma"));
     shiftAction_->setObjectName(QStringLiteral("shiftAction"));
     shiftAction_->setEnabled(false);
@@ -319,6 +319,18 @@ void TPersonelF::openFilter() {
     if (window.exec() != QDialog::Accepted) return;
     filter_ = window.filter();
     reload(currentCard());
+}
+
+void TPersonelF::setShiftWindow(std::function<void(const QString& card)> open) {
+    shiftAction_->setEnabled(true);
+    connect(shiftAction_, &QAction::triggered, this, [this, open = std::move(open)] {
+        const QString card = currentCard();
+        bool allowed = false;
+        if (card.isEmpty() || !form::attempt(this, [&] { allowed = permitted(this, session_, QStringLiteral("YPLAN")); }) ||
+            !allowed)
+            return;
+        open(card);
+    });
 }
 
 // The right to change personnel records, read anew each time.
