@@ -3,8 +3,10 @@
 #include "app/core/Session.h"
 #include "app/ui/Help.h"
 #include "app/shell/ui/TAnaf.h"
+#include "definitions/ui/TAvTurF.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
+#include "definitions/ui/TDonemF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TPerPlanF.h"
@@ -54,6 +56,8 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
     anaf.setCommand(Command::CheckList, modal<TKontrolF>(session));
     anaf.setCommand(Command::YearlyPlan, modal<TPlanf>(session));
+    anaf.setCommand(Command::Periods, modal<TDonemF>(session));
+    anaf.setCommand(Command::EarningTypes, modal<TAvTurF>(session));
     personnel_.setShiftWindow([this, &session](const QString& card) {
         TPerPlanF w(session, card, &personnel_);
         w.exec();
