@@ -146,21 +146,23 @@ Check change(db::Connection& db, int code, const Entry& e) {
 void remove(db::Connection& db, int code) { db.execute(QStringLiteral("delete from AVANS where KOD = ?"), {code}); }
 
 BatchResult addBatch(db::Connection& db, const Batch& batch, run::Progress& progress) {
-    const auto refuse = [](const QString& text) { return BatchResult{run::Outcome::refused(kMissingTitle, text), 0}; };
+    const auto refuse = [](const QString& text, Field field) {
+        return BatchResult{run::Outcome::refused(kMissingTitle, text), 0, field};
+    };
     std::optional<earningtypes::Type> type;
     if (batch.entry.type) type = earningtypes::byCode(db, *batch.entry.type);
-    if (!type) return refuse(kBatchNoType);
+    if (!type) return refuse(kBatchNoType, Type);
     std::optional<double> percent;
     if (batch.byPercent) {
-        if (batch.percent.trimmed().isEmpty()) return refuse(kNoPercent);
-        if (!(percent = parseAmount(batch.percent))) return refuse(kBadPercent);
+        if (batch.percent.trimmed().isEmpty()) return refuse(kNoPercent, Percent);
+        if (!(percent = parseAmount(batch.percent))) return refuse(kBadPercent, Percent);
     } else if (!(batch.entry.amount > 0)) {
-        return refuse(kBatchNoAmount);
+        return refuse(kBatchNoAmount, Amount);
     }
     QStringList cards;
     for (const QString& c : batch.cards)
         if (!c.trimmed().isEmpty()) cards << c;
-    if (cards.isEmpty()) return refuse(kNoPerson);
+    if (cards.isEmpty()) return refuse(kNoPerson, Persons);
 
     progress.total(int(batch.cards.size()));
     BatchResult result;
@@ -194,13 +196,14 @@ BatchResult addBatch(db::Connection& db, const Batch& batch, run::Progress& prog
 BatchResult addTyped(db::Connection& db, const Entry& entry, const std::vector<Typed>& rows, run::Progress& progress) {
     std::optional<earningtypes::Type> type;
     if (entry.type) type = earningtypes::byCode(db, *entry.type);
-    if (!type) return {run::Outcome::refused(kMissingTitle, kBatchNoType), 0};
+    if (!type) return {run::Outcome::refused(kMissingTitle, kBatchNoType), 0, Type};
     // Every amount is read before anything is written.
     std::vector<std::pair<QString, double>> amounts;
     for (const Typed& r : rows) {
         if (r.card.trimmed().isEmpty() || r.amount.trimmed().isEmpty()) continue;
         const auto amount = parseAmount(r.amount);
-        if (!amount) return {run::Outcome::refused(kBadAmountTitle, kBadAmount.arg(r.card, r.amount.trimmed())), 0};
+        if (!amount)
+            return {run::Outcome::refused(kBadAmountTitle, kBadAmount.arg(r.card, r.amount.trimmed())), 0, Amount};
         amounts.emplace_back(r.card, *amount);
     }
     progress.total(int(rows.size()));
@@ -216,10 +219,10 @@ BatchResult addTyped(db::Connection& db, const Entry& entry, const std::vector<T
         }
         tr.commit();
     } catch (const db::DbError& e) {
-        return {run::Outcome::failed(kFailedTitle, kTypedFailed.arg(card, e.message())), 0};
+        return {run::Outcome::failed(kFailedTitle, kTypedFailed.arg(card, e.message())), 0, 0};
     }
     progress.done(int(rows.size()));
-    return {{run::Outcome::Completed, kDoneTitle, doneMessage(type->name), {}}, int(amounts.size())};
+    return {{run::Outcome::Completed, kDoneTitle, doneMessage(type->name), {}}, int(amounts.size()), 0};
 }
 
 }  // namespace extraamounts

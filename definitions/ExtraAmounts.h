@@ -81,6 +81,7 @@ struct Batch {
 struct BatchResult {
     run::Outcome outcome;
     int written = 0;  // rows stored, also when a later person failed
+    int field = 0;    // what a refusal is about (Field)
 };
 BatchResult addBatch(db::Connection& db, const Batch& batch, run::Progress& progress);
 

@@ -1,0 +1,75 @@
+#pragma once
+// "Ek Kesinti  ve Kazanç Girişleri": the same extra earning or deduction for many
+// persons at once. "Toplu Giriş" gives the chosen persons one amount or a percentage of
+// each salary, each person's row committed by itself; "Seçili Kişi Girişi" takes an
+// amount per person typed into a grid, all rows of one entry committed together.
+
+#include <QDialog>
+
+#include <functional>
+
+class AmountEdit;
+class DateEdit;
+class LookupBox;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QVBoxLayout;
+class Session;
+
+class TAvansGirisF : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAvansGirisF(Session& session, QWidget* parent = nullptr);
+
+    // The person selection of "Toplu Giriş": the panel shown above the entry boxes, the
+    // card numbers it has chosen (in list order), and how its person list is reloaded
+    // after an entry.
+    void setPersonPanel(QWidget* panel, std::function<QStringList()> chosenCards, std::function<void()> reload);
+
+    QTabWidget* tabs;
+
+    // "Toplu Giriş"
+    DateEdit* batchDateEdit;      // "İşlem Tarihi"
+    DateEdit* batchIssuedEdit;    // "Veriliş Tarihi"
+    LookupBox* batchTypeBox;      // "Türü"
+    AmountEdit* batchAmountEdit;  // "Verilecek Miktar"
+    QCheckBox* percentBox;        // "Oran Olarak Ver"
+    QLineEdit* percentEdit;       // "Verilecek Oran"
+    QPushButton* batchAddButton;  // "&Ekle"
+    QProgressBar* batchProgress;
+
+    // "Seçili Kişi Girişi"
+    QComboBox* stateBox;          // "Çalışma Durumu"
+    QComboBox* orderBox;          // "Sıralama Şekli"
+    QTableView* personGrid;
+    QStandardItemModel* personModel;
+    DateEdit* typedDateEdit;
+    DateEdit* typedIssuedEdit;
+    LookupBox* typedTypeBox;
+    QPushButton* typedAddButton;  // "&Ekle"
+    QPushButton* clearButton;     // "Temi&zle"
+    QProgressBar* typedProgress;
+
+    enum Column { Card, FirstName, Surname, Hired, Salary, Amount };
+
+    // The grid of "Seçili Kişi Girişi" anew, its amounts empty.
+    void loadPersons();
+    void clearAmounts();
+
+private:
+    QWidget* batchPage();
+    QWidget* typedPage();
+    void addBatch();
+    void addTyped();
+
+    Session& session_;
+    QVBoxLayout* panelSlot_ = nullptr;
+    std::function<QStringList()> chosenCards_;
+    std::function<void()> reloadPersons_;
+};
