@@ -325,11 +325,10 @@ void TPersonelF::setShiftWindow(std::function<void(const QString& card)> open) {
     shiftAction_->setEnabled(true);
     connect(shiftAction_, &QAction::triggered, this, [this, open = std::move(open)] {
         const QString card = currentCard();
+        if (card.isEmpty()) return;
         bool allowed = false;
-        if (card.isEmpty() || !form::attempt(this, [&] { allowed = permitted(this, session_, QStringLiteral("YPLAN")); }) ||
-            !allowed)
-            return;
-        open(card);
+        form::attempt(this, [&] { allowed = permitted(this, session_, QStringLiteral("YPLAN")); });
+        if (allowed) open(card);
     });
 }
 
