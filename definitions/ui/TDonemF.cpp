@@ -134,7 +134,7 @@ TDonemF::TDonemF(Session& session, QWidget* parent) : QDialog(parent), session_(
     f->addWidget(filterToEdit, 0, 2);
     f->addWidget(betweenButton, 1, 0);
     f->addWidget(allButton, 1, 2);
-    f->setColumnStretch(3, 1);
+    f->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding), 0, 3);
 
     auto* details = new QVBoxLayout;
     details->addLayout(top);
