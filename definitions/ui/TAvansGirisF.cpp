@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -157,13 +156,10 @@ QWidget* TAvansGirisF::typedPage() {
     orderBox = named(new QComboBox(page), "orderBox");
     orderBox->addItems({QStringLiteral("Kart No"), QStringLiteral("Ad"), QStringLiteral("Soyad")});
     orderBox->setCurrentIndex(1);
-    personModel = new QStandardItemModel(0, 6, this);
-    personModel->setHorizontalHeaderLabels({QStringLiteral("Kart No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                            QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("Maaşı"),
-                                            QStringLiteral("Miktar")});
+    personModel = new AmountGridModel(this);
     personGrid = named(new QTableView(page), "personGrid");
     personGrid->setModel(personModel);
-    personGrid->setItemDelegateForColumn(Amount, new AmountDelegate(personGrid));
+    personGrid->setItemDelegateForColumn(AmountGridModel::Amount, new AmountDelegate(personGrid));
     personGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     personGrid->verticalHeader()->hide();
     personGrid->horizontalHeader()->setStretchLastSection(true);
@@ -218,25 +214,10 @@ void TAvansGirisF::loadPersons() {
     const auto order = extraamounts::Order(orderBox->currentIndex());
     std::vector<extraamounts::Person> persons;
     form::attempt(this, [&] { persons = extraamounts::persons(session_.db(), state, order); });
-    personModel->removeRows(0, personModel->rowCount());
-    personModel->setRowCount(int(persons.size()));
-    for (int row = 0; row < int(persons.size()); ++row) {
-        const extraamounts::Person& p = persons[size_t(row)];
-        const QStringList texts{p.card, p.firstName, p.surname, turkish::shortDate(p.hired),
-                                // No salary shows as a blank.
-                                p.salary == 0 ? QString(QChar(0x00A0)) : turkish::amount(p.salary), QString()};
-        for (int column = 0; column < texts.size(); ++column) {
-            auto* item = new QStandardItem(texts[column]);
-            if (column != Amount) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            if (column == Salary || column == Amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            personModel->setItem(row, column, item);
-        }
-    }
+    personModel->setPersons(std::move(persons));
 }
 
-void TAvansGirisF::clearAmounts() {
-    for (int row = 0; row < personModel->rowCount(); ++row) personModel->item(row, Amount)->setText(QString());
-}
+void TAvansGirisF::clearAmounts() { personModel->clearAmounts(); }
 
 void TAvansGirisF::addBatch() {
     extraamounts::Batch b;
@@ -265,10 +246,7 @@ void TAvansGirisF::addBatch() {
 }
 
 void TAvansGirisF::addTyped() {
-    std::vector<extraamounts::Typed> rows;
-    rows.reserve(size_t(personModel->rowCount()));
-    for (int row = 0; row < personModel->rowCount(); ++row)
-        rows.push_back({personModel->item(row, Card)->text(), personModel->item(row, Amount)->text()});
+    const std::vector<extraamounts::Typed> rows = personModel->typed();
     const extraamounts::Entry e{typedDateEdit->date(), typedIssuedEdit->date(), typedTypeBox->currentCode(), 0};
     typedProgress->setValue(0);
     typedProgress->show();
@@ -284,4 +262,71 @@ void TAvansGirisF::addTyped() {
     }
     showOutcome(this, r.outcome);
     if (r.outcome.completed()) clearAmounts();
+}
+
+void AmountGridModel::setPersons(std::vector<extraamounts::Person> persons) {
+    beginResetModel();
+    rows_ = std::move(persons);
+    amounts_.assign(rows_.size(), QString());
+    endResetModel();
+}
+
+void AmountGridModel::setAmount(int row, const QString& text) {
+    amounts_[size_t(row)] = text;
+    const QModelIndex i = index(row, Amount);
+    emit dataChanged(i, i);
+}
+
+void AmountGridModel::clearAmounts() {
+    std::fill(amounts_.begin(), amounts_.end(), QString());
+    if (!rows_.empty()) emit dataChanged(index(0, Amount), index(rowCount() - 1, Amount));
+}
+
+std::vector<extraamounts::Typed> AmountGridModel::typed() const {
+    std::vector<extraamounts::Typed> out;
+    out.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) out.push_back({rows_[i].card, amounts_[i]});
+    return out;
+}
+
+int AmountGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int AmountGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 6; }
+
+QVariant AmountGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole && (column == Salary || column == Amount))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    const extraamounts::Person& p = rows_[size_t(index.row())];
+    switch (column) {
+    case Card: return p.card;
+    case FirstName: return p.firstName;
+    case Surname: return p.surname;
+    case Hired: return turkish::shortDate(p.hired);
+    // No salary shows as a blank.
+    case Salary: return p.salary == 0 ? QString(QChar(0x00A0)) : turkish::amount(p.salary);
+    default: return amounts_[size_t(index.row())];
+    }
+}
+
+bool AmountGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != Amount || role != Qt::EditRole) return false;
+    setAmount(index.row(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags AmountGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == Amount) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant AmountGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    static const QStringList headers{QStringLiteral("Kart No"),          QStringLiteral("Adı"),
+                                     QStringLiteral("Soyadı"),           QStringLiteral("İşe Giriş Tarihi"),
+                                     QStringLiteral("Maaşı"),            QStringLiteral("Miktar")};
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
+    return QAbstractTableModel::headerData(section, o, role);
 }

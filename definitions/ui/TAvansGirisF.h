@@ -4,9 +4,13 @@
 // each salary, each person's row committed by itself; "Seçili Kişi Girişi" takes an
 // amount per person typed into a grid, all rows of one entry committed together.
 
+#include "definitions/ExtraAmounts.h"
+
+#include <QAbstractTableModel>
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class AmountEdit;
 class DateEdit;
@@ -16,11 +20,39 @@ class QComboBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QVBoxLayout;
 class Session;
+
+// The grid of "Seçili Kişi Girişi": the persons with an amount typed per person; only
+// "Miktar" can be edited.
+class AmountGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Card, FirstName, Surname, Hired, Salary, Amount };
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The persons anew, their amounts empty.
+    void setPersons(std::vector<extraamounts::Person> persons);
+    QString card(int row) const { return rows_[size_t(row)].card; }
+    QString amount(int row) const { return amounts_[size_t(row)]; }
+    void setAmount(int row, const QString& text);
+    void clearAmounts();
+    // Every row's card number and amount as typed.
+    std::vector<extraamounts::Typed> typed() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    std::vector<extraamounts::Person> rows_;
+    std::vector<QString> amounts_;
+};
 
 class TAvansGirisF : public QDialog {
     Q_OBJECT
@@ -48,15 +80,13 @@ public:
     QComboBox* stateBox;          // "Çalışma Durumu"
     QComboBox* orderBox;          // "Sıralama Şekli"
     QTableView* personGrid;
-    QStandardItemModel* personModel;
+    AmountGridModel* personModel;
     DateEdit* typedDateEdit;
     DateEdit* typedIssuedEdit;
     LookupBox* typedTypeBox;
     QPushButton* typedAddButton;  // "&Ekle"
     QPushButton* clearButton;     // "Temi&zle"
     QProgressBar* typedProgress;
-
-    enum Column { Card, FirstName, Surname, Hired, Salary, Amount };
 
     // The grid of "Seçili Kişi Girişi" anew, its amounts empty.
     void loadPersons();

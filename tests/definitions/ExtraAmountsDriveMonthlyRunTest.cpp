@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 
 namespace {
 
@@ -95,8 +94,8 @@ TEST_F(ExtraAmountsDriveMonthlyRunTest, WindowEntriesMakeThePeriodTotals) {
         w.typedDateEdit->setDate(kStart.addDays(3));
         for (const char* amount : {"0,1", "0,2"}) {
             for (int row = 0; row < w.personModel->rowCount(); ++row)
-                if (w.personModel->item(row, TAvansGirisF::Card)->text() == QLatin1String("00001"))
-                    w.personModel->item(row, TAvansGirisF::Amount)->setText(QString::fromLatin1(amount));
+                if (w.personModel->card(row) == QLatin1String("00001"))
+                    w.personModel->setAmount(row, QString::fromLatin1(amount));
             w.typedAddButton->click();
         }
         EXPECT_EQ(takeShown().size(), 3) << "three completions";

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -44,10 +43,10 @@ protected:
                                                         r.at(3).toString());
         return out;
     }
-    static QString cell(TAvansGirisF& w, int row, int column) { return w.personModel->item(row, column)->text(); }
-    static void typeAmount(TAvansGirisF& w, int row, const QString& text) {
-        w.personModel->item(row, TAvansGirisF::Amount)->setText(text);
+    static QString cell(TAvansGirisF& w, int row, int column) {
+        return w.personModel->index(row, column).data().toString();
     }
+    static void typeAmount(TAvansGirisF& w, int row, const QString& text) { w.personModel->setAmount(row, text); }
 };
 
 TEST_F(ExtraWindowsTest, TheDialogStoresADeductionNegatedAndShowsItWithoutSign) {
@@ -98,23 +97,23 @@ TEST_F(ExtraWindowsTest, TheGridTabTakesAnAmountPerPerson) {
     EXPECT_EQ(w.stateBox->currentText(), QStringLiteral("Aktif Çalışanlar"));
     EXPECT_EQ(w.orderBox->currentText(), QStringLiteral("Ad"));
     ASSERT_EQ(w.personModel->rowCount(), 2) << "the active persons";
-    EXPECT_EQ(cell(w, 0, TAvansGirisF::Card), QStringLiteral("00002"));
-    EXPECT_EQ(cell(w, 1, TAvansGirisF::Salary), QStringLiteral("12.000,00"));
-    EXPECT_EQ(cell(w, 0, TAvansGirisF::Salary), QString(QChar(0x00A0))) << "no salary shows blank";
-    EXPECT_EQ(cell(w, 1, TAvansGirisF::Hired), QStringLiteral("01.03.2020"));
-    EXPECT_FALSE(w.personModel->item(0, TAvansGirisF::FirstName)->isEditable());
-    EXPECT_TRUE(w.personModel->item(0, TAvansGirisF::Amount)->isEditable());
+    EXPECT_EQ(cell(w, 0, AmountGridModel::Card), QStringLiteral("00002"));
+    EXPECT_EQ(cell(w, 1, AmountGridModel::Salary), QStringLiteral("12.000,00"));
+    EXPECT_EQ(cell(w, 0, AmountGridModel::Salary), QString(QChar(0x00A0))) << "no salary shows blank";
+    EXPECT_EQ(cell(w, 1, AmountGridModel::Hired), QStringLiteral("01.03.2020"));
+    EXPECT_FALSE(w.personModel->index(0, AmountGridModel::FirstName).flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(w.personModel->index(0, AmountGridModel::Amount).flags() & Qt::ItemIsEditable);
 
     // "Miktar" takes digits and the decimal separator only.
     showActive(w);
     w.tabs->setCurrentIndex(1);
-    w.personGrid->edit(w.personModel->index(1, TAvansGirisF::Amount));
+    w.personGrid->edit(w.personModel->index(1, AmountGridModel::Amount));
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     type(editor, QStringLiteral("1a2,5-"));
     EXPECT_EQ(editor->text(), QStringLiteral("12,5"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(cell(w, 1, TAvansGirisF::Amount), QStringLiteral("12,5"));
+    EXPECT_EQ(cell(w, 1, AmountGridModel::Amount), QStringLiteral("12,5"));
 
     w.typedAddButton->click();
     EXPECT_EQ(takeShown(), QStringList{"Eksik Alan Bilgisi | Türü alnını boş bırakamazsınız. Lütfen tür seçiniz..!"});
@@ -130,17 +129,17 @@ TEST_F(ExtraWindowsTest, TheGridTabTakesAnAmountPerPerson) {
     EXPECT_EQ(takeShown(), QStringList{"İşlem Sonucu | Personel Avans giriş işlemi başarıyla tamamlandı..!"});
     EXPECT_EQ(rows(), QStringList{"00001:-12.5:t1:01.02.2026"});
     EXPECT_TRUE(w.typedProgress->isHidden());
-    EXPECT_EQ(cell(w, 1, TAvansGirisF::Amount), QString()) << "the amounts are emptied";
+    EXPECT_EQ(cell(w, 1, AmountGridModel::Amount), QString()) << "the amounts are emptied";
 
     typeAmount(w, 1, QStringLiteral("7"));
     w.clearButton->click();
-    EXPECT_EQ(cell(w, 1, TAvansGirisF::Amount), QString());
+    EXPECT_EQ(cell(w, 1, AmountGridModel::Amount), QString());
     typeAmount(w, 1, QStringLiteral("7"));
     w.stateBox->setCurrentIndex(0);
     ASSERT_EQ(w.personModel->rowCount(), 3);
-    EXPECT_EQ(cell(w, 2, TAvansGirisF::Amount), QString());
+    EXPECT_EQ(cell(w, 2, AmountGridModel::Amount), QString());
     w.orderBox->setCurrentIndex(0);
-    EXPECT_EQ(cell(w, 2, TAvansGirisF::Card), QStringLiteral("00003"));
+    EXPECT_EQ(cell(w, 2, AmountGridModel::Card), QStringLiteral("00003"));
     w.stateBox->setCurrentIndex(2);
     ASSERT_EQ(w.personModel->rowCount(), 1);
 }

@@ -175,6 +175,22 @@ TEST_F(PlanWindowTest, AScheduleTransferStoresTheSubGroupsColumnNumber) {
     EXPECT_EQ(gridText(w.schedulePage, 0, 1), QStringLiteral("Ofis 2"));
 }
 
+// A group without any named sub-group has an empty list; its plan is stored for
+// sub-group 1, the one the daily computation gives all its passes.
+TEST_F(PlanWindowTest, AGroupWithoutSubGroupNamesPlansSubGroupOne) {
+    insertRow(db(), "GRUP", {{"KOD", 3}, {"AD", "Adsız"}});
+    TPlanf w(session);
+    w.AnaGrupAdi->setCurrentIndex(w.AnaGrupAdi->findText(QStringLiteral("Adsız")));
+    EXPECT_EQ(w.AltGrupAdi->count(), 0);
+    choose(w.schedulePage, 0, QStringLiteral("Ofis 2"));
+    span(w.schedulePage, kMonday, kMonday);
+    desktop.answers.push_back(true);
+    w.schedulePage->transferButton->click();
+    EXPECT_EQ(planA(3, 1), QStringList{"05.01:2"});
+    EXPECT_EQ(planA(3, 0), QStringList());
+    EXPECT_EQ(w.schedulePage->grid->model()->rowCount(), 1);
+}
+
 TEST_F(PlanWindowTest, AReversedSpanIsRefusedAndWritesNothing) {
     insertRow(db(), "PLANG", {{"TARIH", kMonday.addDays(2)}, {"GKOD", 1}, {"TTKOD", 2}});
     TPlanf w(session);
