@@ -4,12 +4,16 @@
 #include "app/ui/Help.h"
 #include "app/shell/ui/TAnaf.h"
 #include "attendance/ui/Tgiriscikisf.h"
+#include "definitions/ui/TAvTurF.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
 #include "definitions/ui/TIzinEkleF.h"
+#include "definitions/ui/TDonemF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
+#include "definitions/ui/TPerPlanF.h"
+#include "definitions/ui/TPlanf.h"
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
@@ -80,6 +84,13 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Holidays, modal<Ttatilf>(session));
     anaf.setCommand(Command::Penalties, modal<TDevcezaF>(session));
     anaf.setCommand(Command::DailySchedules, modal<Tpuanbilgif>(session));
+    anaf.setCommand(Command::YearlyPlan, modal<TPlanf>(session));
+    anaf.setCommand(Command::Periods, modal<TDonemF>(session));
+    anaf.setCommand(Command::EarningTypes, modal<TAvTurF>(session));
+    personnel_.setShiftWindow([this, &session](const QString& card) {
+        TPerPlanF w(session, card, &personnel_);
+        w.exec();
+    });
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

@@ -95,7 +95,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     QMenu* actions = menu->addMenu(QStringLiteral("İşlemler"));
     filterAction_ = actions->addAction(QStringLiteral("Personel Listesi Filitreleme"));
     filterAction_->setObjectName(QStringLiteral("filterAction"));
-    // Opens the per-person plan shifts once that window is part of the program.
+    // Enabled by setShiftWindow.
     shiftAction_ = actions->addAction(QStringLiteral("Süreli Personel Kaydırma"));
     shiftAction_->setObjectName(QStringLiteral("shiftAction"));
     shiftAction_->setEnabled(false);
@@ -352,6 +352,17 @@ void TPersonelF::openFilter() {
     if (window.exec() != QDialog::Accepted) return;
     filter_ = window.filter();
     reload(currentCard());
+}
+
+void TPersonelF::setShiftWindow(std::function<void(const QString& card)> open) {
+    shiftAction_->setEnabled(true);
+    connect(shiftAction_, &QAction::triggered, this, [this, open = std::move(open)] {
+        const QString card = currentCard();
+        if (card.isEmpty()) return;
+        bool allowed = false;
+        form::attempt(this, [&] { allowed = permitted(this, session_, QStringLiteral("YPLAN")); });
+        if (allowed) open(card);
+    });
 }
 
 // The right to change personnel records, read anew each time.

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class PersonnelListModel;
@@ -44,6 +45,9 @@ public:
     // The menu "İşlemler" and the buttons.
     QAction* filterAction() const { return filterAction_; }
     QAction* shiftAction() const { return shiftAction_; }
+    // "Süreli Personel Kaydırma" opens this for the selected person, after the check
+    // of the right "YPLAN"; the item is enabled from then on.
+    void setShiftWindow(std::function<void(const QString& card)> open);
     QPushButton* newButton() const { return new_; }
     QPushButton* changeButton() const { return change_; }
     QPushButton* deleteButton() const { return delete_; }
