@@ -5,6 +5,7 @@
 #include "app/shell/ui/TAnaf.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TAvTurF.h"
+#include "definitions/ui/TAvansGirisF.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
@@ -87,6 +88,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::YearlyPlan, modal<TPlanf>(session));
     anaf.setCommand(Command::Periods, modal<TDonemF>(session));
     anaf.setCommand(Command::EarningTypes, modal<TAvTurF>(session));
+    anaf.setCommand(Command::ExtraEarnings, modal<TAvansGirisF>(session));
     personnel_.setShiftWindow([this, &session](const QString& card) {
         TPerPlanF w(session, card, &personnel_);
         w.exec();

@@ -1,5 +1,7 @@
 #include "TAvansGirisF.h"
 
+#include "attendance/ui/PersonSelectionPanel.h"
+
 #include "definitions/EarningTypes.h"
 #include "definitions/ExtraAmounts.h"
 
@@ -102,6 +104,11 @@ TAvansGirisF::TAvansGirisF(Session& session, QWidget* parent) : QDialog(parent),
         typedTypeBox->setItems(types);
     });
     loadPersons();
+
+    auto* persons = new PersonSelectionPanel(session_, this);
+    persons->setObjectName(QStringLiteral("persons"));
+    persons->reload();
+    setPersonPanel(persons, [persons] { return persons->chosenCards(); }, [persons] { persons->list(); });
 }
 
 QWidget* TAvansGirisF::batchPage() {
@@ -204,6 +211,11 @@ QWidget* TAvansGirisF::typedPage() {
 
 void TAvansGirisF::setPersonPanel(QWidget* panel, std::function<QStringList()> chosenCards,
                                   std::function<void()> reload) {
+    if (panel_) {
+        panelSlot_->removeWidget(panel_);
+        panel_->deleteLater();
+    }
+    panel_ = panel;
     panelSlot_->addWidget(panel);
     chosenCards_ = std::move(chosenCards);
     reloadPersons_ = std::move(reload);

@@ -61,7 +61,7 @@ public:
 
     // The person selection of "Toplu Giriş": the panel shown above the entry boxes, the
     // card numbers it has chosen (in list order), and how its person list is reloaded
-    // after an entry.
+    // after an entry. The window starts with the shared person-selection panel.
     void setPersonPanel(QWidget* panel, std::function<QStringList()> chosenCards, std::function<void()> reload);
 
     QTabWidget* tabs;
@@ -100,6 +100,7 @@ private:
 
     Session& session_;
     QVBoxLayout* panelSlot_ = nullptr;
+    QWidget* panel_ = nullptr;
     std::function<QStringList()> chosenCards_;
     std::function<void()> reloadPersons_;
 };

@@ -7,6 +7,8 @@
 #include "definitions/ui/TAvansDuzeltF.h"
 #include "definitions/ui/TAvansGirisF.h"
 
+#include "attendance/ui/PersonSelectionPanel.h"
+
 #include "app/ui/widgets/AmountEdit.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
@@ -191,3 +193,27 @@ TEST_F(ExtraWindowsTest, TheBatchTabOverTheChosenPersons) {
 }
 
 }  // namespace
+
+// The window opens with the shared person-selection panel: persons chosen there get
+// the batch's amount.
+TEST(TAvansGirisFPanel, TheSharedPanelChoosesThePersons) {
+    TestHome t;
+    Session session(t.home());
+    session.setConnection(t.connect());
+    session.setUser(QStringLiteral("ADMIN"));
+    ScriptedDesktop desktop;
+    t.db().execute(QStringLiteral("insert into AVTUR (KOD, TUR, ISARET) values (1, 'Avans', '-')"));
+    for (int ps : {1, 2})
+        t.db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, MAAS) values (?, ?, 'Ad', 1000)"),
+                       {ps, QStringLiteral("%1").arg(ps, 5, 10, QLatin1Char('0'))});
+    TAvansGirisF w(session);
+    auto* panel = w.findChild<PersonSelectionPanel*>(QStringLiteral("persons"));
+    ASSERT_NE(panel, nullptr);
+    panel->chooseAll();
+    w.batchTypeBox->selectCode(1);
+    w.batchAmountEdit->setValue(150);
+    w.batchAddButton->click();
+    const auto sums = t.db().selectOne(QStringLiteral("select count(*), sum(MIKTAR) from AVANS"));
+    EXPECT_EQ(sums->at(0).toInt(), 2);
+    EXPECT_DOUBLE_EQ(sums->at(1).toDouble(), -300.0) << "a - type is a deduction";
+}
