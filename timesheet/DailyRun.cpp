@@ -5,6 +5,7 @@
 #include "PersonRange.h"
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
+#include "RunGuard.h"
 #include "TimesheetRow.h"
 
 #include "app/core/ActivityLog.h"
@@ -12,12 +13,14 @@
 #include "app/core/TimeValues.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
 namespace timesheet {
 
 namespace {
+
 
 QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
@@ -56,16 +59,32 @@ DailyRun::DailyRun(db::Connection& db, Home home, QString user)
 
 DailyRun::DailyRun(const Session& s) : DailyRun(s.db(), s.home(), s.user()) {}
 
-RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
-    RunOutcome outcome;
+run::Outcome DailyRun::run(const DailyRequest& req, run::Progress& progress) {
+    summary_ = {};
+    QString logError;
     ActivityLog::write(home_, user_, 4,
                        QStringLiteral("Günlük Puantaj. %1 ile %2 tarihleri arası.")
                            .arg(TimeValues::formatDate(req.from), TimeValues::formatDate(req.to)),
-                       &outcome.logError);
+                       &logError);
+    run::Outcome outcome;
     if (!req.from.isValid() || !req.to.isValid() || req.from > req.to)
-        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
-    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+        outcome = run::Outcome::refused(messages::kDateTitle, messages::kDateOrder);
+    else if (!req.persons.cardOrderValid())
+        outcome = run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
+    else {
+        try {
+            const auto lock = takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kDailyWaiting);
+            outcome = lock ? compute(req, progress) : run::Outcome::refused(messages::kRunTitle, messages::kDailyBusy);
+        } catch (const db::DbError& e) {
+            summary_ = {};
+            outcome = failedRun(e);
+        }
+    }
+    outcome.logError = logError;
+    return outcome;
+}
 
+run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress) {
     const PayrollFieldSet fields(db::payroll::fields(db_));
     const PersonSelection selection(req.persons);
     db::Transaction tr = db_.begin();
@@ -80,17 +99,17 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
             persons.push_back({r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), r.at(4).toInt()});
         }
     }
-    progress.daysToDo(TimeValues::DayCount(req.from, req.to));
-    progress.personsToDo(int(persons.size()));
-    progress.personsDone(0);
-    progress.daysDone(0);
+    progress.innerTotal(TimeValues::DayCount(req.from, req.to));
+    progress.total(int(persons.size()));
+    progress.done(0);
+    progress.innerDone(0);
 
     const MinuteRounding rounding = MinuteRounding::read(db_, tr);
-    progress.clearMemo();
-    progress.memo(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
-    progress.memo(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
-    progress.memo(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(persons.size()));
-    progress.memo(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
+    progress.clearNotes();
+    progress.note(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
+    progress.note(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
+    progress.note(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(persons.size()));
+    progress.note(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
 
     const RunCatalog catalog(db_, tr, fields);
     TimesheetRowWriter writer(db_, fields, rounding);
@@ -108,6 +127,8 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
     DayRecord record(fields);
     PersonDay day;
     QStringList memo;
+    QSet<QString> noted;  // the person's memo lines told so far
+    int done = 0;
 
     for (const Person& p : persons) {
         if (p.group != currentGroup) {
@@ -123,11 +144,14 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
         const DayNumber first = p.hired.isValid() ? std::max(from, dayNumber(p.hired)) : from;
         const DayNumber last = p.left.isValid() ? std::min(to, dayNumber(p.left)) : to;
         clearer.clear(tr, p, first, last);
-        progress.daysDone(0);
+        progress.innerDone(0);
 
         if (p.group < 1) {
-            progress.memo(p.card + QStringLiteral(" Grubu Bulunamadı..."));
-        } else if (first <= last) {
+            progress.note(p.card + QStringLiteral(" Grubu Bulunamadı..."));
+            summary_.skipped.push_back({p.card, messages::kNoGroup});
+        } else if (first > last) {
+            summary_.skipped.push_back({p.card, messages::kNotEmployed});
+        } else {
             range.load(rangeQueries, tr, p.card, first, last);
             personPlan.load(db_, tr, p.card, first, last);
             const DayPlan plan(catalog, groupPlan, personPlan);
@@ -135,6 +159,9 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
             day.personDepartment = p.department;
             day.group = &group;
             day.schedules = &plan;
+            day.firstNamed = from;
+            day.lastNamed = to;
+            noted.clear();
             for (DayNumber d = first; d <= last; ++d) {
                 day.day = d;
                 day.dayType = plan.dayTypeFor(d);
@@ -142,25 +169,30 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
                 range.hourlyLeavesOf(d, day.hourlyLeaves);
                 range.passesOf(d, day.passes);
                 computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, d, r); }, &memo);
-                for (const QString& line : memo) progress.memo(line);
+                // A lone pass may belong to two neighbouring days: it is told once.
+                for (const QString& line : memo)
+                    if (!noted.contains(line)) {
+                        noted.insert(line);
+                        progress.note(line);
+                    }
                 memo.clear();
-                progress.daysDone(d - first + 1);
+                progress.innerDone(d - first + 1);
             }
             writer.flush(tr);
+            ++summary_.persons;
         }
-        progress.personsDone(++outcome.persons);
+        progress.done(++done);
         if (progress.stopRequested()) {
-            progress.memo(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
-            progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+            progress.note(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
+            progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
             tr.rollback();
-            outcome.kind = RunOutcome::Stopped;
-            return outcome;
+            return run::Outcome::stopped();
         }
     }
     tr.commit();
-    progress.memo(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
-    progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
-    return outcome;
+    progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
+    progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+    return {};
 }
 
 }  // namespace timesheet

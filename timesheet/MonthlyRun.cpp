@@ -1,6 +1,7 @@
 #include "MonthlyRun.h"
 
 #include "MonthlyComputation.h"
+#include "RunGuard.h"
 #include "SqlDays.h"
 #include "WageRow.h"
 
@@ -10,6 +11,8 @@
 
 #include <QHash>
 #include <QStringList>
+
+#include <map>
 
 namespace timesheet {
 
@@ -138,12 +141,30 @@ MonthlyRun::MonthlyRun(db::Connection& db, Home home, QString user)
 
 MonthlyRun::MonthlyRun(const Session& s) : MonthlyRun(s.db(), s.home(), s.user()) {}
 
-RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
-    RunOutcome outcome;
+run::Outcome MonthlyRun::run(const MonthlyRequest& req, run::Progress& progress) {
+    summary_ = {};
+    QString logError;
     ActivityLog::write(home_, user_, 4,
                        QStringLiteral("Aylık Puantaj. %1 ile %2 tarihleri arası.")
                            .arg(TimeValues::formatDate(req.periodStart), TimeValues::formatDate(req.periodEnd)),
-                       &outcome.logError);
+                       &logError);
+    run::Outcome outcome;
+    // Refused input writes nothing and needs no lock; compute() tells why.
+    const bool sound = req.periodStart.isValid() && req.periodEnd.isValid() && req.periodStart <= req.periodEnd &&
+                       req.persons.cardOrderValid();
+    try {
+        const auto lock = sound ? takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kMonthlyWaiting)
+                                : std::nullopt;
+        outcome = !sound || lock ? compute(req, progress) : run::Outcome::refused(messages::kRunTitle, messages::kMonthlyBusy);
+    } catch (const db::DbError& e) {
+        summary_ = {};
+        outcome = failedRun(e);
+    }
+    outcome.logError = logError;
+    return outcome;
+}
+
+run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progress) {
     const PersonSelection selection(req.persons, QStringLiteral("K"));
     db::Transaction tr = db_.begin();
     std::vector<Person> persons;
@@ -164,11 +185,11 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
             persons.push_back(std::move(p));
         }
     }
-    progress.personsToDo(int(persons.size()));
-    progress.personsDone(0);
+    progress.total(int(persons.size()));
+    progress.done(0);
     if (!req.periodStart.isValid() || !req.periodEnd.isValid() || req.periodStart > req.periodEnd)
-        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
-    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+        return run::Outcome::refused(messages::kDateTitle, messages::kDateOrder);
+    if (!req.persons.cardOrderValid()) return run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
 
     const PayrollFieldSet fields(db::payroll::fields(db_));
     const PenaltyFields penalties = readPenaltyFields(db_, tr);
@@ -202,10 +223,17 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
     }
 
     RowBatch rows(db_, QStringLiteral("UCRETLER"), wageColumns(fields));
+    std::map<int, RunSummary::PeriodUsed> periodsUsed;  // by group
     TimesheetSums none;
     none.minutes.assign(size_t(fields.size()), 0);
     none.days.assign(size_t(fields.size()), 0);
+    int done = 0;
     for (const Person& p : persons) {
+        if ((p.hired.isValid() && p.hired > end) || (p.left.isValid() && p.left < start)) {
+            summary_.skipped.push_back({p.card, messages::kNotEmployed});
+            progress.done(++done);
+            continue;
+        }
         WageInput in;
         in.person = p.wages;
         in.person.periodMinutes = periodMinutes.value(p.group, 0);
@@ -224,11 +252,19 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
         const WageResult w = computeWages(in, fields, penalties, rounding);
         const WageRowKey key{p.card, start, end, in.adjustment ? in.adjustment->code : 0};
         rows.add(tr, wageRowValues(fields, key, in, w));
-        progress.personsDone(++outcome.persons);
+        if (in.adjustment && in.first == start && in.last == end) {
+            RunSummary::PeriodUsed& used = periodsUsed[p.group];
+            used.group = p.group;
+            used.code = in.adjustment->code;
+            ++used.persons;
+        }
+        ++summary_.persons;
+        progress.done(++done);
     }
     rows.flush(tr);
     tr.commit();
-    return outcome;
+    for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
+    return {};
 }
 
 }  // namespace timesheet

@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
     std::printf("| run | time | speed | memory |\n|---|---|---|---|\n");
 
     const int days = kFirst.daysTo(kLast) + 1;
-    RunProgress quiet;
+    run::Progress quiet;
     const DailyRequest month{kFirst, kLast, {}};
     for (const char* pass : {"daily, empty PUANTAJ", "daily again (rows replaced)"}) {
         const double s = timed([&] { DailyRun(*db, home, "ADMIN").run(month, quiet); });
