@@ -6,6 +6,7 @@
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
 #include "RunGuard.h"
+#include "SelectionReads.h"
 #include "TimesheetRow.h"
 
 #include "app/core/ActivityLog.h"
@@ -23,34 +24,6 @@ namespace {
 
 
 QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
-
-struct Person {
-    QString card;
-    QDate hired;   // IGTARIH; invalid when empty
-    QDate left;    // ICTARIH; invalid when empty
-    int group;     // GRUP; 0 when empty
-    int department;  // BOLUM
-};
-
-// Clears the person's rows dated before the hire date, after the leaving date and in
-// the employed part of the range, in one statement (an empty date matches no row).
-class RowClearer {
-public:
-    explicit RowClearer(db::Connection& db)
-        : delete_(db::indexedStatement(db, kSql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), kSql)) {}
-
-    void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
-        const bool range = first <= last;
-        delete_.execute(tr, {p.card, p.hired, p.card, p.left.isValid() ? p.left.addDays(1) : QDate(), p.card,
-                             range ? db::Value(dateOf(first)) : db::Value(), range ? db::Value(dateOf(last + 1)) : db::Value()});
-    }
-
-private:
-    inline static const QString kSql = QStringLiteral(
-        "DELETE FROM PUANTAJ WHERE (PKNO = ? AND TARIH < ?) OR (PKNO = ? AND TARIH >= ?)"
-        " OR (PKNO = ? AND TARIH >= ? AND TARIH < ?)");
-    db::Statement& delete_;
-};
 
 }  // namespace
 
@@ -89,18 +62,13 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     const PersonSelection selection(req.persons);
     db::Transaction tr = db_.begin();
 
-    std::vector<Person> persons;
-    {
-        db::Cursor c = db_.statement(QStringLiteral("SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK") +
-                                     selection.whereClause() + QStringLiteral(" ORDER BY GRUP, PKNO"))
-                           .open(tr, selection.params());
-        while (c.next()) {
-            const db::Row& r = c.row();
-            persons.push_back({r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), r.at(4).toInt()});
-        }
-    }
+    const int personCount =
+        db_.statement(QStringLiteral("SELECT COUNT(*) FROM KIMLIK") + selection.whereClause())
+            .selectOne(tr, selection.params())
+            ->at(0)
+            .toInt();
     progress.innerTotal(TimeValues::DayCount(req.from, req.to));
-    progress.total(int(persons.size()));
+    progress.total(personCount);
     progress.done(0);
     progress.innerDone(0);
 
@@ -108,13 +76,12 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     progress.clearNotes();
     progress.note(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
     progress.note(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
-    progress.note(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(persons.size()));
+    progress.note(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(personCount));
     progress.note(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
 
     const RunCatalog catalog(db_, tr, fields);
     TimesheetRowWriter writer(db_, fields, rounding);
-    RowClearer clearer(db_);
-    PersonRangeQueries rangeQueries(db_);
+    SelectionReads reads(db_, tr, req.persons, dayNumber(req.from), dayNumber(req.to));
     db::Statement& groupQuery = db_.statement(QStringLiteral("SELECT * FROM GRUP WHERE KOD = ?"));
 
     const DayNumber from = dayNumber(req.from);
@@ -130,7 +97,8 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     QSet<QString> noted;  // the person's memo lines told so far
     int done = 0;
 
-    for (const Person& p : persons) {
+    RunPerson p;
+    while (reads.next(p)) {
         if (p.group != currentGroup) {
             // A group code without a GRUP row (a deleted group) has no sub-group
             // names: every pass is of sub-group 1.
@@ -143,7 +111,6 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
         }
         const DayNumber first = p.hired.isValid() ? std::max(from, dayNumber(p.hired)) : from;
         const DayNumber last = p.left.isValid() ? std::min(to, dayNumber(p.left)) : to;
-        clearer.clear(tr, p, first, last);
         progress.innerDone(0);
 
         if (p.group < 1) {
@@ -152,8 +119,7 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
         } else if (first > last) {
             summary_.skipped.push_back({p.card, messages::kNotEmployed});
         } else {
-            range.load(rangeQueries, tr, p.card, first, last);
-            personPlan.load(db_, tr, p.card, first, last);
+            reads.load(first, last, range, personPlan);
             const DayPlan plan(catalog, groupPlan, personPlan);
             day.card = p.card;
             day.personDepartment = p.department;

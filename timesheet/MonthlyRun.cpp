@@ -2,6 +2,8 @@
 
 #include "MonthlyComputation.h"
 #include "RunGuard.h"
+
+#include "data/IndexedStatement.h"
 #include "SqlDays.h"
 #include "WageRow.h"
 
@@ -45,17 +47,49 @@ db::Params withRange(const QDate& start, const QDate& end, const PersonSelection
     return p;
 }
 
+// The period totals of every selected person with rows in the employed part of the
+// period: one statement that takes each person's employed range once and sums the
+// person's rows through the (card, date) index.
+QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, const QString& conditions, bool planned) {
+    QStringList sums{QStringLiteral("DEVAMSIZLIKD"), QStringLiteral("DEVCEZAD"), QStringLiteral("EKSIKD"),
+                     QStringLiteral("EKCEZAD"),      QStringLiteral("GECD"),     QStringLiteral("GECCEZAD"),
+                     QStringLiteral("ERKEND"),       QStringLiteral("ERCEZAD"),  QStringLiteral("GIRCIK"),
+                     QStringLiteral("SSKD"),         QStringLiteral("DEVAMSIZLIKG"), QStringLiteral("EKSIKG"),
+                     QStringLiteral("GECG"),         QStringLiteral("ERKENG")};
+    for (const auto& f : fields.fields()) sums << QStringLiteral("DAKIKA%1").arg(f.code) << QStringLiteral("GUN%1").arg(f.code);
+    QStringList outputs, selects, into;
+    for (int i = 0; i < sums.size(); ++i) {
+        outputs << QStringLiteral("A%1 DOUBLE PRECISION").arg(i);
+        selects << QStringLiteral("SUM(%1)").arg(sums[i]);
+        into << QStringLiteral(":A%1").arg(i);
+    }
+    return QStringLiteral(
+               "EXECUTE BLOCK (S TIMESTAMP = ?, E TIMESTAMP = ?%1)"
+               " RETURNS (PKNO TYPE OF COLUMN KIMLIK.PKNO, %2) AS"
+               " DECLARE H TIMESTAMP; DECLARE L TIMESTAMP; DECLARE F TIMESTAMP; DECLARE T TIMESTAMP; DECLARE N INTEGER;"
+               " BEGIN FOR SELECT PKNO, IGTARIH, ICTARIH FROM KIMLIK%3 INTO :PKNO, :H, :L DO BEGIN"
+               "  F = S; IF (H IS NOT NULL AND H > F) THEN F = H;"
+               "  T = E; IF (L IS NOT NULL AND L + 1 < T) THEN T = L + 1;"
+               "  SELECT COUNT(*), %4 FROM PUANTAJ WHERE PKNO = :PKNO AND TARIH >= :F AND TARIH < :T%5 INTO :N, %6;"
+               "  IF (N > 0) THEN SUSPEND;"
+               " END END")
+        .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations, outputs.join(QStringLiteral(", ")),
+             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions, selects.join(QStringLiteral(", ")),
+             planned ? QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))") : QString(),
+             into.join(QStringLiteral(", ")));
+}
+
 QHash<QString, TimesheetSums> readSums(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields,
-                                       const QDate& start, const QDate& end, const PersonSelection& selection) {
-    QString sql = QStringLiteral(
-        "SELECT P.PKNO, SUM(P.DEVAMSIZLIKD), SUM(P.DEVCEZAD), SUM(P.EKSIKD), SUM(P.EKCEZAD), SUM(P.GECD),"
-        " SUM(P.GECCEZAD), SUM(P.ERKEND), SUM(P.ERCEZAD), SUM(P.GIRCIK), SUM(P.SSKD), SUM(P.DEVAMSIZLIKG),"
-        " SUM(P.EKSIKG), SUM(P.GECG), SUM(P.ERKENG)");
-    for (const auto& f : fields.fields())
-        sql += QStringLiteral(", SUM(P.DAKIKA%1), SUM(P.GUN%1)").arg(f.code);
-    sql += employedRows(QStringLiteral("PUANTAJ"), QStringLiteral("P"), selection) + QStringLiteral(" GROUP BY P.PKNO");
+                                       const QDate& start, const QDate& end, const PersonFilter& filter) {
+    const PersonSelection selection(filter);
+    QStringList declarations;
+    const QString conditions = selection.blockConditions(declarations);
+    const QString joined = declarations.join(QStringLiteral(", "));
+    db::Params params{start, end.addDays(1)};
+    params.insert(params.end(), selection.params().begin(), selection.params().end());
     QHash<QString, TimesheetSums> out;
-    db::Cursor c = db.statement(sql).open(tr, withRange(start, end, selection));
+    db::Cursor c = db::indexedStatement(db, sumsBlock(fields, joined, conditions, true), sumsBlock(fields, joined, conditions, false))
+                       .open(tr, params);
     while (c.next()) {
         const db::Row& r = c.row();
         auto v = [&](int i) { return int(r.at(i + 1).toInt64()); };
@@ -207,7 +241,7 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
         adjustments.insert(group, {r.integer("KOD"), r.integer("ACESAAT"), r.integer("SSKACE"), r.integer("ACFSAAT"),
                                    r.integer("SSKACF"), r.integer("EBALAN"), r.integer("CBALAN")});
     }
-    const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, selection);
+    const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, req.persons);
     const QHash<QString, std::vector<Extra>> extras = readExtras(db_, tr, start, end, selection);
     const QHash<QString, Payment> payments = readPayments(db_, tr, start, end, selection);
 
