@@ -96,6 +96,7 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     QStringList memo;
     QSet<QString> noted;  // the person's memo lines told so far
     int done = 0;
+    long rowsWritten = 0;
 
     RunPerson p;
     while (reads.next(p)) {
@@ -134,7 +135,13 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
                 day.fullDayLeave = range.fullDayLeaveOf(d);
                 range.hourlyLeavesOf(d, day.hourlyLeaves);
                 range.passesOf(d, day.passes);
-                computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, d, r); }, &memo);
+                computeDay(
+                    day, fields, record,
+                    [&](const DayRecord& r) {
+                        writer.write(tr, p.card, d, r);
+                        ++rowsWritten;
+                    },
+                    &memo);
                 // A lone pass may belong to two neighbouring days: it is told once.
                 for (const QString& line : memo)
                     if (!noted.contains(line)) {
@@ -156,6 +163,8 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
         }
     }
     tr.commit();
+    if (rowsWritten >= kStatisticsAfterRows)
+        refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH")});
     progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
     progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
     return {};

@@ -297,6 +297,9 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     }
     rows.flush(tr);
     tr.commit();
+    if (summary_.persons >= kStatisticsAfterRows)
+        refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_PKNO_BASTAR"), QStringLiteral("UCRETLER_BASTAR"),
+                                     QStringLiteral("UCRETLER_DONEM")});
     for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
     return {};
 }

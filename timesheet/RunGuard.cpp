@@ -14,4 +14,15 @@ run::Outcome failedRun(const db::DbError& e) {
     return run::Outcome::failed(messages::kRunTitle, e.message());
 }
 
+void refreshIndexStatistics(db::Connection& db, const QStringList& indexes) {
+    for (const QString& index : indexes) {
+        try {
+            // Index names are the program's own, never typed by a user.
+            db.execute(QStringLiteral("SET STATISTICS INDEX ") + index);
+        } catch (const db::DbError&) {
+            // The index is missing (an older database) or the user may not change it.
+        }
+    }
+}
+
 }  // namespace timesheet

@@ -9,6 +9,8 @@
 
 #include "app/core/Run.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace timesheet {
@@ -22,5 +24,14 @@ std::optional<db::RunLock> takeRunLock(db::Connection& db, const QString& name, 
 // key it stored meanwhile) as the plain message of a conflict; any other failure with
 // the database's own message.
 run::Outcome failedRun(const db::DbError& error);
+
+// After a run that wrote many rows: the optimizer's statistics of the indexes
+// recomputed (SET STATISTICS INDEX), so that it picks the (card, date) indexes on a
+// database whose statistics were taken when the tables were empty. A user without
+// the right to do so leaves them as they were; the run's rows are stored already.
+void refreshIndexStatistics(db::Connection& db, const QStringList& indexes);
+
+// How many rows a run writes before it refreshes the statistics.
+inline constexpr long kStatisticsAfterRows = 1000;
 
 }  // namespace timesheet
