@@ -1,7 +1,6 @@
 #include "DailyRun.h"
 
 #include "DayComputation.h"
-#include "data/IndexedStatement.h"
 #include "PersonRange.h"
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
@@ -21,7 +20,6 @@
 namespace timesheet {
 
 namespace {
-
 
 QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
@@ -81,7 +79,9 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
 
     const RunCatalog catalog(db_, tr, fields);
     TimesheetRowWriter writer(db_, fields, rounding);
-    SelectionReads reads(db_, tr, req.persons, dayNumber(req.from), dayNumber(req.to));
+    // Closed before the transaction ends.
+    std::optional<SelectionReads> reads;
+    reads.emplace(db_, tr, req.persons, dayNumber(req.from), dayNumber(req.to));
     db::Statement& groupQuery = db_.statement(QStringLiteral("SELECT * FROM GRUP WHERE KOD = ?"));
 
     const DayNumber from = dayNumber(req.from);
@@ -99,7 +99,7 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     long rowsWritten = 0;
 
     RunPerson p;
-    while (reads.next(p)) {
+    while (reads->next(p)) {
         if (p.group != currentGroup) {
             // A group code without a GRUP row (a deleted group) has no sub-group
             // names: every pass is of sub-group 1.
@@ -120,7 +120,7 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
         } else if (first > last) {
             summary_.skipped.push_back({p.card, messages::kNotEmployed});
         } else {
-            reads.load(first, last, range, personPlan);
+            reads->load(first, last, range, personPlan);
             const DayPlan plan(catalog, groupPlan, personPlan);
             day.card = p.card;
             day.personDepartment = p.department;
@@ -158,10 +158,12 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
         if (progress.stopRequested()) {
             progress.note(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
             progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+            reads.reset();
             tr.rollback();
             return run::Outcome::stopped();
         }
     }
+    reads.reset();
     tr.commit();
     if (rowsWritten >= kStatisticsAfterRows)
         refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH")});

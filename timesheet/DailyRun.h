@@ -7,9 +7,9 @@
 // when a department-change card splits the day). A stop request between two persons
 // ends the run and rolls back everything it did: nothing of a stopped run is stored.
 //
-// What a person's range needs is read in a few queries (passes, leaves, per-person
-// plan entries); the group's yearly plan is read once per group, the schedules and
-// day types once per run.
+// The old rows, passes, leaves and per-person plan entries of all selected persons
+// are cleared and read by one statement (SelectionReads); the group's yearly plan is
+// read once per group, the schedules and day types once per run.
 //
 // One daily run at a time works on a database: a second one waits for the first
 // (at most the request's wait) and then sees what the first stored, or is refused.
