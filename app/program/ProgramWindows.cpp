@@ -9,6 +9,7 @@
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tsaatayarf.h"
 #include "terminal/ui/Taktarf.h"
+#include "timesheet/ui/THesapF.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::TerminalSettings, modal<Tsaatayarf>(session));
     anaf.setCommand(Command::Rounding, modal<TYuvarlaF>(session));
     anaf.setCommand(Command::SpecialCards, modal<TMKartF>(session));
+    anaf.setCommand(Command::Timesheet, modal<THesapF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);
