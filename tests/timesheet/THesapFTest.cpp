@@ -5,7 +5,10 @@
 
 #include "timesheet/ui/THesapF.h"
 
+#include "timesheet/DailyRun.h"
+
 #include "app/core/ActivityLog.h"
+#include "data/RunLock.h"
 #include "app/ui/ProgressPanel.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
@@ -111,6 +114,19 @@ TEST_F(THesapFTest, ARefusalIsShownAndTheWindowIsReadyAgain) {
                                        "düzeltiniz..!"});
     EXPECT_EQ(w.dailyStart->text(), "&Hesapla");
     EXPECT_TRUE(w.dailyFrom->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PUANTAJ"), 0);
+}
+
+TEST_F(THesapFTest, AnotherWorkstationsRunIsToldInTurkish) {
+    auto other = t.connect();
+    auto held = db::RunLock::take(*other, DailyRun::kLockName, 0);
+    ASSERT_TRUE(held.has_value());
+    THesapF w(session);
+    w.dailyFrom->setDate(kMonday);
+    w.dailyTo->setDate(kMonday);
+    w.dailyStart->click();
+    EXPECT_EQ(takeShown(), QStringList{messages::kRunTitle + " | " + messages::kDailyBusy});
+    EXPECT_EQ(w.dailyStart->text(), "&Hesapla");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PUANTAJ"), 0);
 }
 

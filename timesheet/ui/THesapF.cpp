@@ -12,6 +12,7 @@
 #include "app/ui/Desktop.h"
 #include "app/ui/ProgressPanel.h"
 #include "app/ui/widgets/DateEdit.h"
+#include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 
@@ -174,6 +175,7 @@ THesapF::THesapF(Session& session, QWidget* parent) : QDialog(parent), session_(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     resize(760, 560);
+    installEnterMovesOn(this);
     fillLookups();
 }
 
