@@ -7,7 +7,8 @@ namespace db::schema {
 namespace {
 
 struct Step {
-    const char* kind;  // "table", "index" or "constraint": what the name is
+    const char* kind;  // "table", "index" or "constraint": what the name is; "rows": a change of
+                       // rows made while the index of that name does not exist yet
     const char* name;
     const char* ddl;
 };
@@ -17,6 +18,13 @@ const Step kSteps[] = {
     // The run locks: one row per kind of run (see RunLock).
     {"table", "CALISMAKILIDI",
      "CREATE TABLE CALISMAKILIDI (AD VARCHAR(31) NOT NULL, CONSTRAINT PK_CALISMAKILIDI PRIMARY KEY (AD))"},
+    // One wage row per person and period. Two monthly runs at once could store a
+    // person's period twice in an older database: the copies are the same run's
+    // result, so one of each is kept (the monthly run replaces it anyway).
+    {"rows", "UCRETLER_DONEM",
+     "DELETE FROM UCRETLER U WHERE EXISTS (SELECT 1 FROM UCRETLER V WHERE V.PKNO = U.PKNO AND V.BASTAR = U.BASTAR"
+     " AND V.BITTAR = U.BITTAR AND V.RDB$DB_KEY > U.RDB$DB_KEY)"},
+    {"index", "UCRETLER_DONEM", "CREATE UNIQUE INDEX UCRETLER_DONEM ON UCRETLER (PKNO, BASTAR, BITTAR)"},
 };
 
 bool exists(Connection& db, const Step& s) {
@@ -24,7 +32,7 @@ bool exists(Connection& db, const Step& s) {
     QString sql;
     if (kind == QLatin1String("table"))
         sql = QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?");
-    else if (kind == QLatin1String("index"))
+    else if (kind == QLatin1String("index") || kind == QLatin1String("rows"))
         sql = QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = ?");
     else
         sql = QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?");

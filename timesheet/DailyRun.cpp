@@ -1,10 +1,11 @@
 #include "DailyRun.h"
 
 #include "DayComputation.h"
-#include "data/IndexedStatement.h"
 #include "PersonRange.h"
 #include "PlanCalendar.h"
 #include "RunCatalog.h"
+#include "RunGuard.h"
+#include "SelectionReads.h"
 #include "TimesheetRow.h"
 
 #include "app/core/ActivityLog.h"
@@ -12,6 +13,7 @@
 #include "app/core/TimeValues.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <algorithm>
 
@@ -21,34 +23,6 @@ namespace {
 
 QString timeNow() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
-struct Person {
-    QString card;
-    QDate hired;   // IGTARIH; invalid when empty
-    QDate left;    // ICTARIH; invalid when empty
-    int group;     // GRUP; 0 when empty
-    int department;  // BOLUM
-};
-
-// Clears the person's rows dated before the hire date, after the leaving date and in
-// the employed part of the range, in one statement (an empty date matches no row).
-class RowClearer {
-public:
-    explicit RowClearer(db::Connection& db)
-        : delete_(db::indexedStatement(db, kSql + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), kSql)) {}
-
-    void clear(db::Transaction& tr, const Person& p, DayNumber first, DayNumber last) {
-        const bool range = first <= last;
-        delete_.execute(tr, {p.card, p.hired, p.card, p.left.isValid() ? p.left.addDays(1) : QDate(), p.card,
-                             range ? db::Value(dateOf(first)) : db::Value(), range ? db::Value(dateOf(last + 1)) : db::Value()});
-    }
-
-private:
-    inline static const QString kSql = QStringLiteral(
-        "DELETE FROM PUANTAJ WHERE (PKNO = ? AND TARIH < ?) OR (PKNO = ? AND TARIH >= ?)"
-        " OR (PKNO = ? AND TARIH >= ? AND TARIH < ?)");
-    db::Statement& delete_;
-};
-
 }  // namespace
 
 DailyRun::DailyRun(db::Connection& db, Home home, QString user)
@@ -56,46 +30,58 @@ DailyRun::DailyRun(db::Connection& db, Home home, QString user)
 
 DailyRun::DailyRun(const Session& s) : DailyRun(s.db(), s.home(), s.user()) {}
 
-RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
-    RunOutcome outcome;
+run::Outcome DailyRun::run(const DailyRequest& req, run::Progress& progress) {
+    summary_ = {};
+    QString logError;
     ActivityLog::write(home_, user_, 4,
                        QStringLiteral("Günlük Puantaj. %1 ile %2 tarihleri arası.")
                            .arg(TimeValues::formatDate(req.from), TimeValues::formatDate(req.to)),
-                       &outcome.logError);
+                       &logError);
+    run::Outcome outcome;
     if (!req.from.isValid() || !req.to.isValid() || req.from > req.to)
-        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
-    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+        outcome = run::Outcome::refused(messages::kDateTitle, messages::kDateOrder);
+    else if (!req.persons.cardOrderValid())
+        outcome = run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
+    else {
+        try {
+            const auto lock = takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kDailyWaiting);
+            outcome = lock ? compute(req, progress) : run::Outcome::refused(messages::kRunTitle, messages::kDailyBusy);
+        } catch (const db::DbError& e) {
+            summary_ = {};
+            outcome = failedRun(e);
+        }
+    }
+    outcome.logError = logError;
+    return outcome;
+}
 
+run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress) {
     const PayrollFieldSet fields(db::payroll::fields(db_));
     const PersonSelection selection(req.persons);
     db::Transaction tr = db_.begin();
 
-    std::vector<Person> persons;
-    {
-        db::Cursor c = db_.statement(QStringLiteral("SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK") +
-                                     selection.whereClause() + QStringLiteral(" ORDER BY GRUP, PKNO"))
-                           .open(tr, selection.params());
-        while (c.next()) {
-            const db::Row& r = c.row();
-            persons.push_back({r.at(0).toString(), r.at(1).toDate(), r.at(2).toDate(), r.at(3).toInt(), r.at(4).toInt()});
-        }
-    }
-    progress.daysToDo(TimeValues::DayCount(req.from, req.to));
-    progress.personsToDo(int(persons.size()));
-    progress.personsDone(0);
-    progress.daysDone(0);
+    const int personCount =
+        db_.statement(QStringLiteral("SELECT COUNT(*) FROM KIMLIK") + selection.whereClause())
+            .selectOne(tr, selection.params())
+            ->at(0)
+            .toInt();
+    progress.innerTotal(TimeValues::DayCount(req.from, req.to));
+    progress.total(personCount);
+    progress.done(0);
+    progress.innerDone(0);
 
     const MinuteRounding rounding = MinuteRounding::read(db_, tr);
-    progress.clearMemo();
-    progress.memo(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
-    progress.memo(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
-    progress.memo(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(persons.size()));
-    progress.memo(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
+    progress.clearNotes();
+    progress.note(QStringLiteral("*** Hesaplama İşlemi Başladı ***"));
+    progress.note(QStringLiteral("İşlem Tarihi : ") + TimeValues::formatDate(QDate::currentDate()));
+    progress.note(QStringLiteral("İşlem Yapılan Personel Sayısı = ") + QString::number(personCount));
+    progress.note(QStringLiteral("Hesaplama Başlangıcı : ") + timeNow());
 
     const RunCatalog catalog(db_, tr, fields);
     TimesheetRowWriter writer(db_, fields, rounding);
-    RowClearer clearer(db_);
-    PersonRangeQueries rangeQueries(db_);
+    // Closed before the transaction ends.
+    std::optional<SelectionReads> reads;
+    reads.emplace(db_, tr, req.persons, dayNumber(req.from), dayNumber(req.to));
 
     const DayNumber from = dayNumber(req.from);
     const DayNumber to = dayNumber(req.to);
@@ -107,8 +93,12 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
     DayRecord record(fields);
     PersonDay day;
     QStringList memo;
+    QSet<QString> noted;  // the person's memo lines told so far
+    int done = 0;
+    long rowsWritten = 0;
 
-    for (const Person& p : persons) {
+    RunPerson p;
+    while (reads->next(p)) {
         if (p.group != currentGroup) {
             // A group code without a GRUP row (a deleted group) has no sub-group
             // names: every pass is of sub-group 1.
@@ -121,45 +111,64 @@ RunOutcome DailyRun::run(const DailyRequest& req, RunProgress& progress) {
         }
         const DayNumber first = p.hired.isValid() ? std::max(from, dayNumber(p.hired)) : from;
         const DayNumber last = p.left.isValid() ? std::min(to, dayNumber(p.left)) : to;
-        clearer.clear(tr, p, first, last);
-        progress.daysDone(0);
+        progress.innerDone(0);
 
         if (p.group < 1) {
-            progress.memo(p.card + QStringLiteral(" Grubu Bulunamadı..."));
-        } else if (first <= last) {
-            range.load(rangeQueries, tr, p.card, first, last);
-            personPlan.load(db_, tr, p.card, first, last);
+            progress.note(p.card + QStringLiteral(" Grubu Bulunamadı..."));
+            summary_.skipped.push_back({p.card, messages::kNoGroup});
+        } else if (first > last) {
+            summary_.skipped.push_back({p.card, messages::kNotEmployed});
+        } else {
+            reads->load(first, last, range, personPlan);
             const DayPlan plan(catalog, groupPlan, personPlan);
             day.card = p.card;
             day.personDepartment = p.department;
             day.group = &group;
             day.schedules = &plan;
+            day.firstNamed = from;
+            day.lastNamed = to;
+            noted.clear();
             for (DayNumber d = first; d <= last; ++d) {
                 day.day = d;
                 day.dayType = plan.dayTypeFor(d);
                 day.fullDayLeave = range.fullDayLeaveOf(d);
                 range.hourlyLeavesOf(d, day.hourlyLeaves);
                 range.passesOf(d, day.passes);
-                computeDay(day, fields, record, [&](const DayRecord& r) { writer.write(tr, p.card, d, r); }, &memo);
-                for (const QString& line : memo) progress.memo(line);
+                computeDay(
+                    day, fields, record,
+                    [&](const DayRecord& r) {
+                        writer.write(tr, p.card, d, r);
+                        ++rowsWritten;
+                    },
+                    &memo);
+                // A lone pass may belong to two neighbouring days: it is told once.
+                for (const QString& line : memo)
+                    if (!noted.contains(line)) {
+                        noted.insert(line);
+                        progress.note(line);
+                    }
                 memo.clear();
-                progress.daysDone(d - first + 1);
+                progress.innerDone(d - first + 1);
             }
             writer.flush(tr);
+            ++summary_.persons;
         }
-        progress.personsDone(++outcome.persons);
+        progress.done(++done);
         if (progress.stopRequested()) {
-            progress.memo(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
-            progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+            progress.note(QStringLiteral("*** Hesaplama İşlemi İptal Edildi ***"));
+            progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+            reads.reset();
             tr.rollback();
-            outcome.kind = RunOutcome::Stopped;
-            return outcome;
+            return run::Outcome::stopped();
         }
     }
+    reads.reset();
     tr.commit();
-    progress.memo(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
-    progress.memo(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
-    return outcome;
+    if (rowsWritten >= kStatisticsAfterRows)
+        refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH")});
+    progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
+    progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
+    return {};
 }
 
 }  // namespace timesheet

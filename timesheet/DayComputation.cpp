@@ -49,8 +49,10 @@ void computeDay(const PersonDay& in, const PayrollFieldSet& fields, DayRecord& r
         inForce = schedule;
         if (span)
             evaluateCompletePass(r, *p, *span, window, in.hourlyLeaves, in.personDepartment);
-        else
-            evaluateLonePass(r, *p, in.card, memo);
+        else {
+            const DayNumber date = p->hasEntry() ? *p->entryDay : *p->exitDay;
+            evaluateLonePass(r, *p, in.card, date >= in.firstNamed && date <= in.lastNamed ? memo : nullptr);
+        }
     }
     applyDayTotals(r, {in.day, inForce, &in.hourlyLeaves, in.dayType, in.personDepartment}, fields);
     write(r);

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace timesheet {
@@ -42,6 +43,10 @@ struct PersonDay {
     const Leave* fullDayLeave = nullptr;  // the first full-day leave dated D
     std::vector<const Leave*> hourlyLeaves;  // dated D-1..D+1, in leave order
     std::vector<const Pass*> passes;         // the day query's passes, in pass order
+    // The memo names no date outside these (a lone pass of the day after the run's
+    // range may belong to its last day).
+    DayNumber firstNamed = std::numeric_limits<DayNumber>::min();
+    DayNumber lastNamed = std::numeric_limits<DayNumber>::max();
 };
 
 // Computes the rows of the day; write gets each row in order (a department split

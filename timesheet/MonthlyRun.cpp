@@ -1,6 +1,9 @@
 #include "MonthlyRun.h"
 
 #include "MonthlyComputation.h"
+#include "RunGuard.h"
+
+#include "data/IndexedStatement.h"
 #include "SqlDays.h"
 #include "WageRow.h"
 
@@ -13,6 +16,8 @@
 
 #include <QHash>
 #include <QStringList>
+
+#include <map>
 
 namespace timesheet {
 
@@ -45,17 +50,49 @@ db::Params withRange(const QDate& start, const QDate& end, const PersonSelection
     return p;
 }
 
+// The period totals of every selected person with rows in the employed part of the
+// period: one statement that takes each person's employed range once and sums the
+// person's rows through the (card, date) index.
+QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, const QString& conditions, bool planned) {
+    QStringList sums{QStringLiteral("DEVAMSIZLIKD"), QStringLiteral("DEVCEZAD"), QStringLiteral("EKSIKD"),
+                     QStringLiteral("EKCEZAD"),      QStringLiteral("GECD"),     QStringLiteral("GECCEZAD"),
+                     QStringLiteral("ERKEND"),       QStringLiteral("ERCEZAD"),  QStringLiteral("GIRCIK"),
+                     QStringLiteral("SSKD"),         QStringLiteral("DEVAMSIZLIKG"), QStringLiteral("EKSIKG"),
+                     QStringLiteral("GECG"),         QStringLiteral("ERKENG")};
+    for (const auto& f : fields.fields()) sums << QStringLiteral("DAKIKA%1").arg(f.code) << QStringLiteral("GUN%1").arg(f.code);
+    QStringList outputs, selects, into;
+    for (int i = 0; i < sums.size(); ++i) {
+        outputs << QStringLiteral("A%1 DOUBLE PRECISION").arg(i);
+        selects << QStringLiteral("SUM(%1)").arg(sums[i]);
+        into << QStringLiteral(":A%1").arg(i);
+    }
+    return QStringLiteral(
+               "EXECUTE BLOCK (S TIMESTAMP = ?, E TIMESTAMP = ?%1)"
+               " RETURNS (PKNO TYPE OF COLUMN KIMLIK.PKNO, %2) AS"
+               " DECLARE H TIMESTAMP; DECLARE L TIMESTAMP; DECLARE F TIMESTAMP; DECLARE T TIMESTAMP; DECLARE N INTEGER;"
+               " BEGIN FOR SELECT PKNO, IGTARIH, ICTARIH FROM KIMLIK%3 INTO :PKNO, :H, :L DO BEGIN"
+               "  F = S; IF (H IS NOT NULL AND H > F) THEN F = H;"
+               "  T = E; IF (L IS NOT NULL AND L + 1 < T) THEN T = L + 1;"
+               "  SELECT COUNT(*), %4 FROM PUANTAJ WHERE PKNO = :PKNO AND TARIH >= :F AND TARIH < :T%5 INTO :N, %6;"
+               "  IF (N > 0) THEN SUSPEND;"
+               " END END")
+        .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations, outputs.join(QStringLiteral(", ")),
+             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions, selects.join(QStringLiteral(", ")),
+             planned ? QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))") : QString(),
+             into.join(QStringLiteral(", ")));
+}
+
 QHash<QString, TimesheetSums> readSums(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields,
-                                       const QDate& start, const QDate& end, const PersonSelection& selection) {
-    QString sql = QStringLiteral(
-        "SELECT P.PKNO, SUM(P.DEVAMSIZLIKD), SUM(P.DEVCEZAD), SUM(P.EKSIKD), SUM(P.EKCEZAD), SUM(P.GECD),"
-        " SUM(P.GECCEZAD), SUM(P.ERKEND), SUM(P.ERCEZAD), SUM(P.GIRCIK), SUM(P.SSKD), SUM(P.DEVAMSIZLIKG),"
-        " SUM(P.EKSIKG), SUM(P.GECG), SUM(P.ERKENG)");
-    for (const auto& f : fields.fields())
-        sql += QStringLiteral(", SUM(P.DAKIKA%1), SUM(P.GUN%1)").arg(f.code);
-    sql += employedRows(QStringLiteral("PUANTAJ"), QStringLiteral("P"), selection) + QStringLiteral(" GROUP BY P.PKNO");
+                                       const QDate& start, const QDate& end, const PersonFilter& filter) {
+    const PersonSelection selection(filter);
+    QStringList declarations;
+    const QString conditions = selection.blockConditions(declarations);
+    const QString joined = declarations.join(QStringLiteral(", "));
+    db::Params params{start, end.addDays(1)};
+    params.insert(params.end(), selection.params().begin(), selection.params().end());
     QHash<QString, TimesheetSums> out;
-    db::Cursor c = db.statement(sql).open(tr, withRange(start, end, selection));
+    db::Cursor c = db::indexedStatement(db, sumsBlock(fields, joined, conditions, true), sumsBlock(fields, joined, conditions, false))
+                       .open(tr, params);
     while (c.next()) {
         const db::Row& r = c.row();
         auto v = [&](int i) { return int(r.at(i + 1).toInt64()); };
@@ -140,12 +177,30 @@ MonthlyRun::MonthlyRun(db::Connection& db, Home home, QString user)
 
 MonthlyRun::MonthlyRun(const Session& s) : MonthlyRun(s.db(), s.home(), s.user()) {}
 
-RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
-    RunOutcome outcome;
+run::Outcome MonthlyRun::run(const MonthlyRequest& req, run::Progress& progress) {
+    summary_ = {};
+    QString logError;
     ActivityLog::write(home_, user_, 4,
                        QStringLiteral("Aylık Puantaj. %1 ile %2 tarihleri arası.")
                            .arg(TimeValues::formatDate(req.periodStart), TimeValues::formatDate(req.periodEnd)),
-                       &outcome.logError);
+                       &logError);
+    run::Outcome outcome;
+    // Refused input writes nothing and needs no lock; compute() tells why.
+    const bool sound = req.periodStart.isValid() && req.periodEnd.isValid() && req.periodStart <= req.periodEnd &&
+                       req.persons.cardOrderValid();
+    try {
+        const auto lock = sound ? takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kMonthlyWaiting)
+                                : std::nullopt;
+        outcome = !sound || lock ? compute(req, progress) : run::Outcome::refused(messages::kRunTitle, messages::kMonthlyBusy);
+    } catch (const db::DbError& e) {
+        summary_ = {};
+        outcome = failedRun(e);
+    }
+    outcome.logError = logError;
+    return outcome;
+}
+
+run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progress) {
     const PersonSelection selection(req.persons, QStringLiteral("K"));
     db::Transaction tr = db_.begin();
     std::vector<Person> persons;
@@ -166,11 +221,11 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
             persons.push_back(std::move(p));
         }
     }
-    progress.personsToDo(int(persons.size()));
-    progress.personsDone(0);
+    progress.total(int(persons.size()));
+    progress.done(0);
     if (!req.periodStart.isValid() || !req.periodEnd.isValid() || req.periodStart > req.periodEnd)
-        return RunOutcome::refused(messages::kDateTitle, messages::kDateOrder);
-    if (!req.persons.cardOrderValid()) return RunOutcome::refused(messages::kDateTitle, messages::kCardOrder);
+        return run::Outcome::refused(messages::kDateTitle, messages::kDateOrder);
+    if (!req.persons.cardOrderValid()) return run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
 
     const PayrollFieldSet fields(db::payroll::fields(db_));
     const PenaltyFields penalties = readPenaltyFields(db_, tr);
@@ -185,7 +240,7 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
         adjustments.insert(d.group, {d.code, d.addMinutes, d.addDays, d.removeMinutes, d.removeDays, d.addField,
                                      d.removeField});
     }
-    const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, selection);
+    const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, req.persons);
     const QHash<QString, std::vector<Extra>> extras = readExtras(db_, tr, start, end, selection);
     const QHash<QString, Payment> payments = readPayments(db_, tr, start, end, selection);
 
@@ -201,10 +256,17 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
     }
 
     RowBatch rows(db_, QStringLiteral("UCRETLER"), wageColumns(fields));
+    std::map<int, RunSummary::PeriodUsed> periodsUsed;  // by group
     TimesheetSums none;
     none.minutes.assign(size_t(fields.size()), 0);
     none.days.assign(size_t(fields.size()), 0);
+    int done = 0;
     for (const Person& p : persons) {
+        if ((p.hired.isValid() && p.hired > end) || (p.left.isValid() && p.left < start)) {
+            summary_.skipped.push_back({p.card, messages::kNotEmployed});
+            progress.done(++done);
+            continue;
+        }
         WageInput in;
         in.person = p.wages;
         in.person.periodMinutes = periodMinutes.value(p.group, 0);
@@ -223,11 +285,22 @@ RunOutcome MonthlyRun::run(const MonthlyRequest& req, RunProgress& progress) {
         const WageResult w = computeWages(in, fields, penalties, rounding);
         const WageRowKey key{p.card, start, end, in.adjustment ? in.adjustment->code : 0};
         rows.add(tr, wageRowValues(fields, key, in, w));
-        progress.personsDone(++outcome.persons);
+        if (in.adjustment && in.first == start && in.last == end) {
+            RunSummary::PeriodUsed& used = periodsUsed[p.group];
+            used.group = p.group;
+            used.code = in.adjustment->code;
+            ++used.persons;
+        }
+        ++summary_.persons;
+        progress.done(++done);
     }
     rows.flush(tr);
     tr.commit();
-    return outcome;
+    if (summary_.persons >= kStatisticsAfterRows)
+        refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_PKNO_BASTAR"), QStringLiteral("UCRETLER_BASTAR"),
+                                     QStringLiteral("UCRETLER_DONEM")});
+    for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
+    return {};
 }
 
 }  // namespace timesheet

@@ -8,6 +8,7 @@
 #include "data/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,8 +38,13 @@ public:
     // The conditions alone, joined with " AND " (for a statement with its own WHERE).
     const QString& conditions() const { return conditions_; }
     const db::Params& params() const { return params_; }
+    // The conditions for the body of an EXECUTE BLOCK (of a selection made without an
+    // alias), with named parameters :S0, :S1 ...; declarations gets each parameter's
+    // declaration ("S0 TYPE OF COLUMN KIMLIK.PKNO = ?"), bound with params().
+    QString blockConditions(QStringList& declarations) const;
 
 private:
+    std::vector<QString> columns_;  // the KIMLIK column of each parameter
     QString conditions_;
     QString where_;
     db::Params params_;

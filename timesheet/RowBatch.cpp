@@ -69,6 +69,10 @@ void RowBatch::add(db::Transaction& tr, db::Params row) {
     if (++pendingRows_ == rowsPerStatement_) flush(tr);
 }
 
+void RowBatch::added(db::Transaction& tr) {
+    if (++pendingRows_ == rowsPerStatement_) flush(tr);
+}
+
 void RowBatch::flush(db::Transaction& tr) {
     if (pendingRows_ == 0) return;
     statementFor(pendingRows_).execute(tr, pending_);

@@ -30,6 +30,10 @@ public:
     int rowsPerStatement() const { return rowsPerStatement_; }
     // Adds a row of parameters in column order; writes when a statement's worth is due.
     void add(db::Transaction& tr, db::Params row);
+    // The same without a vector of its own: append the row's values to next(), then
+    // call added().
+    db::Params& next() { return pending_; }
+    void added(db::Transaction& tr);
     // Writes the rows still waiting.
     void flush(db::Transaction& tr);
 

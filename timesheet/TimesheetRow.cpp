@@ -17,7 +17,18 @@ const char* const kFixedColumns =
 constexpr int kFixedCount = 28;
 constexpr int kDateColumn = 1;
 
-db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s); }
+db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s.toUtf8()); }
+
+// The duration texts of the minutes of two days, made once; longer ones when asked.
+QByteArray durationBytes(int minutes) {
+    constexpr int kTable = 2 * 24 * 60;
+    static const std::vector<QByteArray> table = [] {
+        std::vector<QByteArray> t(kTable + 1);
+        for (int m = 1; m <= kTable; ++m) t[size_t(m)] = TimeValues::MinutesToDurationText(m).toUtf8();
+        return t;
+    }();
+    return minutes <= kTable ? table[size_t(minutes)] : TimeValues::MinutesToDurationText(minutes).toUtf8();
+}
 
 // A text column and its minute column.
 void addMinutes(db::Params& p, int minutes) {
@@ -25,7 +36,7 @@ void addMinutes(db::Params& p, int minutes) {
         p.emplace_back();
         p.emplace_back(0);
     } else {
-        p.emplace_back(TimeValues::MinutesToDurationText(minutes));
+        p.emplace_back(durationBytes(minutes));
         p.emplace_back(minutes);
     }
 }
@@ -54,15 +65,14 @@ std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields) {
     return columns;
 }
 
-db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
-                              DayNumber day, const DayRecord& r) {
-    db::Params p;
-    p.reserve(size_t(kFixedCount + 3 * fields.size()));
+void appendTimesheetRow(db::Params& p, const PayrollFieldSet& fields, const MinuteRounding& rounding,
+                        const QByteArray& card, DayNumber day, const DayRecord& r) {
+    static const QByteArray absent = QStringLiteral("Devamsız").toUtf8();
     p.emplace_back(card);
     p.push_back(sqlDay(day));
     p.push_back(textOrNull(r.entryText));
     p.push_back(textOrNull(r.exitText));
-    p.push_back(r.absence >= 1 ? db::Value(QStringLiteral("Devamsız")) : textOrNull(r.status));
+    p.push_back(r.absence >= 1 ? db::Value(absent) : textOrNull(r.status));
     p.emplace_back(0);  // SSKD
     p.emplace_back(r.department);
     addMinutesWithFlag(p, r.absence);
@@ -83,6 +93,13 @@ db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRoundin
             p.emplace_back(r.dayFlags.atIndex(i));
         }
     }
+}
+
+db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
+                              DayNumber day, const DayRecord& r) {
+    db::Params p;
+    p.reserve(size_t(kFixedCount + 3 * fields.size()));
+    appendTimesheetRow(p, fields, rounding, card.toUtf8(), day, r);
     return p;
 }
 
@@ -90,7 +107,12 @@ TimesheetRowWriter::TimesheetRowWriter(db::Connection& db, const PayrollFieldSet
     : fields_(fields), rounding_(std::move(rounding)), rows_(db, QStringLiteral("PUANTAJ"), timesheetColumns(fields)) {}
 
 void TimesheetRowWriter::write(db::Transaction& tr, const QString& card, DayNumber day, const DayRecord& r) {
-    rows_.add(tr, timesheetRowValues(fields_, rounding_, card, day, r));
+    if (card != card_) {
+        card_ = card;
+        cardBytes_ = card.toUtf8();
+    }
+    appendTimesheetRow(rows_.next(), fields_, rounding_, cardBytes_, day, r);
+    rows_.added(tr);
 }
 
 }  // namespace timesheet

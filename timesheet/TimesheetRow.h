@@ -31,7 +31,11 @@ struct MinuteRounding {
 // The columns of PUANTAJ the run writes: the fixed ones, then SAATk, DAKIKAk, GUNk of
 // every field.
 std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields);
-// The statement's parameters in column order.
+// The statement's parameters in column order, appended to out. Texts travel as
+// their UTF-8 bytes (the connection's character set), the card's as given, the
+// durations' from a table made once.
+void appendTimesheetRow(db::Params& out, const PayrollFieldSet& fields, const MinuteRounding& rounding,
+                        const QByteArray& card, DayNumber day, const DayRecord& record);
 db::Params timesheetRowValues(const PayrollFieldSet& fields, const MinuteRounding& rounding, const QString& card,
                               DayNumber day, const DayRecord& record);
 
@@ -46,6 +50,8 @@ private:
     const PayrollFieldSet& fields_;
     MinuteRounding rounding_;
     RowBatch rows_;
+    QString card_;           // the card of the last row written
+    QByteArray cardBytes_;
 };
 
 }  // namespace timesheet

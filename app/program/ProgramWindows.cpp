@@ -30,6 +30,7 @@
 #include "definitions/ui/Ttatilf.h"
 #include "terminal/ui/Taktarf.h"
 #include "timesheet/ui/TKontrolF.h"
+#include "timesheet/ui/THesapF.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
         TPerPlanF w(session, card, &personnel_);
         w.exec();
     });
+    anaf.setCommand(Command::Timesheet, modal<THesapF>(session));
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

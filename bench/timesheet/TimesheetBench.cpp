@@ -3,7 +3,7 @@
 // full-day leaves, department cards, per-person shifts, weekends and a public holiday.
 //
 //   bench_timesheet [--persons 1000] [--monthly-persons 5000] [--history DAYS]
-//                   [--server inet://127.0.0.1:3050] [--dir FOLDER]
+//                   [--server inet://127.0.0.1:3050] [--dir FOLDER] [--statistics]
 //
 // --history stores that many days of older passes before the month (one pair a day).
 // --server opens the database through a Firebird server (password from ISC_PASSWORD).
@@ -40,6 +40,7 @@ struct Options {
     int history = 0;
     QString server;
     QString dir;
+    bool statistics = false;  // recompute every index's statistics after filling
 };
 
 // Peak and current resident memory of this process, in MB.
@@ -250,12 +251,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Options o;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--persons") o.persons = args[i + 1].toInt();
-        else if (args[i] == "--monthly-persons") o.monthlyPersons = args[i + 1].toInt();
-        else if (args[i] == "--history") o.history = args[i + 1].toInt();
-        else if (args[i] == "--server") o.server = args[i + 1];
-        else if (args[i] == "--dir") o.dir = args[i + 1];
+    for (int i = 1; i < args.size(); ++i) {
+        const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+        if (args[i] == "--statistics") o.statistics = true;
+        else if (args[i] == "--persons") o.persons = value.toInt(), ++i;
+        else if (args[i] == "--monthly-persons") o.monthlyPersons = value.toInt(), ++i;
+        else if (args[i] == "--history") o.history = value.toInt(), ++i;
+        else if (args[i] == "--server") o.server = value, ++i;
+        else if (args[i] == "--dir") o.dir = value, ++i;
     }
     QTemporaryDir tmp(o.dir.isEmpty() ? QDir::tempPath() + "/bench-timesheet-XXXXXX" : o.dir + "/bench-timesheet-XXXXXX");
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -279,12 +282,17 @@ int main(int argc, char** argv) {
         fill.leavesAndShifts(0, o.persons);
     });
     const long passesInMonth = count(*db, "SELECT COUNT(*) FROM GIRCIK WHERE GTARIH >= '29.02.2024'");
+    if (o.statistics) {
+        // As an import that stored many passes leaves them: the statistics of the indexes taken on the data.
+        for (const db::Row& r : db->select("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"))
+            db->execute("SET STATISTICS INDEX " + r.at(0).toString());
+    }
     std::printf("Filled in %.1f s: %ld passes (%ld in the month), %ld leaves\n\n", setup, count(*db, "SELECT COUNT(*) FROM GIRCIK"),
                 passesInMonth, count(*db, "SELECT COUNT(*) FROM OZELIZIN"));
     std::printf("| run | time | speed | memory |\n|---|---|---|---|\n");
 
     const int days = kFirst.daysTo(kLast) + 1;
-    RunProgress quiet;
+    run::Progress quiet;
     const DailyRequest month{kFirst, kLast, {}};
     for (const char* pass : {"daily, empty PUANTAJ", "daily again (rows replaced)"}) {
         const double s = timed([&] { DailyRun(*db, home, "ADMIN").run(month, quiet); });

@@ -1,4 +1,4 @@
-// The arguments and the printed progress of the timesheet commands.
+// The arguments of the timesheet commands.
 
 #include "timesheet/CommandLineRun.h"
 
@@ -23,48 +23,20 @@ TEST(RunArguments, DatesAndCards) {
         EXPECT_FALSE(readRunArguments(from, to, card, "").error.isEmpty()) << from << " " << card;
 }
 
-TEST(TextProgress, MemoLinesOnlyWhenNotATerminal) {
-    QString text;
-    QTextStream out(&text);
-    {
-        TextProgress p(out, false);
-        p.personsToDo(2);
-        p.daysToDo(3);
-        p.memo("*** Hesaplama İşlemi Başladı ***");
-        p.daysDone(1);
-        p.personsDone(1);
-        p.memo("00002 Grubu Bulunamadı...");
+TEST(RunArguments, ShortCardsArePaddedToFiveDigits) {
+    for (const auto& [typed, card] : {std::pair{"101", "00101"}, std::pair{"1", "00001"}, std::pair{" 42 ", "00042"},
+                                      std::pair{"00101", "00101"}, std::pair{"12345", "12345"}, std::pair{"", ""}}) {
+        const RunArguments a = readRunArguments("01.03.2024", "31.03.2024", typed, typed);
+        EXPECT_TRUE(a.error.isEmpty()) << typed;
+        EXPECT_EQ(a.persons.cardFrom, card) << typed;
+        EXPECT_EQ(a.persons.cardTo, card) << typed;
     }
-    EXPECT_EQ(text, "*** Hesaplama İşlemi Başladı ***\n00002 Grubu Bulunamadı...\n");
 }
 
-TEST(TextProgress, OnATerminalTheGaugesShareOneLine) {
-    QString text;
-    QTextStream out(&text);
-    {
-        TextProgress p(out, true);
-        p.personsToDo(2);
-        p.daysToDo(3);
-        p.personsDone(0);
-        p.memo("satır");
-        p.personsDone(1);
-    }
-    EXPECT_EQ(text,
-              "\r\033[KPersonel 0/2  Gün 0/3"
-              "\r\033[Ksatır\n"
-              "\r\033[KPersonel 1/2  Gün 0/3"
-              "\r\033[K");
-}
-
-TEST(TextProgress, StopFlag) {
-    QString text;
-    QTextStream out(&text);
-    std::atomic<bool> stop{false};
-    TextProgress p(out, false, &stop);
-    EXPECT_FALSE(p.stopRequested());
-    stop = true;
-    EXPECT_TRUE(p.stopRequested());
-    EXPECT_FALSE(TextProgress(out, false).stopRequested());
+TEST(RunArguments, AWrongDateNamesItsOptionAndTheForm) {
+    EXPECT_TRUE(readRunArguments("2024-03-01", "31.03.2024", "", "").error.contains("--from"));
+    const QString e = readRunArguments("01.03.2024", "31.02.2024", "", "").error;
+    EXPECT_TRUE(e.contains("--to") && e.contains("GG.AA.YYYY")) << e.toStdString();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ const QDate kMonday(2024, 3, 11);
 class DailyRunTest : public DatabaseTest {
 protected:
     RecordedProgress progress;
+    RunSummary summary;
 
     void SetUp() override {
         insertGroup(db(), 1);
@@ -25,9 +26,11 @@ protected:
         planSchedule(db(), 1, kMonday.addDays(-7), kMonday.addDays(14), 1);
     }
 
-    RunOutcome run(const QDate& from, const QDate& to, PersonFilter persons = {}) {
+    run::Outcome run(const QDate& from, const QDate& to, PersonFilter persons = {}) {
         DailyRun daily(db(), t.home(), QStringLiteral("ADMIN"));
-        return daily.run({from, to, persons}, progress);
+        const run::Outcome o = daily.run({from, to, persons}, progress);
+        summary = daily.summary();
+        return o;
     }
 };
 
@@ -35,9 +38,9 @@ TEST_F(DailyRunTest, WritesOneRowPerDayWithTheDaysValues) {
     insertPerson(db(), "00001", 1);
     insertPass(db(), "00001", kMonday, "08:30", kMonday, "16:00");
     insertPass(db(), "00001", kMonday.addDays(1), "08:02", kMonday.addDays(1), "19:10");
-    const RunOutcome o = run(kMonday, kMonday.addDays(2));
-    ASSERT_EQ(o.kind, RunOutcome::Completed);
-    EXPECT_EQ(o.persons, 1);
+    const run::Outcome o = run(kMonday, kMonday.addDays(2));
+    ASSERT_EQ(o.kind, run::Outcome::Completed);
+    EXPECT_EQ(summary.persons, 1);
 
     const auto rows = timesheetRows(db(), "00001");
     ASSERT_EQ(rows.size(), 3u);
@@ -138,6 +141,34 @@ TEST_F(DailyRunTest, EmployedPartOfTheRangeOnly) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].date("TARIH"), kMonday.addDays(1));
     EXPECT_EQ(rows[1].date("TARIH"), kMonday.addDays(2));
+}
+
+// A working day of 06:00 to 08:00 the next morning: a lone entry at 07:00 lies in
+// the windows of its own day and of the day before.
+TEST_F(DailyRunTest, TheMemoTellsALonePassOnceAndNoDateOutsideTheRange) {
+    db().execute("UPDATE PUANBILGI SET GUNBIT = ? WHERE KOD = 1", {minutesOf("32:00")});
+    insertPerson(db(), "00001", 1);
+    insertPass(db(), "00001", kMonday.addDays(1), "07:00", kMonday.addDays(1), nullptr);
+    const QString line = "00001 12.03.2024 Çıkış Eksik";
+    run(kMonday, kMonday.addDays(1));
+    EXPECT_EQ(progress.memoLines.count(line), 1) << progress.memoLines.join("\n").toStdString();
+
+    run(kMonday, kMonday);
+    EXPECT_FALSE(progress.memoLines.contains(line)) << "12.03 is after the range";
+    EXPECT_EQ(timesheetRows(db(), "00001").at(0).text("STATUS"), "Çıkış Eksik") << "the day still takes the pass";
+}
+
+TEST_F(DailyRunTest, TheSummaryNamesWhoWasSkippedAndWhy) {
+    insertPerson(db(), "00001", 1);
+    insertPerson(db(), "00002", 0);
+    insertPerson(db(), "00003", 1, {{"IGTARIH", kMonday.addDays(5)}});
+    ASSERT_TRUE(run(kMonday, kMonday.addDays(1)).completed());
+    EXPECT_EQ(summary.persons, 1);
+    ASSERT_EQ(summary.skipped.size(), 2u);
+    EXPECT_EQ(summary.skipped[0].card, "00002");
+    EXPECT_EQ(summary.skipped[0].reason, messages::kNoGroup);
+    EXPECT_EQ(summary.skipped[1].card, "00003");
+    EXPECT_EQ(summary.skipped[1].reason, messages::kNotEmployed);
 }
 
 TEST_F(DailyRunTest, PersonWithoutGroupIsReportedAndGetsNoRows) {
@@ -257,15 +288,15 @@ TEST_F(DailyRunTest, CodeFiltersNarrowTheSelection) {
 TEST_F(DailyRunTest, RefusedDatesAndCardsChangeNothing) {
     insertPerson(db(), "00001", 1);
     insertTimesheetRow(db(), "00001", kMonday);
-    RunOutcome o = run(kMonday.addDays(1), kMonday);
-    EXPECT_EQ(o.kind, RunOutcome::Refused);
+    run::Outcome o = run(kMonday.addDays(1), kMonday);
+    EXPECT_EQ(o.kind, run::Outcome::Refused);
     EXPECT_EQ(o.title, "Tarih Hatası");
     EXPECT_EQ(o.message, "Bitiş tarihi başlangıç tarihinden büyük olamaz. Lütfen tarih bilgilerini düzeltiniz..!");
     PersonFilter f;
     f.cardFrom = QStringLiteral("00009");
     f.cardTo = QStringLiteral("00001");
     o = run(kMonday, kMonday, f);
-    EXPECT_EQ(o.kind, RunOutcome::Refused);
+    EXPECT_EQ(o.kind, run::Outcome::Refused);
     EXPECT_EQ(o.message, "Kart no başlangıç Kart no bitişten büyük olamaz. Lütfen Kart no bilgilerini düzeltiniz..!");
     ASSERT_EQ(timesheetRows(db(), "00001").size(), 1u);
     EXPECT_EQ(timesheetRows(db(), "00001")[0].integer("DAKIKA1"), 60);
@@ -276,9 +307,9 @@ TEST_F(DailyRunTest, StopAfterTheFirstPersonStoresNothing) {
     insertPerson(db(), "00002", 1);
     insertTimesheetRow(db(), "00001", kMonday);
     progress.stopAfterPersons = 1;
-    const RunOutcome o = run(kMonday, kMonday.addDays(1));
-    EXPECT_EQ(o.kind, RunOutcome::Stopped);
-    EXPECT_EQ(o.persons, 1);
+    const run::Outcome o = run(kMonday, kMonday.addDays(1));
+    EXPECT_EQ(o.kind, run::Outcome::Stopped);
+    EXPECT_EQ(summary.persons, 1);
     const auto rows = timesheetRows(db(), "00001");
     ASSERT_EQ(rows.size(), 1u) << "the delete is rolled back too";
     EXPECT_EQ(rows[0].integer("DAKIKA1"), 60);

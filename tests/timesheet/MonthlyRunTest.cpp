@@ -21,6 +21,7 @@ const QDate kEnd(2024, 4, 30);
 class MonthlyRunTest : public DatabaseTest {
 protected:
     RecordedProgress progress;
+    RunSummary summary;
 
     void SetUp() override {
         insertGroup(db(), 1);  // 12 000 minutes a period
@@ -37,8 +38,11 @@ protected:
                          {value, card, date});
     }
 
-    RunOutcome run(PersonFilter persons = {}, QDate start = kStart, QDate end = kEnd) {
-        return MonthlyRun(db(), t.home(), QStringLiteral("ADMIN")).run({start, end, persons}, progress);
+    run::Outcome run(PersonFilter persons = {}, QDate start = kStart, QDate end = kEnd) {
+        MonthlyRun monthly(db(), t.home(), QStringLiteral("ADMIN"));
+        const run::Outcome o = monthly.run({start, end, persons}, progress);
+        summary = monthly.summary();
+        return o;
     }
 
     std::vector<db::Row> wages(const QString& card) {
@@ -60,8 +64,8 @@ TEST_F(MonthlyRunTest, SumsPricesAndWritesThePeriodRow) {
     insertRow(db(), "ODEME", {{"PKNO", "00001"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"NODENEN", 500.0},
                               {"FMODENEN", 25.0}});
 
-    const RunOutcome o = run();
-    ASSERT_EQ(o.kind, RunOutcome::Completed);
+    const run::Outcome o = run();
+    ASSERT_EQ(o.kind, run::Outcome::Completed);
     const auto rows = wages("00001");
     ASSERT_EQ(rows.size(), 1u);
     const db::Row& w = rows[0];
@@ -147,6 +151,31 @@ TEST_F(MonthlyRunTest, PeriodAdjustmentOnlyForPersonsOfTheWholePeriod) {
     EXPECT_DOUBLE_EQ(hired.number("EKKAZ"), 150.0) << "15 of 30 days";
 }
 
+TEST_F(MonthlyRunTest, ThePersonsNotEmployedInThePeriodAreSkippedAndSummarised) {
+    insertRow(db(), "DONEM", {{"KOD", 4}, {"AD", "Nisan"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"ACESAAT", 0},
+                              {"SSKACE", 0}, {"ACFSAAT", 0}, {"SSKACF", 0}, {"EBALAN", 1}, {"CBALAN", 1}, {"GRUP", 1}});
+    insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}});
+    insertPerson(db(), "00002", 1, {{"MAAS", 12000.0}, {"IGTARIH", QDate(2024, 4, 16)}});
+    insertPerson(db(), "00003", 1, {{"MAAS", 12000.0}, {"ICTARIH", QDate(2024, 3, 31)}});
+    insertPerson(db(), "00004", 1, {{"MAAS", 12000.0}, {"IGTARIH", QDate(2024, 5, 1)}});
+    insertRow(db(), "UCRETLER", {{"PKNO", "00003"}, {"BASTAR", kStart}, {"BITTAR", kEnd}});  // an earlier run's row
+    ASSERT_TRUE(run().completed());
+    EXPECT_EQ(wages("00001").size(), 1u);
+    EXPECT_EQ(wages("00002").size(), 1u);
+    EXPECT_TRUE(wages("00003").empty()) << "left before the period";
+    EXPECT_TRUE(wages("00004").empty()) << "hired after the period";
+    EXPECT_EQ(progress.persons, 4);
+    EXPECT_EQ(summary.persons, 2);
+    ASSERT_EQ(summary.skipped.size(), 2u);
+    EXPECT_EQ(summary.skipped[0].card, "00003");
+    EXPECT_EQ(summary.skipped[1].card, "00004");
+    EXPECT_EQ(summary.skipped[1].reason, messages::kNotEmployed);
+    ASSERT_EQ(summary.periods.size(), 1u);
+    EXPECT_EQ(summary.periods[0].group, 1);
+    EXPECT_EQ(summary.periods[0].code, 4);
+    EXPECT_EQ(summary.periods[0].persons, 1) << "only 00001 is employed the whole period";
+}
+
 TEST_F(MonthlyRunTest, ZeroPeriodMinutesStoreNoInfiniteOrUndefinedAmount) {
     db().execute("UPDATE GRUP SET TSAAT = 0");
     insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}});
@@ -179,10 +208,10 @@ TEST_F(MonthlyRunTest, SelectionRefusalsAndLog) {
     EXPECT_TRUE(wages("00002").empty());
     EXPECT_EQ(progress.personsMax, 1);
 
-    EXPECT_EQ(run({}, kEnd, kStart).kind, RunOutcome::Refused);
+    EXPECT_EQ(run({}, kEnd, kStart).kind, run::Outcome::Refused);
     f.cardFrom = QStringLiteral("00002");
-    const RunOutcome o = run(f);
-    EXPECT_EQ(o.kind, RunOutcome::Refused);
+    const run::Outcome o = run(f);
+    EXPECT_EQ(o.kind, run::Outcome::Refused);
     EXPECT_EQ(o.title, "Tarih Hatası");
     EXPECT_TRUE(wages("00002").empty());
 

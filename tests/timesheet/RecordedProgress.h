@@ -1,23 +1,23 @@
 #pragma once
 // A progress receiver that keeps what a run reported and can ask it to stop.
 
-#include "timesheet/RunProgress.h"
+#include "app/core/Run.h"
 
 #include <QStringList>
 
 namespace timesheet::test {
 
-struct RecordedProgress : RunProgress {
+struct RecordedProgress : run::Progress {
     int personsMax = -1, daysMax = -1, persons = 0, days = 0;
     QStringList memoLines;
     int stopAfterPersons = -1;  // asks to stop once this many persons are done
 
-    void personsToDo(int n) override { personsMax = n; }
-    void personsDone(int n) override { persons = n; }
-    void daysToDo(int n) override { daysMax = n; }
-    void daysDone(int n) override { days = n; }
-    void clearMemo() override { memoLines.clear(); }
-    void memo(const QString& line) override { memoLines << line; }
+    void total(int n) override { personsMax = n; }
+    void done(int n) override { persons = n; }
+    void innerTotal(int n) override { daysMax = n; }
+    void innerDone(int n) override { days = n; }
+    void clearNotes() override { memoLines.clear(); }
+    void note(const QString& line) override { memoLines << line; }
     bool stopRequested() override { return stopAfterPersons >= 0 && persons >= stopAfterPersons; }
 };
 

@@ -2,8 +2,17 @@
 
 #include "TimesheetData.h"
 
+#include "timesheet/DailyRun.h"
+#include "timesheet/RunSummary.h"
+
 #include "app/core/PasswordHash.h"
+#include "data/RunLock.h"
 #include "support/TestHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +74,69 @@ TEST_F(TimesheetCli, DailyThenMonthly) {
     EXPECT_EQ(wages[0].text("DEVS"), "08:00");
     EXPECT_DOUBLE_EQ(wages[0].number("DEVU"), -480.0);
     EXPECT_DOUBLE_EQ(wages[0].number("DEVCEZAU"), -540.0);
+}
+
+TEST_F(TimesheetCli, AShortCardNumberIsPaddedToFiveDigits) {
+    insertPerson(db(), "00101", 1);
+    ASSERT_EQ(cli({"daily", "--from", "11.03.2024", "--to", "11.03.2024", "--card-from", "101", "--card-to", "101"}), 0)
+        << out.toStdString();
+    EXPECT_EQ(timesheetRows(db(), "00101").size(), 1u);
+    EXPECT_TRUE(timesheetRows(db(), "00001").empty());
+    EXPECT_TRUE(out.contains("Hesaplanan personel: 1")) << out.toStdString();
+}
+
+TEST_F(TimesheetCli, MonthlyPrintsItsSummaryAndBothGiveJson) {
+    insertPerson(db(), "00003", 1, {{"ICTARIH", QDate(2024, 2, 29)}});
+    ASSERT_EQ(cli({"monthly", "--from", "01.03.2024", "--to", "31.03.2024"}), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("Hesaplanan personel: 2\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Atlanan personel: 1\n  00003: " + messages::kNotEmployed)) << out.toStdString();
+    EXPECT_TRUE(out.contains("Kullanılan dönem bilgileri: 0")) << out.toStdString();
+
+    // The JSON object alone on standard output; the memo goes to standard error.
+    QString json;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TIRVELA_PASSWORD", "test");
+    p.setProcessEnvironment(env);
+    for (const char* command : {"daily", "monthly"}) {
+        connection.reset();
+        p.start(TIRVELA_CLI, {"--home", t.home().root(), "--user", "ADMIN", command, "--from", "01.03.2024", "--to",
+                              "31.03.2024", "--json"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << command;
+        const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        EXPECT_EQ(o.value("outcome").toString(), "completed") << command;
+        EXPECT_EQ(o.value("persons").toInt(), 2) << command;
+        ASSERT_EQ(o.value("skipped").toArray().size(), 1) << command;
+        EXPECT_EQ(o.value("skipped").toArray()[0].toObject().value("card").toString(), "00003");
+        EXPECT_EQ(o.contains("periods"), QString(command) == "monthly");
+        if (QString(command) == "daily") {
+            EXPECT_TRUE(p.readAllStandardError().contains("Hesaplama İşlemi Başladı"));
+        }
+    }
+}
+
+TEST_F(TimesheetCli, AnotherRunningComputationIsRefusedInTurkish) {
+    auto held = db::RunLock::take(db(), DailyRun::kLockName, 0);
+    ASSERT_TRUE(held.has_value());
+    // The command opens its own connection; the test's stays open and holds the lock,
+    // which the embedded engine allows only within one process: through a server only.
+    if (!TestHome::serverMode()) GTEST_SKIP() << "the lock holder and the command are two processes";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TIRVELA_PASSWORD", "test");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(TIRVELA_CLI, {"--home", t.home().root(), "--user", "ADMIN", "daily", "--from", "11.03.2024", "--to",
+                          "12.03.2024", "--wait", "1"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(printed.contains(messages::kDailyWaiting)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(messages::kRunTitle + ": " + messages::kDailyBusy)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("SQL")) << printed.toStdString();
+    held.reset();
+    EXPECT_TRUE(timesheetRows(db(), "00001").empty());
 }
 
 TEST_F(TimesheetCli, RefusedInputExitsWithTheMessage) {

@@ -55,27 +55,27 @@ TEST_F(TimesheetRowValues, MinutesWithTextAndFlag) {
     r.earlyLeavePenalty = 75;
     r.minutes[1] = 390;
     r.dayFlags[1] = 1;
-    EXPECT_EQ(value("DEVAMSIZLIKS"), db::Value("08:00"));
+    EXPECT_EQ(value("DEVAMSIZLIKS").toString(), "08:00");
     EXPECT_EQ(value("DEVAMSIZLIKD"), db::Value(480));
     EXPECT_EQ(value("DEVAMSIZLIKG"), db::Value(1));
-    EXPECT_EQ(value("ERKENS"), db::Value("01:05"));
+    EXPECT_EQ(value("ERKENS").toString(), "01:05");
     EXPECT_EQ(value("ERKENG"), db::Value(1));
-    EXPECT_EQ(value("ERCEZAS"), db::Value("01:15"));
+    EXPECT_EQ(value("ERCEZAS").toString(), "01:15");
     EXPECT_EQ(value("ERCEZAD"), db::Value(75));
-    EXPECT_EQ(value("SAAT1"), db::Value("06:30"));
+    EXPECT_EQ(value("SAAT1").toString(), "06:30");
     EXPECT_EQ(value("DAKIKA1"), db::Value(390));
     EXPECT_EQ(value("GUN1"), db::Value(1));
 }
 
 TEST_F(TimesheetRowValues, StatusAndPassMark) {
     r.status = QStringLiteral("Çıkış Eksik");
-    EXPECT_EQ(value("STATUS"), db::Value("Çıkış Eksik"));
+    EXPECT_EQ(value("STATUS").toString(), "Çıkış Eksik");
     EXPECT_TRUE(value("GIRCIK").isNull());
     EXPECT_TRUE(value("GIRIS").isNull());
     r.entryText = QStringLiteral("08:10");
     EXPECT_EQ(value("GIRCIK"), db::Value(1));
     r.absence = 1;
-    EXPECT_EQ(value("STATUS"), db::Value("Devamsız")) << "whatever it held";
+    EXPECT_EQ(value("STATUS").toString(), "Devamsız") << "whatever it held";
     r.reset();
     EXPECT_TRUE(value("STATUS").isNull());
 }
@@ -85,7 +85,7 @@ TEST_F(TimesheetRowValues, OvertimeIsRoundedAndHasNoDayCount) {
     r.dayFlags[2] = 1;
     r.minutes[1] = 70;
     EXPECT_EQ(value("DAKIKA2"), db::Value(90));
-    EXPECT_EQ(value("SAAT2"), db::Value("01:30"));
+    EXPECT_EQ(value("SAAT2").toString(), "01:30");
     EXPECT_TRUE(value("GUN2").isNull());
     EXPECT_EQ(value("DAKIKA1"), db::Value(70)) << "normal work is not rounded";
     EXPECT_EQ(value("GUN1"), db::Value(0));
@@ -95,7 +95,7 @@ TEST_F(TimesheetRowValues, OvertimeIsRoundedAndHasNoDayCount) {
 
 TEST_F(TimesheetRowValues, FixedValues) {
     r.department = 5;
-    EXPECT_EQ(value("PKNO"), db::Value("00042"));
+    EXPECT_EQ(value("PKNO").toString(), "00042");
     EXPECT_EQ(value("TARIH"), sqlDay(dayNumber(QDate(2024, 3, 12))));
     EXPECT_EQ(value("SSKD"), db::Value(0));
     EXPECT_EQ(value("BOLUM"), db::Value(5));

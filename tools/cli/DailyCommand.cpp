@@ -1,5 +1,5 @@
 // daily: the daily timesheet computation of the page "Günlük Puantaj".
-// Ctrl+C stops it after the current person; nothing of a stopped run is stored.
+// Ctrl+C or SIGTERM stops it after the current person; nothing of a stopped run is stored.
 
 #include "TimesheetCommand.h"
 
@@ -8,10 +8,15 @@
 using namespace timesheet;
 
 static const Command registration{
-    "daily", "--from GG.AA.YYYY --to GG.AA.YYYY [--card-from KART] [--card-to KART]   günlük puantaj hesaplar",
+    "daily",
+    "--from GG.AA.YYYY --to GG.AA.YYYY [--card-from KART] [--card-to KART] [--wait SANİYE] [--json]"
+    "   günlük puantaj hesaplar",
     [](CliContext& c) {
-        static std::atomic<bool> stop{false};
-        return runTimesheetCommand(c, &stop, [&c](db::Connection& db, const RunArguments& a, TextProgress& p) {
-            return DailyRun(db, c.home(), c.user()).run({a.from, a.to, a.persons}, p);
+        return runTimesheetCommand(c, TimesheetKind::Daily, [&c](TimesheetCommandRun& r) {
+            DailyRun daily(r.db, c.home(), c.user());
+            const run::Outcome o =
+                daily.run({r.arguments.from, r.arguments.to, r.arguments.persons, r.lockWaitSeconds}, r.progress);
+            r.summary = daily.summary();
+            return o;
         });
     }};

@@ -8,9 +8,15 @@
 using namespace timesheet;
 
 static const Command registration{
-    "monthly", "--from GG.AA.YYYY --to GG.AA.YYYY [--card-from KART] [--card-to KART]   aylık puantaj hesaplar",
+    "monthly",
+    "--from GG.AA.YYYY --to GG.AA.YYYY [--card-from KART] [--card-to KART] [--wait SANİYE] [--json]"
+    "   aylık puantaj hesaplar",
     [](CliContext& c) {
-        return runTimesheetCommand(c, nullptr, [&c](db::Connection& db, const RunArguments& a, TextProgress& p) {
-            return MonthlyRun(db, c.home(), c.user()).run({a.from, a.to, a.persons}, p);
+        return runTimesheetCommand(c, TimesheetKind::Monthly, [&c](TimesheetCommandRun& r) {
+            MonthlyRun monthly(r.db, c.home(), c.user());
+            const run::Outcome o =
+                monthly.run({r.arguments.from, r.arguments.to, r.arguments.persons, r.lockWaitSeconds}, r.progress);
+            r.summary = monthly.summary();
+            return o;
         });
     }};

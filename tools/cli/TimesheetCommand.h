@@ -1,17 +1,27 @@
 #pragma once
-// What the daily and the monthly command share: the date and card arguments, the
-// PUANTAJ right, the progress on the terminal and the report of the outcome.
+// What the daily and the monthly command share: the date, card, --wait and --json
+// arguments, the PUANTAJ right, and the run's summary (persons computed, persons
+// skipped and why, the period rows used) handed to the generic runner.
 
 #include "Cli.h"
 
 #include "timesheet/CommandLineRun.h"
-#include "timesheet/RunOutcome.h"
+#include "timesheet/RunSummary.h"
 
-#include <atomic>
+#include "app/core/Run.h"
+
 #include <functional>
 
-// run computes with the arguments read; stop, when given, is raised by Ctrl+C and
-// stops the run after the current person.
-int runTimesheetCommand(
-    CliContext& c, std::atomic<bool>* stop,
-    const std::function<timesheet::RunOutcome(db::Connection&, const timesheet::RunArguments&, timesheet::TextProgress&)>& run);
+struct TimesheetCommandRun {
+    db::Connection& db;
+    const timesheet::RunArguments& arguments;
+    int lockWaitSeconds;
+    run::Progress& progress;
+    timesheet::RunSummary& summary;  // filled by the run
+};
+
+// The daily run can be stopped (Ctrl+C, SIGTERM: after the current person); the
+// monthly run cannot, and its summary names the period rows used.
+enum class TimesheetKind { Daily, Monthly };
+
+int runTimesheetCommand(CliContext& c, TimesheetKind kind, const std::function<run::Outcome(TimesheetCommandRun&)>& run);

@@ -1,0 +1,100 @@
+#include "ResultsQuery.h"
+
+namespace timesheet::results {
+
+const QStringList& kindTexts() {
+    static const QStringList texts{
+        QStringLiteral("Tümü"),           QStringLiteral("Devamsız Olanlar"),     QStringLiteral("Geç Kalanlar"),
+        QStringLiteral("Erken Çıkanlar"), QStringLiteral("Eksik Süresi Olanlar"), QStringLiteral("Eksik Çalışanlar"),
+        QStringLiteral("Mesaiye Kalanlar"), QStringLiteral("Mesaiye Gelmeyenler"), QStringLiteral("Çalışan Personeller"),
+    };
+    return texts;
+}
+
+const QStringList& orderTexts() {
+    static const QStringList texts{QStringLiteral("Tarih, Saat, Kart No"), QStringLiteral("Kart No, Tarih, Saat"),
+                                   QStringLiteral("Ad Soyad, Tarih, Saat"), QStringLiteral("Bölüm, Tarih, Saat")};
+    return texts;
+}
+
+QString templateName(Kind kind, Order order) {
+    static const char* const names[] = {"PuantajGenel",        "PuantajDevamsizlik", "PuantajGec",
+                                        "PuantajErken",        "PuantajEksikSure",   "PuantajEksikCalisma",
+                                        "PuantajMesaiKalan",   "PuantajMesaiKalmayan", "PuantajCalisan"};
+    static const char letters[] = {'T', 'K', 'A', 'B'};
+    return QLatin1Char(letters[int(order)]) + QLatin1String(names[int(kind)]) + QStringLiteral(".frf");
+}
+
+Query::Query(const PayrollFieldSet& fields) {
+    columns_ << QStringLiteral("P.PKNO") << QStringLiteral("K.AD") << QStringLiteral("K.SOYAD") << QStringLiteral("P.TARIH")
+             << QStringLiteral("P.GIRIS") << QStringLiteral("P.CIKIS");
+    QStringList worked, notWorked;
+    for (const db::payroll::Field& f : fields.fields()) {
+        // Column names are made from the fields' integer codes only.
+        columns_ << QStringLiteral("P.SAAT%1").arg(f.code);
+        if (f.kind.trimmed() == QLatin1String("M")) {
+            worked << QStringLiteral("P.DAKIKA%1 > 0").arg(f.code);
+            notWorked << QStringLiteral("P.DAKIKA%1 < 1").arg(f.code);
+        }
+    }
+    for (const char* c : {"DEVAMSIZLIKS", "GECS", "EKSIKS", "ERKENS", "DEVCEZAS", "GECCEZAS", "EKCEZAS", "ERCEZAS", "SSKD"})
+        columns_ << QStringLiteral("P.") + QLatin1String(c);
+    if (!worked.isEmpty()) {
+        overtime_ = QLatin1Char('(') + worked.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        noOvertime_ = QLatin1Char('(') + notWorked.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+}
+
+QString Query::kindCondition(Kind kind) const {
+    switch (kind) {
+    case Kind::All: return {};
+    case Kind::Absent: return QStringLiteral("P.DEVAMSIZLIKD > 0");
+    case Kind::Late: return QStringLiteral("P.GECD > 0");
+    case Kind::LeftEarly: return QStringLiteral("P.ERKEND > 0");
+    case Kind::MissingTime: return QStringLiteral("P.EKSIKD > 0");
+    case Kind::WorkedShort: return QStringLiteral("(P.EKSIKD > 0 OR P.GECD > 0 OR P.ERKEND > 0)");
+    case Kind::Overtime: return overtime_;
+    case Kind::NoOvertime: return noOvertime_;
+    case Kind::Attended: return QStringLiteral("(P.GIRIS <> '' OR P.CIKIS <> '')");
+    }
+    return {};
+}
+
+namespace {
+
+// The code filters in a fixed order, with their KIMLIK columns.
+std::vector<std::pair<const char*, std::optional<int>>> codes(const Filter& f) {
+    return {{"GRUP", f.group},   {"BOLUM", f.department}, {"SERVIS", f.service},
+            {"DURUM", f.state},  {"GOREV", f.duty},       {"SIRKET", f.company}};
+}
+
+}  // namespace
+
+QString Query::sql(const Filter& f, Order order) const {
+    QStringList where{QStringLiteral("P.TARIH >= ? AND P.TARIH < ?")};
+    if (f.card != 0) where << QStringLiteral("K.PS = ?");
+    if (!f.firstName.trimmed().isEmpty()) where << QStringLiteral("K.AD STARTING WITH ?");
+    if (!f.lastName.trimmed().isEmpty()) where << QStringLiteral("K.SOYAD STARTING WITH ?");
+    if (const QString k = kindCondition(f.kind); !k.isEmpty()) where << k;
+    for (const auto& [column, code] : codes(f))
+        if (code) where << QStringLiteral("K.%1 = ?").arg(QLatin1String(column));
+    static const char* const orders[] = {" ORDER BY P.TARIH, P.PKNO", " ORDER BY P.PKNO, P.TARIH",
+                                         " ORDER BY K.AD, K.SOYAD, P.TARIH", " ORDER BY B.AD, P.TARIH, P.PKNO"};
+    return QStringLiteral("SELECT ") + columns_.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM PUANTAJ P LEFT JOIN KIMLIK K ON K.PKNO = P.PKNO") +
+           (order == Order::DepartmentDate ? QStringLiteral(" LEFT JOIN BOLUM B ON B.KOD = K.BOLUM") : QString()) +
+           QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1String(orders[int(order)]);
+}
+
+db::Params Query::params(const Filter& f) const {
+    // The end date's whole day: rows dated with a time of day count by their day.
+    db::Params p{f.from, f.to.isValid() ? db::Value(f.to.addDays(1)) : db::Value()};
+    if (f.card != 0) p.emplace_back(f.card);
+    if (const QString s = f.firstName.trimmed(); !s.isEmpty()) p.emplace_back(s);
+    if (const QString s = f.lastName.trimmed(); !s.isEmpty()) p.emplace_back(s);
+    for (const auto& [column, code] : codes(f))
+        if (code) p.emplace_back(*code);
+    return p;
+}
+
+}  // namespace timesheet::results
