@@ -4,10 +4,14 @@ namespace db {
 
 namespace {
 
-// The row exists once; a second workstation inserting it meanwhile is refused by the key.
+// The row exists once; a second workstation inserting it meanwhile is refused by the
+// key. A row that exists is not touched: another run may hold it.
 void ensureRow(Connection& db, const QString& name) {
+    if (db.selectOne(QStringLiteral("select 1 from CALISMAKILIDI where AD = ?"), {name})) return;
     try {
-        db.execute(QStringLiteral("update or insert into CALISMAKILIDI (AD) values (?) matching (AD)"), {name});
+        Transaction tr = db.begin(Transaction::ReadWrite, 0);
+        db.statement(QStringLiteral("insert into CALISMAKILIDI (AD) values (?)")).execute(tr, {name});
+        tr.commit();
     } catch (const DbError& e) {
         if (!e.isDuplicateKey() && !e.isLockConflict()) throw;
     }

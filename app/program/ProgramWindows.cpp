@@ -2,6 +2,7 @@
 
 #include "app/core/Session.h"
 #include "app/ui/Help.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "app/shell/ui/TAnaf.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TAvTurF.h"
@@ -72,11 +73,18 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Seniority, modal<TPerKidemF>(session));
     anaf.setCommand(Command::PersonnelList, modal<TPerListF>(session));
     anaf.setCommand(Command::HeadCount, modal<TPerSayF>(session));
-    anaf.setCommand(Command::CheckList, [&session, passes](QWidget* parent) {
+    // The days to look at, for a range; from the main menu for the current month.
+    auto checkList = [&session, passes](QWidget* parent, std::optional<std::pair<QDate, QDate>> range) {
         TKontrolF w(session, parent);
         w.setPassesOpener([passes](QWidget*, const findings::Finding& f) { passes->showDay(f.card, f.day); });
+        if (range) {
+            w.fromEdit->setDate(range->first);
+            w.toEdit->setDate(range->second);
+            w.list();
+        }
         w.exec();
-    });
+    };
+    anaf.setCommand(Command::CheckList, [checkList](QWidget* parent) { checkList(parent, std::nullopt); });
     anaf.setCommand(Command::GeneralPayroll, modal<TGenelBordroAF>(session));
     anaf.setCommand(Command::SalaryRaise, modal<TMaasArtirF>(session));
     anaf.setCommand(Command::LogoExport, modal<TTransferWinLogoF>(session));
@@ -94,7 +102,11 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
         TPerPlanF w(session, card, &personnel_);
         w.exec();
     });
-    anaf.setCommand(Command::Timesheet, modal<THesapF>(session));
+    anaf.setCommand(Command::Timesheet, [&session, checkList](QWidget* parent) {
+        THesapF w(session, parent);
+        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) { checkList(&w, std::pair{from, to}); });
+        w.exec();
+    });
 
     anaf.setCommand(Command::Import, [&session](QWidget* parent) {
         Taktarf w(session, parent);

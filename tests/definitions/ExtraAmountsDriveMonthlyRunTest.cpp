@@ -1,6 +1,7 @@
 // Periods, types and extra amounts entered through their windows drive the monthly
 // computation's per-type, earnings and deductions columns.
 
+#include "app/core/Run.h"
 #include "tests/support/ui/WindowTest.h"
 #include "tests/timesheet/TimesheetData.h"
 
@@ -101,7 +102,7 @@ TEST_F(ExtraAmountsDriveMonthlyRunTest, WindowEntriesMakeThePeriodTotals) {
         EXPECT_EQ(takeShown().size(), 3) << "three completions";
     }
 
-    timesheet::RunProgress none;
+    run::Progress none;
     timesheet::MonthlyRun(db(), t.home(), QStringLiteral("ADMIN")).run({kStart, kEnd, {}}, none);
     const db::Row first = wages("00001");
     EXPECT_EQ(first.integer("DONEM"), 1);

@@ -2,6 +2,7 @@
 // the plan stores are those the computation finds for a pass, also for a group whose
 // sub-group names have gaps, and a person's own entry beats the group's plan.
 
+#include "app/core/Run.h"
 #include "definitions/WorkPlans.h"
 
 #include "tests/support/TestHome.h"
@@ -61,7 +62,7 @@ protected:
 
     std::vector<db::Row> runWeek(const QString& card) {
         timesheet::DailyRun daily(db(), t.home(), QStringLiteral("ADMIN"));
-        timesheet::RunProgress none;
+        run::Progress none;
         daily.run({kMonday, kMonday.addDays(6), {}}, none);
         return timesheetRows(db(), card);
     }

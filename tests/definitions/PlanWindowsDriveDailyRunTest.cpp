@@ -2,6 +2,7 @@
 // stored directly do: a day type of each treatment in the group's plan, and a person's
 // own day type and schedule beating the group's.
 
+#include "app/core/Run.h"
 #include "tests/support/ui/WindowTest.h"
 #include "tests/timesheet/TimesheetData.h"
 
@@ -52,7 +53,7 @@ protected:
     // Every timesheet row of the week, all columns, as texts.
     QStringList computed() {
         timesheet::DailyRun daily(db(), t.home(), QStringLiteral("ADMIN"));
-        timesheet::RunProgress none;
+        run::Progress none;
         daily.run({kMonday, kMonday.addDays(6), {}}, none);
         QStringList out;
         for (const db::Row& r : db().select(QStringLiteral("select * from PUANTAJ order by PKNO, TARIH, BOLUM"))) {
@@ -93,7 +94,7 @@ TEST_F(PlanWindowsDriveDailyRunTest, WindowPlansComputeAsStoredRows) {
     ASSERT_FALSE(fromWindows.isEmpty());
     // Checked against the daily computation's rules for each treatment.
     timesheet::DailyRun daily(db(), t.home(), QStringLiteral("ADMIN"));
-    timesheet::RunProgress none;
+    run::Progress none;
     daily.run({kMonday, kMonday.addDays(6), {}}, none);
     EXPECT_EQ(status("00001", 0), QStringLiteral("Tür 1 0/0/450")) << "1: the work is ignored, the right given";
     EXPECT_EQ(status("00003", 0), QStringLiteral("Tür 3 480/0/0")) << "the person's type beats the group's";

@@ -1,6 +1,7 @@
 // A schedule saved through "Günlük Çalışma Saatleri" gives the daily computation the
 // same minutes as the same schedule stored directly on the working day's scale.
 
+#include "app/core/Run.h"
 #include "tests/support/ui/WindowTest.h"
 #include "tests/timesheet/RecordedProgress.h"
 #include "tests/timesheet/TimesheetData.h"
@@ -140,7 +141,7 @@ TEST_P(ScheduleDailyTest, GivesTheMinutesOfTheScheduleStoredDirectly) {
     }
     RecordedProgress progress;
     timesheet::DailyRun daily(db(), t.home(), QStringLiteral("ADMIN"));
-    ASSERT_EQ(daily.run({kMonday, kMonday.addDays(4), {}}, progress).kind, timesheet::RunOutcome::Completed);
+    ASSERT_EQ(daily.run({kMonday, kMonday.addDays(4), {}}, progress).kind, run::Outcome::Completed);
 
     const auto saved = timesheetRows(db(), QStringLiteral("00001"));
     const auto stored = timesheetRows(db(), QStringLiteral("00002"));

@@ -2,6 +2,7 @@
 // payroll, the slips, the Logo export and the carry-over; a new run of the target
 // period clears what was carried into it.
 
+#include "app/core/Run.h"
 #include "PayrollFixture.h"
 
 #include "payroll/CarryOver.h"
@@ -29,9 +30,9 @@ protected:
                              {card, march.from.addDays(d)});
     }
     void monthly(const carry::Period& p) {
-        timesheet::RunProgress none;
-        timesheet::RunOutcome o = timesheet::MonthlyRun(db(), t.home(), QStringLiteral("ADMIN")).run({p.from, p.to, {}}, none);
-        ASSERT_EQ(o.kind, timesheet::RunOutcome::Completed) << o.message.toStdString();
+        run::Progress none;
+        run::Outcome o = timesheet::MonthlyRun(db(), t.home(), QStringLiteral("ADMIN")).run({p.from, p.to, {}}, none);
+        ASSERT_EQ(o.kind, run::Outcome::Completed) << o.message.toStdString();
     }
     const carry::Period feb{QDate(2024, 2, 1), QDate(2024, 2, 29)};
     const carry::Period march{QDate(2024, 3, 1), QDate(2024, 3, 31)};

@@ -88,6 +88,13 @@ TEST_F(THesapFTest, ADailyRunFromTheWindow) {
     EXPECT_TRUE(memo.contains("00002 11.03.2024 Çıkış Eksik"));
     EXPECT_TRUE(memo.contains("*** Hesaplama İşlemi Tamamlandı ***"));
     EXPECT_TRUE(takeShown().isEmpty());
+
+    // After the run the days to look at open for the run's dates.
+    EXPECT_FALSE(w.checkListButton->isEnabled()) << "nothing to open yet";
+    std::pair<QDate, QDate> opened;
+    w.setCheckListWindow([&](const QDate& from, const QDate& to) { opened = {from, to}; });
+    w.checkListButton->click();
+    EXPECT_EQ(opened, std::make_pair(kMonday, kMonday.addDays(1)));
 }
 
 TEST_F(THesapFTest, DurdurStopsBetweenPersonsAndNothingIsStored) {

@@ -96,7 +96,7 @@ TEST_F(TimesheetCli, MonthlyPrintsItsSummaryAndBothGiveJson) {
     QString json;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TIRVELA_PASSWORD", "test");
+    env.insert("TIRVELA_PASSWORD", TestHome::adminPassword());
     p.setProcessEnvironment(env);
     for (const char* command : {"daily", "monthly"}) {
         connection.reset();
@@ -124,7 +124,7 @@ TEST_F(TimesheetCli, AnotherRunningComputationIsRefusedInTurkish) {
     if (!TestHome::serverMode()) GTEST_SKIP() << "the lock holder and the command are two processes";
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TIRVELA_PASSWORD", "test");
+    env.insert("TIRVELA_PASSWORD", TestHome::adminPassword());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(TIRVELA_CLI, {"--home", t.home().root(), "--user", "ADMIN", "daily", "--from", "11.03.2024", "--to",

@@ -115,6 +115,11 @@ THesapF::THesapF(Session& session, QWidget* parent) : QDialog(parent), session_(
     connect(resultsButton, &QPushButton::clicked, this, [this] {
         if (openResults_) openResults_();
     });
+    checkListButton = named(new QPushButton(QStringLiteral("&Kontrol Listesi"), dailyPage_), "checkListButton");
+    checkListButton->setEnabled(false);
+    connect(checkListButton, &QPushButton::clicked, this, [this] {
+        if (openCheckList_) openCheckList_(dailyFrom->date(), dailyTo->date());
+    });
 
     auto* dailyForm = new QFormLayout;
     dailyForm->addRow(QStringLiteral("Başlangıç Tarihi"), dailyFrom);
@@ -128,6 +133,7 @@ THesapF::THesapF(Session& session, QWidget* parent) : QDialog(parent), session_(
     dailyButtons->addStretch();
     dailyButtons->addWidget(dailyStart);
     dailyButtons->addWidget(resultsButton);
+    dailyButtons->addWidget(checkListButton);
     auto* dailyLayout = new QVBoxLayout(dailyPage_);
     dailyLayout->addLayout(dailyTop);
     dailyLayout->addWidget(dailyProgress);
@@ -184,6 +190,11 @@ void THesapF::setResultsWindow(std::function<void()> open) {
     resultsButton->setEnabled(bool(openResults_));
 }
 
+void THesapF::setCheckListWindow(std::function<void(const QDate&, const QDate&)> open) {
+    openCheckList_ = std::move(open);
+    checkListButton->setEnabled(bool(openCheckList_));
+}
+
 void THesapF::fillLookups() {
     form::attempt(this, [&] {
         using namespace personnel::codetables;
@@ -205,6 +216,9 @@ void THesapF::setPageEnabled(QWidget* page, QWidget* keep, bool enabled) {
         if (w != keep && !qobject_cast<ProgressPanel*>(w) && !qobject_cast<QPlainTextEdit*>(w)) w->setEnabled(enabled);
     for (int i = 0; i < pages_->count(); ++i)
         if (pages_->widget(i) != page) pages_->setTabEnabled(i, enabled);
+    // The buttons that open other windows only do so when they are given one.
+    resultsButton->setEnabled(enabled && openResults_);
+    checkListButton->setEnabled(enabled && openCheckList_);
 }
 
 void THesapF::startOrStopDaily() {

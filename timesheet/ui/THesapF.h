@@ -25,6 +25,9 @@ public:
 
     // What "&Puantaj Sonuçları" opens; without it the button is disabled.
     void setResultsWindow(std::function<void()> open);
+    // What "&Kontrol Listesi" opens for the daily page's dates (the days to look at
+    // after a run); without it the button is disabled.
+    void setCheckListWindow(std::function<void(const QDate& from, const QDate& to)> open);
 
     QTabWidget* pages() const { return pages_; }
     bool running() const { return running_; }
@@ -37,6 +40,7 @@ public:
     QPlainTextEdit* memo;                        // Memo1
     QPushButton* dailyStart;                     // dxButton1 "&Hesapla" / "&Durdur"
     QPushButton* resultsButton;                  // dxButton3
+    QPushButton* checkListButton;                // "&Kontrol Listesi"
 
     // The monthly page ("Aylık Puantaj").
     DateEdit *periodStart, *periodEnd;           // DateTimePicker3, DateTimePicker4
@@ -59,5 +63,6 @@ private:
     QTabWidget* pages_;
     QWidget *dailyPage_, *monthlyPage_;
     std::function<void()> openResults_;
+    std::function<void(const QDate&, const QDate&)> openCheckList_;
     bool running_ = false;
 };
