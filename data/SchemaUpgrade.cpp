@@ -17,6 +17,13 @@ const Step kSteps[] = {
     // The run locks: one row per kind of run (see RunLock).
     {"table", "CALISMAKILIDI",
      "CREATE TABLE CALISMAKILIDI (AD VARCHAR(31) NOT NULL, CONSTRAINT PK_CALISMAKILIDI PRIMARY KEY (AD))"},
+    // Every terminal pass an import accepted, as it was read: a pass found here is a
+    // repeat before any rounding (see terminal/KeptPasses.h).
+    {"table", "AKTARILANGECIS",
+     "CREATE TABLE AKTARILANGECIS (PKNO VARCHAR(5) NOT NULL, TARIH DATE NOT NULL, DAKIKA INTEGER NOT NULL,"
+     " MKOD VARCHAR(40) NOT NULL, TUS VARCHAR(40) NOT NULL, AKTARIM TIMESTAMP NOT NULL, YDAKIKA INTEGER, SIRA INTEGER)"},
+    {"index", "AKTARILANGECIS_GECIS",
+     "CREATE UNIQUE INDEX AKTARILANGECIS_GECIS ON AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS)"},
 };
 
 bool exists(Connection& db, const Step& s) {

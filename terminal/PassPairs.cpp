@@ -66,14 +66,15 @@ const std::vector<PassPair>& PassPairs::rows(const QString& person) const {
 }
 
 bool PassPairs::isRepeat(const QString& person, const QDate& d, int m, int tolerance) const {
-    // A part without a time text (-1) is no pass to repeat.
-    auto near = [&](const QString& text) {
-        const int stored = TimeValues::TimeTextToMinutes(text);
+    // The stored minute decides (its time text wraps at 100 hours); a row written
+    // without one is read by its time text. A part without either is no pass to repeat.
+    auto near = [&](const std::optional<int>& minute, const QString& text) {
+        const int stored = minute ? *minute : TimeValues::TimeTextToMinutes(text);
         return stored >= 0 && std::abs(stored - m) <= tolerance;
     };
     for (const PassPair& r : rows(person)) {
-        if (r.entryDate == d && near(r.entryText)) return true;
-        if (r.exitDate == d && near(r.exitText)) return true;
+        if (r.entryDate == d && near(r.entryMinute, r.entryText)) return true;
+        if (r.exitDate == d && near(r.exitMinute, r.exitText)) return true;
     }
     return false;
 }

@@ -50,8 +50,8 @@ public:
     // Indexes into this list stay valid for the whole run.
     const std::vector<PassPair>& rows(const QString& person) const;
 
-    // A row of the person has an entry dated d whose time text is within tolerance
-    // minutes of m, or an exit dated d whose time text is (bounds included).
+    // A row of the person has an entry dated d whose minute is within tolerance
+    // minutes of m, or an exit dated d whose minute is (bounds included).
     bool isRepeat(const QString& person, const QDate& d, int m, int tolerance) const;
 
     // New rows; they return the SIRA given.

@@ -15,10 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace terminal;
 
@@ -57,7 +58,7 @@ TEST_F(TaktarfTest, OpensWithTheSettingsAndTheDefaultProfile) {
     EXPECT_EQ(w.profileBox->currentText(), QStringLiteral("TEST"));
     EXPECT_EQ(w.fileNameEdit->text(), file);
     EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
-    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 0);
 
     w.profileBox->activated(1);
     EXPECT_EQ(w.fileNameEdit->text(), QStringLiteral("/x/y.txt"));
@@ -98,13 +99,13 @@ TEST_F(TaktarfTest, ARunFillsTheCountersAndLists) {
     w.importButton->click();
     EXPECT_TRUE(desktop.shown.empty()) << desktop.lastText().toStdString();
     EXPECT_EQ(counters(w), QStringList({"2", "1", "1", "1", "0", "0"}));
-    ASSERT_EQ(w.rejectedGrid->rowCount(), 3);
-    EXPECT_EQ(w.rejectedGrid->item(0, 0)->text(), line("00001", D, "08:02"));
-    EXPECT_EQ(w.rejectedGrid->item(0, 1)->text(), QStringLiteral("Kart Tekrarı"));
-    EXPECT_EQ(w.rejectedGrid->item(0, 2)->text(), QStringLiteral("08:02"));
-    EXPECT_EQ(w.rejectedGrid->item(1, 1)->text(), QStringLiteral("Tanımsız Kart"));
-    EXPECT_EQ(w.rejectedGrid->item(2, 1)->text(), QStringLiteral("Geçersiz Tarih"));
-    EXPECT_EQ(w.acceptedList->count(), 2);
+    ASSERT_EQ(w.rejectedLines->rowCount(), 3);
+    EXPECT_EQ(w.rejectedLines->text(0, 0), line("00001", D, "08:02"));
+    EXPECT_EQ(w.rejectedLines->text(0, 1), QStringLiteral("Kart Tekrarı"));
+    EXPECT_EQ(w.rejectedLines->text(0, 2), QStringLiteral("08:02"));
+    EXPECT_EQ(w.rejectedLines->text(1, 1), QStringLiteral("Tanımsız Kart"));
+    EXPECT_EQ(w.rejectedLines->text(2, 1), QStringLiteral("Geçersiz Tarih"));
+    EXPECT_EQ(w.acceptedLines->rowCount(), 2);
     EXPECT_EQ(w.progressBar->value(), w.progressBar->maximum());
     EXPECT_EQ(w.progressBar->maximum(), 5);
     EXPECT_TRUE(w.importButton->isEnabled());
@@ -124,8 +125,8 @@ TEST_F(TaktarfTest, ARunFillsTheCountersAndLists) {
     // Pressed again, the emptied file clears the lists and counts nothing.
     w.importButton->click();
     EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
-    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
-    EXPECT_EQ(w.acceptedList->count(), 0);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 0);
+    EXPECT_EQ(w.acceptedLines->rowCount(), 0);
 }
 
 TEST_F(TaktarfTest, TheToleranceFieldIsUsed) {

@@ -1,0 +1,58 @@
+#pragma once
+// Every terminal pass an import accepted, kept as it was read (AKTARILANGECIS: card,
+// date, raw minute, terminal, key, the run that took it, and what the pass left for
+// the passes after it). A pass found here was imported before: it is a repeat
+// whatever the rounding rules or the pairs made of it since, so importing a file
+// twice, or again after a run that died, stores nothing twice.
+//
+// The rows of a person are read for a span of days when first asked about and kept
+// here with the rows this run adds; days far behind the one asked about are let go,
+// so memory stays bounded however long the file is.
+
+#include "data/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace terminal {
+
+struct KeptPass {
+    int minute = 0;        // DAKIKA: as read, never rounded
+    QString terminal;      // MKOD, at most kFieldLimit characters
+    QString key;           // TUS, likewise
+    QDateTime run;         // AKTARIM: when the run that accepted it started
+    std::optional<int> roundedMinute;  // YDAKIKA: t' of a person pass
+    std::optional<int> newRow;         // SIRA of the pair a person pass opened
+};
+
+class KeptPasses {
+public:
+    static constexpr int kFieldLimit = 40;
+
+    explicit KeptPasses(db::Connection& db) : db_(db) {}
+
+    // The pass of card on d at minute, with that terminal and key, if it was accepted before.
+    std::optional<KeptPass> find(db::Transaction& tr, const QString& card, const QDate& d, int minute,
+                                 const QString& terminal, const QString& key);
+    // Keeps an accepted pass (written in tr, with the pass's own writes).
+    void keep(db::Transaction& tr, const QString& card, const QDate& d, const KeptPass& pass);
+
+private:
+    struct Person {
+        QDate from, to;  // the days read (empty when from is invalid)
+        QMap<QDate, std::vector<KeptPass>> days;
+    };
+    void cover(db::Transaction& tr, const QString& card, Person& p, const QDate& d);
+    void load(db::Transaction& tr, const QString& card, Person& p, const QDate& from, const QDate& to);
+
+    db::Connection& db_;
+    QHash<QString, Person> persons_;
+};
+
+}  // namespace terminal
