@@ -23,6 +23,15 @@ namespace {
 // Passes stored between two commits.
 constexpr int kBatch = 10000;
 
+// When the run started; two runs of one process never share one.
+QDateTime newRunStamp() {
+    static QDateTime last;
+    QDateTime now = QDateTime::currentDateTime();
+    if (last.isValid() && now <= last) now = last.addMSecs(1);
+    last = now;
+    return now;
+}
+
 struct Person {
     QString card;  // KIMLIK PKNO as stored
     std::optional<int> group;
@@ -32,7 +41,7 @@ class Run {
 public:
     Run(db::Connection& db, const TransferProfile& profile, const ImportSettings& settings, ImportListener* listener)
         : db_(db), profile_(profile), settings_(settings), listener_(listener), pairs_(db), kept_(db),
-          runStamp_(QDateTime::currentDateTime()) {}
+          runStamp_(newRunStamp()) {}
 
     ImportRun run(const QString& file);
 

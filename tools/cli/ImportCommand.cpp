@@ -20,25 +20,18 @@ std::atomic<bool> stopRequested{false};
 
 void requestImportStop(int) { stopRequested = true; }
 
-// Ctrl+C and SIGTERM stop the run between two lines while this lives.
-class StopSignals {
-public:
-    StopSignals() {
-        stopRequested = false;
-        struct sigaction sa {};
-        sa.sa_handler = requestImportStop;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, &int_);
-        sigaction(SIGTERM, &sa, &term_);
-    }
-    ~StopSignals() {
-        sigaction(SIGINT, &int_, nullptr);
-        sigaction(SIGTERM, &term_, nullptr);
-    }
-
-private:
-    struct sigaction int_ {}, term_ {};
-};
+// From the start of the command to the end of the process, Ctrl+C and SIGTERM only
+// ask the run to stop between two lines. They never reach the database library's
+// own handlers, which would shut the connection down under the run (or under its
+// detach, once the run is over).
+void catchStopSignals() {
+    stopRequested = false;
+    struct sigaction sa {};
+    sa.sa_handler = requestImportStop;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
 
 class TerminalProgress : public run::Progress {
 public:
@@ -103,6 +96,7 @@ static const Command registration{
                 return 1;
             }
         }
+        catchStopSignals();
         db::Connection* db = c.loginWithPermission(QStringLiteral("SGBA"));
         if (!db) return 1;
         const auto profile = loadProfile(*db, name);
@@ -125,11 +119,7 @@ static const Command registration{
         if (force) options.confirmEmptying = [] { return true; };
         TerminalProgress progress(c.err);
         PrintRejected printer(c.out);
-        ImportRun run;
-        {
-            StopSignals stopSignals;
-            run = runTransferImport(c.home(), *db, c.user(), *profile, file, options, &printer, progress);
-        }
+        const ImportRun run = runTransferImport(c.home(), *db, c.user(), *profile, file, options, &printer, progress);
         for (int i = 0; i < kCounterCount; ++i)
             c.out << counterCaptions()[size_t(i)] << ": " << run.counts.values[size_t(i)] << "\n";
         c.out << Qt::flush;
