@@ -47,7 +47,8 @@ public:
     void prepare(db::Transaction& tr, const QString& person, const QDate& d);
 
     // The person's rows (only valid after prepare() for the dates asked about).
-    // Indexes into this list stay valid for the whole run.
+    // Indexes into this list stay valid until the next prepare(), which lets go of
+    // the rows of days far behind the one asked about.
     const std::vector<PassPair>& rows(const QString& person) const;
 
     // A row of the person has an entry dated d whose minute is within tolerance
@@ -68,6 +69,7 @@ private:
         QSet<int> siras;
     };
     void load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to);
+    static void forgetBefore(Person& p, const QDate& day);
     int insert(db::Transaction& tr, const QString& sql, const QString& person, const QDate& d, int minute,
                const QString& terminal);
 

@@ -20,10 +20,10 @@ std::atomic<bool> stopRequested{false};
 
 void requestImportStop(int) { stopRequested = true; }
 
-// From the start of the command to the end of the process, Ctrl+C and SIGTERM only
-// ask the run to stop between two lines. They never reach the database library's
-// own handlers, which would shut the connection down under the run (or under its
-// detach, once the run is over).
+// From the login to the end of the process, Ctrl+C and SIGTERM only ask the run to
+// stop between two lines. They never reach the handlers the database library sets
+// up when it connects, which would shut the connection down under the run (or under
+// its detach, once the run is over).
 void catchStopSignals() {
     stopRequested = false;
     struct sigaction sa {};
@@ -96,9 +96,9 @@ static const Command registration{
                 return 1;
             }
         }
-        catchStopSignals();
         db::Connection* db = c.loginWithPermission(QStringLiteral("SGBA"));
         if (!db) return 1;
+        catchStopSignals();
         const auto profile = loadProfile(*db, name);
         if (!profile) {
             c.err << importText::kProfileTitle << ": " << name << " isimli saat tipi yok." << Qt::endl;
