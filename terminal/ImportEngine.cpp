@@ -96,7 +96,10 @@ db::Transaction& Run::transaction() {
 }
 
 void Run::commit() {
-    if (tr_) tr_->commit();
+    if (tr_) {
+        kept_.flush(*tr_);
+        tr_->commit();
+    }
     tr_.reset();
     uncommitted_ = 0;
 }

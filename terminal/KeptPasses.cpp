@@ -31,6 +31,7 @@ void KeptPasses::cover(db::Transaction& tr, const QString& card, Person& p, cons
 }
 
 void KeptPasses::load(db::Transaction& tr, const QString& card, Person& p, const QDate& from, const QDate& to) {
+    flushIfPending(tr, card, from, to);  // a day read again must find what this run kept
     db::Cursor c = db_.statement(QStringLiteral("select TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA"
                                                 " from AKTARILANGECIS where PKNO = ? and TARIH >= ? and TARIH <= ?"))
                        .open(tr, {card, db::dayStart(from), db::dayEnd(to)});
@@ -59,11 +60,54 @@ void KeptPasses::keep(db::Transaction& tr, const QString& card, const QDate& d, 
     KeptPass k = pass;
     k.terminal = k.terminal.left(kFieldLimit);
     k.key = k.key.left(kFieldLimit);
-    db_.statement(QStringLiteral("insert into AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA)"
-                                 " values (?, ?, ?, ?, ?, ?, ?, ?)"))
-        .execute(tr, {card, d, k.minute, k.terminal, k.key, k.run, db::Value(k.roundedMinute), db::Value(k.newRow)});
     Person& p = persons_[card];
-    if (p.from.isValid() && d >= p.from && d <= p.to) p.days[d].push_back(std::move(k));
+    if (p.from.isValid() && d >= p.from && d <= p.to) p.days[d].push_back(k);
+    pending_.push_back({card, d, std::move(k)});
+    if (pending_.size() >= size_t(kBatch)) flush(tr);
+}
+
+db::Params KeptPasses::params(const Pending& p) {
+    return {p.card, p.date, p.pass.minute, p.pass.terminal, p.pass.key, p.pass.run,
+            db::Value(p.pass.roundedMinute), db::Value(p.pass.newRow)};
+}
+
+void KeptPasses::flushIfPending(db::Transaction& tr, const QString& card, const QDate& from, const QDate& to) {
+    for (const Pending& p : pending_)
+        if (p.card == card && p.date >= from && p.date <= to) {
+            flush(tr);
+            return;
+        }
+}
+
+void KeptPasses::flush(db::Transaction& tr) {
+    if (pending_.empty()) return;
+    static const QString columns = QStringLiteral(" into AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA)");
+    if (pending_.size() == size_t(kBatch)) {
+        // One request for the whole batch.
+        static const QString block = [] {
+            QString head = QStringLiteral("execute block (");
+            QString body = QStringLiteral(") as begin\n");
+            for (int i = 0; i < kBatch; ++i) {
+                if (i) head += QLatin1Char(',');
+                head += QStringLiteral("p%1 varchar(5) = ?, d%1 timestamp = ?, m%1 integer = ?, t%1 varchar(%2) = ?,"
+                                       " k%1 varchar(%2) = ?, a%1 timestamp = ?, y%1 integer = ?, s%1 integer = ?")
+                            .arg(i)
+                            .arg(kFieldLimit);
+                body += QStringLiteral("insert") + columns +
+                        QStringLiteral(" values (:p%1, :d%1, :m%1, :t%1, :k%1, :a%1, :y%1, :s%1);\n").arg(i);
+            }
+            return head + body + QStringLiteral("end");
+        }();
+        db::Params all;
+        all.reserve(size_t(kBatch) * 8);
+        for (const Pending& p : pending_)
+            for (db::Value& v : params(p)) all.push_back(std::move(v));
+        db_.statement(block).execute(tr, all);
+    } else {
+        db::Statement& one = db_.statement(QStringLiteral("insert") + columns + QStringLiteral(" values (?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const Pending& p : pending_) one.execute(tr, params(p));
+    }
+    pending_.clear();
 }
 
 }  // namespace terminal

@@ -7,7 +7,9 @@
 //
 // The rows of a person are read for a span of days when first asked about and kept
 // here with the rows this run adds; days far behind the one asked about are let go,
-// so memory stays bounded however long the file is.
+// so memory stays bounded however long the file is. The rows added are written
+// kBatch at a time in one request (one EXECUTE BLOCK), and always before the
+// transaction they belong to is committed (flush()).
 
 #include "data/Connection.h"
 
@@ -40,8 +42,11 @@ public:
     // The pass of card on d at minute, with that terminal and key, if it was accepted before.
     std::optional<KeptPass> find(db::Transaction& tr, const QString& card, const QDate& d, int minute,
                                  const QString& terminal, const QString& key);
+    static constexpr int kBatch = 64;
     // Keeps an accepted pass (written in tr, with the pass's own writes).
     void keep(db::Transaction& tr, const QString& card, const QDate& d, const KeptPass& pass);
+    // Writes the passes kept and not written yet; before tr is committed.
+    void flush(db::Transaction& tr);
 
 private:
     struct Person {
@@ -51,8 +56,17 @@ private:
     void cover(db::Transaction& tr, const QString& card, Person& p, const QDate& d);
     void load(db::Transaction& tr, const QString& card, Person& p, const QDate& from, const QDate& to);
 
+    struct Pending {
+        QString card;
+        QDate date;
+        KeptPass pass;
+    };
+    static db::Params params(const Pending& p);
+    void flushIfPending(db::Transaction& tr, const QString& card, const QDate& from, const QDate& to);
+
     db::Connection& db_;
     QHash<QString, Person> persons_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace terminal

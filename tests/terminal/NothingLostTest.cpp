@@ -79,6 +79,19 @@ TEST_F(NothingLostTest, TheSameFileTwiceStoresNothingNew) {
         }
 }
 
+// A file that goes back to a day the run has read past: its passes are still found.
+TEST_F(NothingLostTest, APassOfADayLeftBehindIsStillARepeat) {
+    addRule("17:00", "17:14", "17:00", "17:01", "C");
+    QStringList lines{line("00001", D1, "08:03"), line("00001", D1, "17:06", "2")};
+    for (int i = 0; i < 40; ++i)  // enough for batches of kept passes to be written
+        lines << line("00001", QDate(2024, 3, 20).addDays(i / 2).toString("dd.MM.yyyy"), i % 2 ? "17:00" : "08:00", i % 2 ? "2" : "1");
+    lines << line("00001", D1, "17:06", "2") << line("00001", D1, "08:03");
+    const ImportRun run = import(lines);
+    EXPECT_EQ(reasons(run), QStringList({"Kart Tekrarı|17:06", "Kart Tekrarı|08:03"}));
+    EXPECT_EQ(pairs("00001").first(), QStringLiteral("05.03 08:03-05.03 17:00"));
+    EXPECT_EQ(pairs("00001").size(), 21);
+}
+
 // A run that died after a commit leaves the first lines stored; the run after it
 // reads them as repeats and goes on as the dead run would have: the pass cards and
 // leave cards after a repeated pass still belong to its person.

@@ -13,6 +13,8 @@
 #include "support/ui/ScriptedDesktop.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -190,6 +192,78 @@ TEST_F(TaktarfTest, ClosingSavesTheTolerance) {
     w.toleranceEdit->setText(QStringLiteral("12"));
     w.closeButton->click();
     EXPECT_EQ(Settings(t.home()).tolerance(), QStringLiteral("12"));
+}
+
+TEST_F(TaktarfTest, AnEmptyToleranceBoxIsNeverWritten) {
+    Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), QStringLiteral("07"));
+    Taktarf w(session);
+    w.show();
+    w.toleranceEdit->clear();
+    w.closeButton->click();
+    EXPECT_EQ(Settings(t.home()).tolerance(), QStringLiteral("07"));
+    EXPECT_TRUE(desktop.shown.empty());
+}
+
+// The grid's own header carries the captions over their columns; the reason column
+// fits the longest reason on one line.
+TEST_F(TaktarfTest, TheRejectedGridHasItsOwnHeader) {
+    Taktarf w(session);
+    w.resize(900, 700);
+    w.show();
+    const QHeaderView* header = w.rejectedGrid->horizontalHeader();
+    EXPECT_FALSE(header->isHidden());
+    QStringList captions;
+    for (int i = 0; i < w.rejectedLines->columnCount(); ++i)
+        captions << w.rejectedLines->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(captions, QStringList({"Hatali Kayit", "Hatanin Sebebi", "Hatali Bilgi"}));
+    const QFontMetrics fm = w.rejectedGrid->fontMetrics();
+    for (const char* reason : {"M. Kartı Süre Aşımı", "Geçersiz Karakter", "Kart Tekrarı (M)"})
+        EXPECT_GT(header->sectionSize(1), fm.horizontalAdvance(QString::fromUtf8(reason))) << reason;
+    EXPECT_FALSE(w.rejectedGrid->wordWrap());
+    EXPECT_GE(w.rejectedGrid->height() - header->height(), 10 * w.rejectedGrid->verticalHeader()->defaultSectionSize())
+        << "about a dozen rows in sight";
+}
+
+// The lists fill while the run goes on, in batches, and the window answers events.
+TEST_F(TaktarfTest, TheListsFillDuringTheRun) {
+    QStringList lines;
+    for (int i = 0; i < 2500; ++i) {
+        const QString day = QDate(2020, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+        lines << line("00001", day, "08:00") << line("00001", day, "17:00");
+    }
+    lines << line("55555", D, "09:00");
+    writeFile(lines);
+    Taktarf w(session);
+    w.show();
+    int batches = 0;
+    QObject::connect(w.acceptedLines, &QAbstractItemModel::rowsInserted, [&] { ++batches; });
+    int shownDuringTheRun = -1;
+    QTimer::singleShot(0, &w, [&] { shownDuringTheRun = w.acceptedLines->rowCount(); });
+    w.importButton->click();
+    EXPECT_EQ(w.acceptedLines->rowCount(), 5000);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 1);
+    EXPECT_GT(shownDuringTheRun, 0) << "events were answered during the run, with lines shown";
+    EXPECT_LT(shownDuringTheRun, 5000);
+    EXPECT_GE(batches, 2);
+    EXPECT_LT(batches, 500) << "lines are appended in batches, not one by one";
+    EXPECT_EQ(w.acceptedLines->text(4999, 0), lines[4999]);
+}
+
+// No line of the file could be used: the window asks before the file is emptied.
+TEST_F(TaktarfTest, AFileOfRejectedLinesIsEmptiedOnlyWhenTheUserSaysSo) {
+    writeFile({line("55555", D, "09:00"), line("00001", D, "9:00")});
+    QFile f(file);
+    Taktarf w(session);
+    w.importButton->click();  // no answer: no
+    ASSERT_EQ(desktop.shown.size(), 2u);
+    EXPECT_TRUE(desktop.shown[0].question);
+    EXPECT_EQ(desktop.shown[0].text, importText::kNothingAccepted);
+    EXPECT_EQ(desktop.lastText(), importText::kNotEmptied);
+    EXPECT_GT(f.size(), 0);
+    desktop.answers.push_back(true);
+    w.importButton->click();
+    EXPECT_EQ(desktop.shown.size(), 3u);
+    EXPECT_EQ(f.size(), 0);
 }
 
 }  // namespace
