@@ -22,8 +22,10 @@ const Step kSteps[] = {
     {"table", "AKTARILANGECIS",
      "CREATE TABLE AKTARILANGECIS (PKNO VARCHAR(5) NOT NULL, TARIH DATE NOT NULL, DAKIKA INTEGER NOT NULL,"
      " MKOD VARCHAR(40) NOT NULL, TUS VARCHAR(40) NOT NULL, AKTARIM TIMESTAMP NOT NULL, YDAKIKA INTEGER, SIRA INTEGER)"},
+    // The date first: an import writes a few days at a time, so its new keys gather
+    // on a few index pages, and it reads the passes of a span of days for everyone.
     {"index", "AKTARILANGECIS_GECIS",
-     "CREATE UNIQUE INDEX AKTARILANGECIS_GECIS ON AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS)"},
+     "CREATE UNIQUE INDEX AKTARILANGECIS_GECIS ON AKTARILANGECIS (TARIH, PKNO, DAKIKA, MKOD, TUS)"},
 };
 
 bool exists(Connection& db, const Step& s) {

@@ -8,50 +8,58 @@ namespace {
 
 // Days read at once after the day asked for: a transfer file runs forward in time.
 constexpr int kDaysAhead = 10;
-// Days kept behind the latest one asked about.
-constexpr int kDaysBehind = 3;
+// Days kept behind the latest one asked about: a month, so that a file ordered by
+// card rather than by time reads each day once.
+constexpr int kDaysBehind = 35;
 
 }  // namespace
 
-void KeptPasses::cover(db::Transaction& tr, const QString& card, Person& p, const QDate& d) {
+void KeptPasses::cover(db::Transaction& tr, const QDate& d) {
     const QDate day = db::clampDay(d);
-    if (!p.from.isValid()) {
-        load(tr, card, p, day, db::clampDay(day.addDays(kDaysAhead)));
-    } else if (day < p.from) {
-        load(tr, card, p, day, p.from.addDays(-1));
-    } else if (day > p.to) {
-        load(tr, card, p, p.to.addDays(1), db::clampDay(std::max(day, p.to.addDays(kDaysAhead))));
-    }
-    // Let go of the days far behind: a later pass of one of them reads them again.
-    const QDate keepFrom = db::clampDay(day.addDays(-kDaysBehind));
-    if (p.from < keepFrom) {
-        while (!p.days.isEmpty() && p.days.firstKey() < keepFrom) p.days.erase(p.days.begin());
-        p.from = keepFrom;
+    if (!from_.isValid()) {
+        load(tr, day, db::clampDay(day.addDays(kDaysAhead)));
+    } else if (day < from_) {
+        load(tr, day, from_.addDays(-1));
+    } else if (day > to_) {
+        load(tr, to_.addDays(1), db::clampDay(std::max(day, to_.addDays(kDaysAhead))));
+        // Let go of the days far behind: a later pass of one of them reads them again.
+        const QDate keepFrom = db::clampDay(day.addDays(-kDaysBehind));
+        if (from_ < keepFrom) {
+            while (!days_.isEmpty() && days_.firstKey() < keepFrom) days_.erase(days_.begin());
+            from_ = keepFrom;
+        }
     }
 }
 
-void KeptPasses::load(db::Transaction& tr, const QString& card, Person& p, const QDate& from, const QDate& to) {
-    flushIfPending(tr, card, from, to);  // a day read again must find what this run kept
-    db::Cursor c = db_.statement(QStringLiteral("select TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA"
-                                                " from AKTARILANGECIS where PKNO = ? and TARIH >= ? and TARIH <= ?"))
-                       .open(tr, {card, db::dayStart(from), db::dayEnd(to)});
+void KeptPasses::load(db::Transaction& tr, const QDate& from, const QDate& to) {
+    // A day read again must find what this run kept of it.
+    for (const Pending& p : pending_)
+        if (p.date >= from && p.date <= to) {
+            flush(tr);
+            break;
+        }
+    db::Cursor c = db_.statement(QStringLiteral("select PKNO, TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA"
+                                                " from AKTARILANGECIS where TARIH >= ? and TARIH <= ?"))
+                       .open(tr, {db::dayStart(from), db::dayEnd(to)});
     while (c.next()) {
         const db::Row& r = c.row();
-        p.days[r.date("TARIH")].push_back({r.integer("DAKIKA"), r.text("MKOD"), r.text("TUS"), r["AKTARIM"].toDateTime(),
-                                           r["YDAKIKA"].optInt(), r["SIRA"].optInt()});
+        days_[r.date("TARIH")][r.text("PKNO")].push_back({r.integer("DAKIKA"), r.text("MKOD"), r.text("TUS"),
+                                                         r["AKTARIM"].toDateTime(), r["YDAKIKA"].optInt(),
+                                                         r["SIRA"].optInt()});
     }
-    p.from = p.from.isValid() ? std::min(p.from, from) : from;
-    p.to = p.to.isValid() ? std::max(p.to, to) : to;
+    from_ = from_.isValid() ? std::min(from_, from) : from;
+    to_ = to_.isValid() ? std::max(to_, to) : to;
 }
 
 std::optional<KeptPass> KeptPasses::find(db::Transaction& tr, const QString& card, const QDate& d, int minute,
                                          const QString& terminal, const QString& key) {
-    Person& p = persons_[card];
-    cover(tr, card, p, d);
+    cover(tr, d);
     const QString term = terminal.left(kFieldLimit), k = key.left(kFieldLimit);
-    auto day = p.days.constFind(d);
-    if (day == p.days.constEnd()) return std::nullopt;
-    for (const KeptPass& kept : *day)
+    auto day = days_.constFind(d);
+    if (day == days_.constEnd()) return std::nullopt;
+    auto passes = day->constFind(card);
+    if (passes == day->constEnd()) return std::nullopt;
+    for (const KeptPass& kept : *passes)
         if (kept.minute == minute && kept.terminal == term && kept.key == k) return kept;
     return std::nullopt;
 }
@@ -60,8 +68,7 @@ void KeptPasses::keep(db::Transaction& tr, const QString& card, const QDate& d, 
     KeptPass k = pass;
     k.terminal = k.terminal.left(kFieldLimit);
     k.key = k.key.left(kFieldLimit);
-    Person& p = persons_[card];
-    if (p.from.isValid() && d >= p.from && d <= p.to) p.days[d].push_back(k);
+    if (from_.isValid() && d >= from_ && d <= to_) days_[d][card].push_back(k);
     pending_.push_back({card, d, std::move(k)});
     if (pending_.size() >= size_t(kBatch)) flush(tr);
 }
@@ -69,14 +76,6 @@ void KeptPasses::keep(db::Transaction& tr, const QString& card, const QDate& d, 
 db::Params KeptPasses::params(const Pending& p) {
     return {p.card, p.date, p.pass.minute, p.pass.terminal, p.pass.key, p.pass.run,
             db::Value(p.pass.roundedMinute), db::Value(p.pass.newRow)};
-}
-
-void KeptPasses::flushIfPending(db::Transaction& tr, const QString& card, const QDate& from, const QDate& to) {
-    for (const Pending& p : pending_)
-        if (p.card == card && p.date >= from && p.date <= to) {
-            flush(tr);
-            return;
-        }
 }
 
 void KeptPasses::flush(db::Transaction& tr) {

@@ -5,11 +5,12 @@
 // whatever the rounding rules or the pairs made of it since, so importing a file
 // twice, or again after a run that died, stores nothing twice.
 //
-// The rows of a person are read for a span of days when first asked about and kept
-// here with the rows this run adds; days far behind the one asked about are let go,
-// so memory stays bounded however long the file is. The rows added are written
-// kBatch at a time in one request (one EXECUTE BLOCK), and always before the
-// transaction they belong to is committed (flush()).
+// The passes of a span of days are read for everyone at once when a day is first
+// asked about (a transfer file runs forward in time), and kept here with the passes
+// this run adds; days far behind the latest one asked about are let go, so memory
+// stays bounded however long the file is. The passes added are written kBatch at a
+// time in one request (one EXECUTE BLOCK), and always before the transaction they
+// belong to is committed (flush()) and before their day is read again.
 
 #include "data/Connection.h"
 
@@ -36,36 +37,32 @@ struct KeptPass {
 class KeptPasses {
 public:
     static constexpr int kFieldLimit = 40;
+    static constexpr int kBatch = 64;
 
     explicit KeptPasses(db::Connection& db) : db_(db) {}
 
     // The pass of card on d at minute, with that terminal and key, if it was accepted before.
     std::optional<KeptPass> find(db::Transaction& tr, const QString& card, const QDate& d, int minute,
                                  const QString& terminal, const QString& key);
-    static constexpr int kBatch = 64;
     // Keeps an accepted pass (written in tr, with the pass's own writes).
     void keep(db::Transaction& tr, const QString& card, const QDate& d, const KeptPass& pass);
     // Writes the passes kept and not written yet; before tr is committed.
     void flush(db::Transaction& tr);
 
 private:
-    struct Person {
-        QDate from, to;  // the days read (empty when from is invalid)
-        QMap<QDate, std::vector<KeptPass>> days;
-    };
-    void cover(db::Transaction& tr, const QString& card, Person& p, const QDate& d);
-    void load(db::Transaction& tr, const QString& card, Person& p, const QDate& from, const QDate& to);
-
     struct Pending {
         QString card;
         QDate date;
         KeptPass pass;
     };
+    using Day = QHash<QString, std::vector<KeptPass>>;  // by card
+    void cover(db::Transaction& tr, const QDate& d);
+    void load(db::Transaction& tr, const QDate& from, const QDate& to);
     static db::Params params(const Pending& p);
-    void flushIfPending(db::Transaction& tr, const QString& card, const QDate& from, const QDate& to);
 
     db::Connection& db_;
-    QHash<QString, Person> persons_;
+    QDate from_, to_;  // the days read (none while from_ is invalid)
+    QMap<QDate, Day> days_;
     std::vector<Pending> pending_;
 };
 

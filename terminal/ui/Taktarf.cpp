@@ -31,9 +31,6 @@ using namespace terminal;
 
 namespace {
 
-// The lists, the counters and the progress bar are shown this often during a run (ms).
-constexpr int kShowEvery = 100;
-
 // Every reason a line can be rejected with: the reason column fits the longest.
 const QStringList kReasons{QStringLiteral("Geçersiz Saat"), QStringLiteral("Geçersiz Tarih"),
                            QStringLiteral("Tanımsız Kart"), QStringLiteral("Geçersiz Terminal"),
@@ -308,7 +305,7 @@ void Taktarf::showProgress() {
 
 bool Taktarf::stopRequested() {
     // Asked between two lines: the window shows the run at a bounded rate.
-    if (sinceShown_.elapsed() >= kShowEvery) {
+    if (sinceShown_.elapsed() >= showEvery_) {
         showProgress();
         QApplication::processEvents();
         sinceShown_.restart();

@@ -42,6 +42,8 @@ public:
 
     // Shows the terminal profiles window modally ("Saat Aktarim Ayarlari", ADMIN only).
     void setProfilesWindow(std::function<void()> show) { showProfiles_ = std::move(show); }
+    // How often the lists, the counters and the progress bar are shown during a run.
+    void setShowInterval(int ms) { showEvery_ = ms; }
     // Opens the help topic ("SGBA").
     void setHelp(std::function<void(const QString& topic)> show) { showHelp_ = std::move(show); }
 
@@ -98,6 +100,7 @@ private:
     terminal::ImportCounts counts_;
     int linesDone_ = 0;
     QElapsedTimer sinceShown_;
+    int showEvery_ = 100;  // ms
     std::function<void()> showProfiles_;
     std::function<void(const QString&)> showHelp_;
 };

@@ -234,18 +234,24 @@ TEST_F(TaktarfTest, TheListsFillDuringTheRun) {
     lines << line("55555", D, "09:00");
     writeFile(lines);
     Taktarf w(session);
+    w.setShowInterval(2);  // a run of this size takes a few tenths of a second
     w.show();
     int batches = 0;
-    QObject::connect(w.acceptedLines, &QAbstractItemModel::rowsInserted, [&] { ++batches; });
-    int shownDuringTheRun = -1;
-    QTimer::singleShot(0, &w, [&] { shownDuringTheRun = w.acceptedLines->rowCount(); });
+    int shownDuringTheRun = -1;  // lines in the list when the first batch came
+    QObject::connect(w.acceptedLines, &QAbstractItemModel::rowsInserted, [&] {
+        ++batches;
+        if (shownDuringTheRun < 0 && !w.importButton->isEnabled()) shownDuringTheRun = w.acceptedLines->rowCount();
+    });
+    bool answeredDuringTheRun = false;
+    QTimer::singleShot(0, &w, [&] { answeredDuringTheRun = !w.importButton->isEnabled(); });
     w.importButton->click();
+    EXPECT_TRUE(answeredDuringTheRun) << "events are answered during the run";
     EXPECT_EQ(w.acceptedLines->rowCount(), 5000);
     EXPECT_EQ(w.rejectedLines->rowCount(), 1);
-    EXPECT_GT(shownDuringTheRun, 0) << "events were answered during the run, with lines shown";
+    EXPECT_GT(shownDuringTheRun, 0) << "lines are shown during the run";
     EXPECT_LT(shownDuringTheRun, 5000);
     EXPECT_GE(batches, 2);
-    EXPECT_LT(batches, 500) << "lines are appended in batches, not one by one";
+    EXPECT_LT(batches, 1000) << "lines are appended in batches, not one by one";
     EXPECT_EQ(w.acceptedLines->text(4999, 0), lines[4999]);
 }
 
