@@ -160,11 +160,17 @@ TEST_F(ImportRunsTest, ASignalStopsTheRunBetweenTwoLines) {
         const int keptBefore = keptPasses();
         QProcess p;
         start(p, t);
-        QThread::msleep(ulong(ms * 6 / 10));
+        // Once the run has begun (it says how many lines it reads), a while into it.
+        QByteArray said;
+        while (!said.contains("Aktarılıyor") && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            said += p.readAll();
+        }
+        QThread::msleep(ulong(ms / 4));
         ASSERT_EQ(p.state(), QProcess::Running) << "the run ended before the signal";
         ::kill(pid_t(p.processId()), sig);
         ASSERT_TRUE(p.waitForFinished(60000));
-        const QString printed = QString::fromUtf8(p.readAll());
+        const QString printed = QString::fromUtf8(said + p.readAll());
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 1) << printed.toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("Aktarma durduruldu"))) << printed.toStdString();

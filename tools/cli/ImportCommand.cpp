@@ -11,6 +11,9 @@
 #include <atomic>
 #include <csignal>
 #include <optional>
+#include <thread>
+
+#include <pthread.h>
 
 using namespace terminal;
 
@@ -18,24 +21,29 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void requestImportStop(int) { stopRequested = true; }
-
-// From the login to the end of the process, Ctrl+C and SIGTERM only ask the run to
-// stop between two lines. They never reach the handlers the database library sets
-// up when it connects, which would shut the connection down under the run (or under
-// its detach, once the run is over).
+// From the start of the command to the end of the process, Ctrl+C and SIGTERM only
+// ask the run to stop between two lines. They are blocked in every thread (the
+// database library's threads, started at the login, inherit that) and taken by a
+// thread of their own, so they never interrupt a call of the database library nor
+// reach the handlers it sets up, which would shut the connection down under the run
+// or under its detach.
 void catchStopSignals() {
     stopRequested = false;
-    struct sigaction sa {};
-    sa.sa_handler = requestImportStop;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        int sig = 0;
+        while (sigwait(&set, &sig) == 0) stopRequested = true;
+    }).detach();
 }
 
 class TerminalProgress : public run::Progress {
 public:
     explicit TerminalProgress(QTextStream& err) : err_(err) {}
+    void total(int count) override { err_ << "Aktarılıyor: " << count << " satır" << Qt::endl; }
     void note(const QString& line) override { err_ << line << Qt::endl; }
     bool stopRequested() override { return ::stopRequested.load(std::memory_order_relaxed); }
 
@@ -96,9 +104,9 @@ static const Command registration{
                 return 1;
             }
         }
+        catchStopSignals();
         db::Connection* db = c.loginWithPermission(QStringLiteral("SGBA"));
         if (!db) return 1;
-        catchStopSignals();
         const auto profile = loadProfile(*db, name);
         if (!profile) {
             c.err << importText::kProfileTitle << ": " << name << " isimli saat tipi yok." << Qt::endl;
