@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -20,13 +21,15 @@ using namespace terminal;
 namespace {
 
 std::atomic<bool> stopRequested{false};
+std::atomic<bool> runStarted{false};
 
 // From the start of the command to the end of the process, Ctrl+C and SIGTERM only
 // ask the run to stop between two lines. They are blocked in every thread (the
 // database library's threads, started at the login, inherit that) and taken by a
 // thread of their own, so they never interrupt a call of the database library nor
 // reach the handlers it sets up, which would shut the connection down under the run
-// or under its detach.
+// or under its detach. Before the run has begun (at the password prompt, say) they end
+// the command at once, as they would anywhere else.
 void catchStopSignals() {
     stopRequested = false;
     sigset_t set;
@@ -36,7 +39,10 @@ void catchStopSignals() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::thread([set] {
         int sig = 0;
-        while (sigwait(&set, &sig) == 0) stopRequested = true;
+        while (sigwait(&set, &sig) == 0) {
+            if (!runStarted) std::_Exit(128 + sig);
+            stopRequested = true;
+        }
     }).detach();
 }
 
@@ -127,6 +133,7 @@ static const Command registration{
         if (force) options.confirmEmptying = [] { return true; };
         TerminalProgress progress(c.err);
         PrintRejected printer(c.out);
+        runStarted = true;
         const ImportRun run = runTransferImport(c.home(), *db, c.user(), *profile, file, options, &printer, progress);
         for (int i = 0; i < kCounterCount; ++i)
             c.out << counterCaptions()[size_t(i)] << ": " << run.counts.values[size_t(i)] << "\n";
