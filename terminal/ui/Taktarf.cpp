@@ -224,7 +224,10 @@ void Taktarf::startImport() {
     };
     ImportRun run;
     try {
-        run = runTransferImport(session_.home(), session_.db(), session_.user(), *profile_, file, options, this, *this);
+        // The run reads its own copy: the window answers events meanwhile, and a
+        // profile chosen in the lookup then is for the next run.
+        const TransferProfile profile = *profile_;
+        run = runTransferImport(session_.home(), session_.db(), session_.user(), profile, file, options, this, *this);
     } catch (const db::DbError& e) {
         run.status = ImportRun::DatabaseError;
         run.outcome = run::Outcome::failed(importText::kDatabaseTitle, e.message());
