@@ -38,6 +38,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 using namespace terminal;
@@ -197,6 +198,7 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
     db->execute(QStringLiteral("update SAAT set TRANSFILE = ?, AKTIF = '*' where TIP = 'BENCH'"), {transfer});
     Settings(home).setText(QStringLiteral("Options"), QStringLiteral("Key"), keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
     const TransferProfile profile = *loadProfile(*db, QStringLiteral("BENCH"));
+    malloc_trim(0);  // what building the file took goes back to the system before the run is measured
     const long before = statusKb("VmRSS:");
     resetPeak();
     QElapsedTimer timer;

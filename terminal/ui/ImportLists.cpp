@@ -2,25 +2,44 @@
 
 namespace terminal {
 
+namespace {
+
+constexpr qsizetype kWriteOut = 1 << 16;  // bytes kept in memory before they are written out
+
+}  // namespace
+
 void PackedTexts::clear() {
-    block_.clear();
-    block_.squeeze();
+    if (file_.isOpen()) file_.resize(0);
+    written_ = 0;
+    tail_.clear();
     starts_.clear();
     starts_.shrink_to_fit();
     longest_ = 0;
 }
 
+bool PackedTexts::writeOut() {
+    if (!file_.isOpen() && !file_.open()) return false;
+    if (!file_.seek(written_) || file_.write(tail_) != tail_.size()) return false;
+    written_ += tail_.size();
+    tail_.clear();
+    return true;
+}
+
 void PackedTexts::append(const QString& text) {
-    starts_.push_back(block_.size());
-    block_ += text.toUtf8();
+    starts_.push_back(written_ + tail_.size());
+    tail_ += text.toUtf8();
     longest_ = std::max(longest_, int(text.size()));
+    // Without a file the texts stay in memory.
+    if (tail_.size() >= kWriteOut) writeOut();
 }
 
 QString PackedTexts::at(qsizetype i) const {
     if (i < 0 || i >= size()) return {};
     const qint64 from = starts_[size_t(i)];
-    const qint64 to = i + 1 < size() ? starts_[size_t(i + 1)] : block_.size();
-    return QString::fromUtf8(block_.constData() + from, to - from);
+    const qint64 to = i + 1 < size() ? starts_[size_t(i + 1)] : written_ + tail_.size();
+    if (from >= written_) return QString::fromUtf8(tail_.constData() + (from - written_), to - from);
+    if (!file_.seek(from)) return {};
+    return QString::fromUtf8(file_.read(to - from));
 }
 
 PackedTableModel::PackedTableModel(QStringList headers, QObject* parent)

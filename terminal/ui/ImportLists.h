@@ -1,18 +1,21 @@
 #pragma once
 // The lists of the import window: the accepted lines and the rejected lines with
-// their reasons. A run of a million lines fills them, so the lines are held packed
-// (one text block and the start of each line) and appended in batches.
+// their reasons. A run of a million lines fills them, so the texts go to a file of
+// their own as they come (memory keeps the start of each text only, and the last
+// texts until they are written out) and the rows are appended in batches.
 
 #include "terminal/ImportCounts.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QTemporaryFile>
 
 #include <vector>
 
 namespace terminal {
 
-// Texts packed in one block.
+// Texts one after the other in a temporary file (UTF-8); the latest in memory
+// until a block of them is written.
 class PackedTexts {
 public:
     void clear();
@@ -22,7 +25,11 @@ public:
     int longest() const { return longest_; }  // characters of the longest text
 
 private:
-    QByteArray block_;  // UTF-8
+    bool writeOut();
+
+    mutable QTemporaryFile file_;
+    qint64 written_ = 0;  // bytes in the file
+    QByteArray tail_;     // bytes after them, not written yet
     std::vector<qint64> starts_;
     int longest_ = 0;
 };
