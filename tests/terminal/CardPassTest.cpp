@@ -146,7 +146,9 @@ TEST_F(SpecialCardTest, HourlyCardsOpenAndCloseLeaves) {
         db().execute(QStringLiteral("delete from GIRCIK"));
         db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         addLeaveCard(Leave, "S", c.maxMinutes);
-        if (!c.before.isEmpty()) ASSERT_TRUE(import(c.before, true).rejected.empty());
+        if (!c.before.isEmpty()) {
+            ASSERT_TRUE(import(c.before, true).rejected.empty());
+        }
         const ImportRun run = import(c.lines, c.keyDirection);
         EXPECT_EQ(leaves(c.person), c.leaves);
         EXPECT_EQ(reasons(run), c.rejected);

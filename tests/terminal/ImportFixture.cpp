@@ -109,8 +109,12 @@ void ImportFixture::expectPairInvariants() {
         EXPECT_TRUE(entry || exit) << "a row without entry and exit";
         EXPECT_EQ(entry, !r.isNull("GDAKIKA") && !r.isNull("GSAAT")) << "entry part half set";
         EXPECT_EQ(exit, !r.isNull("CDAKIKA") && !r.isNull("CSAAT")) << "exit part half set";
-        if (entry) EXPECT_EQ(r.text("GSAAT"), TimeValues::MinutesToTimeText(r.integer("GDAKIKA")));
-        if (exit) EXPECT_EQ(r.text("CSAAT"), TimeValues::MinutesToTimeText(r.integer("CDAKIKA")));
+        if (entry) {
+            EXPECT_EQ(r.text("GSAAT"), TimeValues::MinutesToTimeText(r.integer("GDAKIKA")));
+        }
+        if (exit) {
+            EXPECT_EQ(r.text("CSAAT"), TimeValues::MinutesToTimeText(r.integer("CDAKIKA")));
+        }
         if (entry && exit) {
             const qint64 days = r.date("GTARIH").daysTo(r.date("CTARIH"));
             EXPECT_TRUE(days == 0 || days == 1) << "exit " << days << " days after the entry";

@@ -180,7 +180,9 @@ TEST_F(ImportRunsTest, ASignalStopsTheRunBetweenTwoLines) {
         // The counter printed is what was stored.
         const QString accepted = QStringLiteral("Aktarilan Kayit Sayisi: %1\n").arg(keptPasses() - keptBefore);
         EXPECT_TRUE(printed.contains(accepted)) << printed.toStdString();
-        if (sig == SIGTERM) EXPECT_TRUE(printed.contains(QStringLiteral("Tekrar Eden Kart: 0\n")));
+        if (sig == SIGTERM) {
+            EXPECT_TRUE(printed.contains(QStringLiteral("Tekrar Eden Kart: 0\n")));
+        }
     }
     EXPECT_EQ(run(), 0) << out.toStdString();
     EXPECT_EQ(pairs(t), expected);

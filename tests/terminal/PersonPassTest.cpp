@@ -86,7 +86,9 @@ TEST_F(PersonPassTest, PassesMakePairs) {
         addGroup(2, c.bands);
         addPerson(p, 2);
         for (const auto& r : c.rules) addRule(r[0], r[1], r[2], r[3], r[4]);
-        if (!c.before.isEmpty()) ASSERT_EQ(import(c.before, true).counts[Counter::Accepted], c.before.size());
+        if (!c.before.isEmpty()) {
+            ASSERT_EQ(import(c.before, true).counts[Counter::Accepted], c.before.size());
+        }
         const ImportRun run = import(c.lines, c.keyDirection, c.tolerance);
         EXPECT_EQ(run.status, ImportRun::Completed);
         EXPECT_EQ(pairs(p), c.pairs);
