@@ -25,6 +25,15 @@ const Step kSteps[] = {
      "DELETE FROM UCRETLER U WHERE EXISTS (SELECT 1 FROM UCRETLER V WHERE V.PKNO = U.PKNO AND V.BASTAR = U.BASTAR"
      " AND V.BITTAR = U.BITTAR AND V.RDB$DB_KEY > U.RDB$DB_KEY)"},
     {"index", "UCRETLER_DONEM", "CREATE UNIQUE INDEX UCRETLER_DONEM ON UCRETLER (PKNO, BASTAR, BITTAR)"},
+    // Every terminal pass an import accepted, as it was read: a pass found here is a
+    // repeat before any rounding (see terminal/KeptPasses.h).
+    {"table", "AKTARILANGECIS",
+     "CREATE TABLE AKTARILANGECIS (PKNO VARCHAR(5) NOT NULL, TARIH DATE NOT NULL, DAKIKA INTEGER NOT NULL,"
+     " MKOD VARCHAR(40) NOT NULL, TUS VARCHAR(40) NOT NULL, AKTARIM TIMESTAMP NOT NULL, YDAKIKA INTEGER, SIRA INTEGER)"},
+    // The date first: an import writes a few days at a time, so its new keys gather
+    // on a few index pages, and it reads the passes of a span of days for everyone.
+    {"index", "AKTARILANGECIS_GECIS",
+     "CREATE UNIQUE INDEX AKTARILANGECIS_GECIS ON AKTARILANGECIS (TARIH, PKNO, DAKIKA, MKOD, TUS)"},
 };
 
 bool exists(Connection& db, const Step& s) {

@@ -3,10 +3,12 @@
 #include "PassRounding.h"
 #include "PersonPass.h"
 #include "CardPasses.h"
+#include "KeptPasses.h"
 #include "TransferFile.h"
 #include "TransferLine.h"
 #include "WorkGroup.h"
 
+#include "app/core/Cp1254.h"
 #include "app/core/TimeValues.h"
 #include "data/DbError.h"
 
@@ -21,6 +23,15 @@ namespace {
 // Passes stored between two commits.
 constexpr int kBatch = 10000;
 
+// When the run started; two runs of one process never share one.
+QDateTime newRunStamp() {
+    static QDateTime last;
+    QDateTime now = QDateTime::currentDateTime();
+    if (last.isValid() && now <= last) now = last.addMSecs(1);
+    last = now;
+    return now;
+}
+
 struct Person {
     QString card;  // KIMLIK PKNO as stored
     std::optional<int> group;
@@ -29,13 +40,16 @@ struct Person {
 class Run {
 public:
     Run(db::Connection& db, const TransferProfile& profile, const ImportSettings& settings, ImportListener* listener)
-        : db_(db), profile_(profile), settings_(settings), listener_(listener), pairs_(db) {}
+        : db_(db), profile_(profile), settings_(settings), listener_(listener), pairs_(db), kept_(db),
+          runStamp_(newRunStamp()) {}
 
     ImportRun run(const QString& file);
 
 private:
     void loadTables();
     std::optional<Rejection> process(const QString& line);
+    std::optional<Rejection> repeatOfKept(const KeptPass& kept, const Person* person, const SpecialCard* card,
+                                          const TransferLine& f);
     std::optional<Rejection> storePerson(const Person& person, const TransferLine& f, const QDate& d, int t);
     std::optional<Rejection> storeSpecial(const SpecialCard& card, const TransferLine& f, const QDate& d, int t);
     int tolerance() const { return settings_.tolerance ? settings_.tolerance() : 0; }
@@ -47,6 +61,8 @@ private:
     const ImportSettings& settings_;
     ImportListener* listener_;
     PassPairs pairs_;
+    KeptPasses kept_;
+    const QDateTime runStamp_;
 
     QHash<QString, Person> persons_;  // by cardKey(PKNO)
     QHash<QString, SpecialCard> cards_;
@@ -80,34 +96,51 @@ db::Transaction& Run::transaction() {
 }
 
 void Run::commit() {
-    if (tr_) tr_->commit();
+    if (tr_) {
+        kept_.flush(*tr_);
+        tr_->commit();
+    }
     tr_.reset();
     uncommitted_ = 0;
 }
 
 ImportRun Run::run(const QString& file) {
-    TransferFileReader reader(file);
+    TransferFileReader reader(file, settings_.byteLimit);
     if (!reader.open()) {
         result_.status = ImportRun::FileNotOpened;
         return std::move(result_);
     }
-    if (listener_) listener_->started(TimeValues::CountFileLines(file));
+    const int lineCount = TimeValues::CountFileLines(file);
+    if (listener_) listener_->started(lineCount);
+    run::Progress* progress = settings_.progress;
+    if (progress) progress->total(lineCount);
     int done = 0;
     try {
         loadTables();
-        while (auto line = reader.next()) {
+        for (;;) {
+            // Between two lines: the lines before are wholly stored, this one not at all.
+            if (progress && progress->stopRequested()) {
+                result_.status = ImportRun::Stopped;
+                break;
+            }
+            const auto line = reader.next();
+            if (!line) break;
             if (!line->trimmed().isEmpty()) {
                 if (auto why = process(*line)) {
                     result_.counts[why->counter]++;
-                    result_.rejected.push_back({*line, *why});
-                    if (listener_) listener_->rejected(result_.rejected.back(), result_.counts);
+                    const RejectedLine rejected{*line, *why};
+                    if (settings_.keepLines) result_.rejected.push_back(rejected);
+                    if (listener_) listener_->rejected(rejected, result_.counts);
                 } else {
                     result_.counts[Counter::Accepted]++;
-                    result_.accepted << *line;
+                    if (settings_.keepLines) result_.accepted << *line;
                     if (listener_) listener_->accepted(*line, result_.counts);
                 }
             }
-            if (listener_) listener_->lineDone(++done);
+            result_.bytesRead = reader.consumed();
+            ++done;
+            if (listener_) listener_->lineDone(done);
+            if (progress) progress->done(done);
             if (uncommitted_ >= kBatch) commit();
         }
         commit();
@@ -124,7 +157,23 @@ ImportRun Run::run(const QString& file) {
     return std::move(result_);
 }
 
+// The first character of the text that Windows-1254 lacks, as "U+XXXX".
+QString foreignCharacter(const QString& line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (cp1254::canEncode(QString(line[i]))) continue;
+        char32_t code = line[i].unicode();
+        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(line[i], line[i + 1]);
+        return QStringLiteral("U+") + QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    return {};
+}
+
 std::optional<Rejection> Run::process(const QString& line) {
+    // The database holds Windows-1254 text: a line with a character outside it is
+    // no terminal's line.
+    if (!cp1254::canEncode(line))
+        return Rejection{QStringLiteral("Geçersiz Karakter"), foreignCharacter(line), Counter::UndefinedCard};
     const TransferLine f = cutLine(line, profile_);
     const std::optional<int> t = passMinute(f.timeText);
     if (!t) return Rejection{QStringLiteral("Geçersiz Saat"), f.timeText, Counter::InvalidDateTime};
@@ -145,7 +194,28 @@ std::optional<Rejection> Run::process(const QString& line) {
     if (loadedGroup_ && !loadedGroup_->terminalCode.isEmpty() && loadedGroup_->terminalCode != f.terminal.trimmed())
         return Rejection{QStringLiteral("Geçersiz Terminal"), f.terminal, Counter::InvalidTerminal};
 
+    const QString& stored = person ? person->card : card->card;
+    if (auto kept = kept_.find(transaction(), stored, *d, *t, f.terminal, f.key))
+        return repeatOfKept(*kept, person, card, f);
+
     return person ? storePerson(*person, f, *d, *t) : storeSpecial(*card, f, *d, *t);
+}
+
+std::optional<Rejection> Run::repeatOfKept(const KeptPass& kept, const Person* person, const SpecialCard* card,
+                                           const TransferLine& f) {
+    if (kept.run != runStamp_) {
+        // Kept by an earlier run: carry on as that run did after the pass.
+        if (person) {
+            lastPerson_ = person->card;
+            lastPersonMinute_ = kept.roundedMinute.value_or(0);
+            lastNewRow_ = kept.newRow;
+        } else if (card && !card->isLeaveCard()) {
+            lastNewRow_.reset();  // the pass card tagged the pair
+        }
+    } else if (person) {
+        lastPerson_.reset();  // a repeat within the run, as any repeat
+    }
+    return Rejection{QStringLiteral("Kart Tekrarı"), f.timeText, Counter::Repeat};
 }
 
 std::optional<Rejection> Run::storePerson(const Person& person, const TransferLine& f, const QDate& d, int t) {
@@ -156,6 +226,7 @@ std::optional<Rejection> Run::storePerson(const Person& person, const TransferLi
         lastPerson_.reset();
         return Rejection{QStringLiteral("Kart Tekrarı"), f.timeText, Counter::Repeat};
     }
+    kept_.keep(transaction(), person.card, d, {t, f.terminal, f.key, runStamp_, stored.roundedMinute, stored.newRow});
     ++uncommitted_;
     lastPerson_ = person.card;
     lastPersonMinute_ = stored.roundedMinute;
@@ -168,7 +239,10 @@ std::optional<Rejection> Run::storeSpecial(const SpecialCard& card, const Transf
     const SpecialContext ctx{*lastPerson_, lastPersonMinute_, &lastNewRow_, settings_.keyDirection,
                              loadedGroup_ ? &*loadedGroup_ : nullptr, tolerance()};
     auto why = processSpecialCard(db_, transaction(), card, {d, t, f.timeText, profile_.isEntryKey(f.key)}, ctx);
-    if (!why) ++uncommitted_;
+    if (!why) {
+        kept_.keep(transaction(), card.card, d, {t, f.terminal, f.key, runStamp_, {}, {}});
+        ++uncommitted_;
+    }
     return why;
 }
 

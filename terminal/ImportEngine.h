@@ -12,13 +12,21 @@
 // The database work of a run is committed in batches. A database error ends the
 // run at its line: the work of the lines before it (and of that line's statements
 // that did succeed) is committed, so a second run over the same file finds those
-// passes stored and rejects them as repeats.
+// passes stored and rejects them as repeats. A stop request is answered between two
+// lines: the work of the lines before it is committed.
+//
+// Every accepted pass is kept as it was read (KeptPasses): a pass kept before is a
+// repeat ("Kart Tekrarı") before any rounding. When it was kept by an earlier run,
+// the run state becomes what that pass left it, so a run over a file that an earlier
+// run had imported in part stores exactly what one whole run would have stored.
 
 #include "ImportCounts.h"
 #include "TransferProfile.h"
 
+#include "app/core/Run.h"
 #include "data/Connection.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +38,9 @@ namespace terminal {
 struct ImportSettings {
     bool keyDirection = false;       // [Options] Key
     std::function<int()> tolerance;  // read at each repeat check
+    qint64 byteLimit = -1;           // read no more of the file than this; -1: all of it
+    bool keepLines = false;          // keep the accepted and rejected lines in the result
+    run::Progress* progress = nullptr;  // told the line count and lines done; asked for a stop
 };
 
 // Told about the run as it goes (the window fills its lists and counters).
@@ -43,12 +54,16 @@ public:
 };
 
 struct ImportRun {
-    enum Status { Completed, FileNotOpened, DatabaseError };
+    enum Status { Completed, FileNotOpened, DatabaseError, Stopped };
     Status status = Completed;
     QString error;  // the database's message
     ImportCounts counts;
+    qint64 bytesRead = 0;  // the bytes of the lines read, line breaks included
+    // Only with ImportSettings::keepLines (a listener gets them as they come).
     std::vector<RejectedLine> rejected;
     QStringList accepted;
+    // Set by runTransferImport: how the whole press ended.
+    run::Outcome outcome;
 };
 
 ImportRun importTransferFile(db::Connection& db, const TransferProfile& profile, const QString& file,

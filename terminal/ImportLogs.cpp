@@ -48,4 +48,26 @@ bool appendLogBlock(const QString& path, const QStringList& lines, const QDateTi
     return true;
 }
 
+bool appendLogBlockFrom(const QString& path, const QString& linesFile, const QDateTime& when, QString* error) {
+    QFile in(linesFile);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = linesFile + QStringLiteral(": ") + in.errorString();
+        return false;
+    }
+    if (!appendLogBlock(path, {}, when, error)) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (error) *error = path + QStringLiteral(": ") + f.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (f.write(chunk) != chunk.size()) {
+            if (error) *error = path + QStringLiteral(": ") + f.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace terminal

@@ -23,5 +23,7 @@ QString monthlyAcceptedFile(const Home& home, const QDate& day);  // Temp/TR0320
 
 // Appends a header and the lines (UTF-8). False with the reason when it cannot.
 bool appendLogBlock(const QString& path, const QStringList& lines, const QDateTime& when, QString* error);
+// The same with the lines already written, one per line (UTF-8), in a file.
+bool appendLogBlockFrom(const QString& path, const QString& linesFile, const QDateTime& when, QString* error);
 
 }  // namespace terminal

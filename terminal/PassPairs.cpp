@@ -12,6 +12,9 @@ namespace {
 
 // Days read at once after the day asked for: a transfer file runs forward in time.
 constexpr int kDaysAhead = 10;
+// Days kept behind the day asked for (a pass looks one day back): older rows are let
+// go, so a long file neither fills the memory nor slows each pass's search.
+constexpr int kDaysBehind = 3;
 
 const std::vector<PassPair> kNoRows;
 
@@ -26,6 +29,18 @@ void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate&
     }
     if (want0 < p.from) load(tr, person, p, db::clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
     if (want1 > p.to) load(tr, person, p, p.to.addDays(1), db::clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
+    forgetBefore(p, db::clampDay(d.addDays(-kDaysBehind)));
+}
+
+void PassPairs::forgetBefore(Person& p, const QDate& day) {
+    if (p.from >= day) return;
+    auto old = [&](const PassPair& r) {
+        return (!r.hasEntry() || r.entryDate < day) && (!r.hasExit() || r.exitDate < day);
+    };
+    for (const PassPair& r : p.rows)
+        if (old(r) && r.sira) p.siras.remove(*r.sira);
+    p.rows.erase(std::remove_if(p.rows.begin(), p.rows.end(), old), p.rows.end());
+    p.from = day;
 }
 
 const QString& PassPairs::rowsQuery() {
@@ -66,14 +81,15 @@ const std::vector<PassPair>& PassPairs::rows(const QString& person) const {
 }
 
 bool PassPairs::isRepeat(const QString& person, const QDate& d, int m, int tolerance) const {
-    // A part without a time text (-1) is no pass to repeat.
-    auto near = [&](const QString& text) {
-        const int stored = TimeValues::TimeTextToMinutes(text);
+    // The stored minute decides (its time text wraps at 100 hours); a row written
+    // without one is read by its time text. A part without either is no pass to repeat.
+    auto near = [&](const std::optional<int>& minute, const QString& text) {
+        const int stored = minute ? *minute : TimeValues::TimeTextToMinutes(text);
         return stored >= 0 && std::abs(stored - m) <= tolerance;
     };
     for (const PassPair& r : rows(person)) {
-        if (r.entryDate == d && near(r.entryText)) return true;
-        if (r.exitDate == d && near(r.exitText)) return true;
+        if (r.entryDate == d && near(r.entryMinute, r.entryText)) return true;
+        if (r.exitDate == d && near(r.exitMinute, r.exitText)) return true;
     }
     return false;
 }

@@ -47,11 +47,12 @@ public:
     void prepare(db::Transaction& tr, const QString& person, const QDate& d);
 
     // The person's rows (only valid after prepare() for the dates asked about).
-    // Indexes into this list stay valid for the whole run.
+    // Indexes into this list stay valid until the next prepare(), which lets go of
+    // the rows of days far behind the one asked about.
     const std::vector<PassPair>& rows(const QString& person) const;
 
-    // A row of the person has an entry dated d whose time text is within tolerance
-    // minutes of m, or an exit dated d whose time text is (bounds included).
+    // A row of the person has an entry dated d whose minute is within tolerance
+    // minutes of m, or an exit dated d whose minute is (bounds included).
     bool isRepeat(const QString& person, const QDate& d, int m, int tolerance) const;
 
     // New rows; they return the SIRA given.
@@ -68,6 +69,7 @@ private:
         QSet<int> siras;
     };
     void load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to);
+    static void forgetBefore(Person& p, const QDate& day);
     int insert(db::Transaction& tr, const QString& sql, const QString& person, const QDate& d, int minute,
                const QString& terminal);
 

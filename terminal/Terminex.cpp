@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -52,15 +53,20 @@ void pOrders(const QString& file, const OrderColumns& c, const Note& note) {
     const QByteArray all = in.readAll();
     in.close();
     const QByteArray eol = all.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
-    QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    // CR, LF and CR LF each end a line.
+    QList<QByteArray> lines;
+    for (qsizetype i = 0, start = 0; i <= all.size(); ++i) {
+        if (i < all.size() && all[i] != '\n' && all[i] != '\r') continue;
+        if (i < all.size() || start < i) lines.push_back(all.mid(start, i - start));
+        if (i + 1 < all.size() && all[i] == '\r' && all[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
     struct Keyed {
         QByteArray key, line;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(lines.size()));
     for (QByteArray& l : lines) {
-        if (l.endsWith('\r')) l.chop(1);
         QByteArray key;
         for (int i = 0; i < 12; i += 2) key += field(l, c[size_t(i)], c[size_t(i + 1)]) + '\0';
         keyed.push_back({key, l});
@@ -69,8 +75,10 @@ void pOrders(const QString& file, const OrderColumns& c, const Note& note) {
     QByteArray sorted;
     sorted.reserve(all.size() + 2);
     for (const Keyed& k : keyed) sorted += k.line + eol;
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(sorted) != sorted.size())
+    // Written beside the file and renamed into its place: a run killed meanwhile
+    // leaves the file as it was.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(sorted) != sorted.size() || !out.commit())
         note(QStringLiteral("Sıralama yapılamadı, %1 yazılamadı: %2").arg(file, out.errorString()));
 }
 

@@ -4,6 +4,12 @@
 //
 //   bench_import [--persons N] [--days N] [--history DAYS] [--mode key|inferred|both]
 //                [--server inet://HOST:PORT] [--dir FOLDER] [--buffers PAGES] [--async 1]
+//                [--how engine|press|window]
+//
+// --how: engine times the import run alone (terminal::importTransferFile); press a
+// whole press of "&Aktar" as the command line makes it (run lock, logs, archive copy,
+// emptying); window the same press in the window "Terminalden Gelen Bilgileri
+// Aktar", offscreen, with its lists and counters filling.
 //
 // Each case builds its own database in a temporary folder (through the server when
 // --server is given; ISC_USER and ISC_PASSWORD name its account), times only the
@@ -12,13 +18,18 @@
 
 #include "terminal/ImportEngine.h"
 #include "terminal/PassPairs.h"
+#include "terminal/TransferImport.h"
 #include "terminal/TransferProfile.h"
+#include "terminal/ui/Taktarf.h"
 
 #include "app/core/DatabaseAccess.h"
+#include "app/core/Session.h"
 #include "app/core/Settings.h"
 #include "app/core/TimeValues.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +38,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 using namespace terminal;
@@ -42,6 +54,7 @@ struct Options {
     QString dir;
     int buffers = 0;     // page cache of the database (gfix -buffers); 0: the engine's default
     bool async = false;  // forced writes off (gfix -write async)
+    QString how = QStringLiteral("engine");
 };
 
 const QDate kFirstDay(2024, 3, 1);
@@ -182,21 +195,45 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
             std::printf("gfix failed\n");
         db = DatabaseAccess::open(home);
     }
+    db->execute(QStringLiteral("update SAAT set TRANSFILE = ?, AKTIF = '*' where TIP = 'BENCH'"), {transfer});
+    Settings(home).setText(QStringLiteral("Options"), QStringLiteral("Key"), keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
     const TransferProfile profile = *loadProfile(*db, QStringLiteral("BENCH"));
+    malloc_trim(0);  // what building the file took goes back to the system before the run is measured
     const long before = statusKb("VmRSS:");
     resetPeak();
     QElapsedTimer timer;
     timer.start();
-    const ImportRun run = importTransferFile(*db, profile, transfer, {keyDirection, [] { return 5; }});
+    ImportRun run;
+    if (o.how == QLatin1String("window")) {
+        Session session(home);
+        session.setConnection(std::move(db));
+        session.setUser(QStringLiteral("ADMIN"));
+        {
+            Taktarf w(session);
+            w.show();
+            w.importButton->click();
+            run.counts[Counter::Accepted] = w.acceptedLines->rowCount();
+            run.status = w.importButton->isEnabled() ? ImportRun::Completed : ImportRun::DatabaseError;
+            for (int i = 1; i < kCounterCount; ++i) run.counts.values[size_t(i)] = w.counterLabels[size_t(i)]->text().toInt();
+        }
+        db = DatabaseAccess::open(home);
+    } else if (o.how == QLatin1String("press")) {
+        run::Progress progress;
+        ImportOptions options;
+        options.tolerance = [] { return 5; };
+        run = runTransferImport(home, *db, QStringLiteral("ADMIN"), profile, transfer, options, nullptr, progress);
+    } else {
+        run = importTransferFile(*db, profile, transfer, {keyDirection, [] { return 5; }});
+    }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const long peak = statusKb("VmHWM:");
 
     const auto stored = db->selectOne(QStringLiteral(
         "select count(*) as N, sum(case when GTARIH is not null and CTARIH is not null then 1 else 0 end) as CLOSED"
         " from GIRCIK where GTARIH >= ? or CTARIH >= ?"), {kFirstDay, kFirstDay});
-    std::printf("%-8s %-9s buffers %5d %-6s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
+    std::printf("%-6s %-8s %-9s buffers %5d %-6s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
                 " memory +%ld MB (peak %ld MB); pairs %d (closed %d); setup %.1f s\n",
-                o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.buffers,
+                qPrintable(o.how), o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.buffers,
                 o.async ? "async" : "sync", o.history, passes,
                 seconds, passes / seconds, run.counts[Counter::Accepted], run.counts.rejected(),
                 (peak - before) / 1024, peak / 1024, stored->integer("N"), stored->integer("CLOSED"), buildMs / 1000.0);
@@ -210,7 +247,8 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     Options o;
     QStringList args = app.arguments().mid(1);
     while (args.size() >= 2) {
@@ -223,6 +261,7 @@ int main(int argc, char** argv) {
         else if (k == QLatin1String("--dir")) o.dir = v;
         else if (k == QLatin1String("--buffers")) o.buffers = v.toInt();
         else if (k == QLatin1String("--async")) o.async = v.toInt() != 0;
+        else if (k == QLatin1String("--how")) o.how = v;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(k));
             return 2;

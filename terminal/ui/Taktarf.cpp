@@ -20,18 +20,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace terminal;
 
 namespace {
 
-// The grid repaints at every rejected line; the progress bar this often.
-constexpr int kRepaintEvery = 200;
+// Every reason a line can be rejected with: the reason column fits the longest.
+const QStringList kReasons{QStringLiteral("Geçersiz Saat"), QStringLiteral("Geçersiz Tarih"),
+                           QStringLiteral("Tanımsız Kart"), QStringLiteral("Geçersiz Terminal"),
+                           QStringLiteral("Geçersiz M. Kartı"), QStringLiteral("Kart Tekrarı"),
+                           QStringLiteral("Kart Tekrarı (M)"), QStringLiteral("M. Kartı Süre Aşımı"),
+                           QStringLiteral("Geçersiz Karakter")};
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -92,17 +97,32 @@ void Taktarf::buildWindow() {
     }
     main->addLayout(counters);
 
-    acceptedList = new QListWidget(this);
+    acceptedLines = new PackedTableModel({QStringLiteral("Aktarilan Kayit")}, this);
+    acceptedList = new QListView(this);
     acceptedList->setObjectName(QStringLiteral("acceptedList"));
+    acceptedList->setModel(acceptedLines);
+    acceptedList->setUniformItemSizes(true);
+    acceptedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     main->addWidget(acceptedList);
-    main->addWidget(new QLabel(
-        QStringLiteral("Hatali Kayit                                      Hatanin Sebebi        Hatali Bilgi"), this));
-    rejectedGrid = new QTableWidget(0, 3, this);
+    rejectedLines = new PackedTableModel(
+        {QStringLiteral("Hatali Kayit"), QStringLiteral("Hatanin Sebebi"), QStringLiteral("Hatali Bilgi")}, this);
+    rejectedGrid = new QTableView(this);
     rejectedGrid->setObjectName(QStringLiteral("rejectedGrid"));
-    rejectedGrid->horizontalHeader()->hide();
-    rejectedGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    rejectedGrid->setModel(rejectedLines);
     rejectedGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    main->addWidget(rejectedGrid);
+    rejectedGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejectedGrid->setWordWrap(false);
+    rejectedGrid->verticalHeader()->hide();
+    rejectedGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rejectedGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    rejectedGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    rejectedGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+    rejectedGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
+    // About a dozen rows in sight.
+    rejectedGrid->setMinimumHeight(rejectedGrid->horizontalHeader()->sizeHint().height() +
+                                   12 * rejectedGrid->verticalHeader()->defaultSectionSize());
+    fitRejectedColumns();
+    main->addWidget(rejectedGrid, 1);
     notesList = new QListWidget(this);
     notesList->setObjectName(QStringLiteral("notesList"));
     notesList->setMaximumHeight(60);
@@ -152,9 +172,21 @@ void Taktarf::chooseProfile(const QString& name) {
     fileNameEdit->setText(profile_ ? profile_->transferFile : QString());
 }
 
+void Taktarf::fitRejectedColumns() {
+    const QFontMetrics fm = rejectedGrid->fontMetrics();
+    const int pad = 2 * fm.horizontalAdvance(QLatin1Char('M'));
+    int reason = fm.horizontalAdvance(rejectedLines->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (const QString& r : kReasons) reason = std::max(reason, fm.horizontalAdvance(r));
+    rejectedGrid->setColumnWidth(1, reason + pad);
+    const int chars = std::clamp(rejectedLines->longest(2), 12, 40);
+    rejectedGrid->setColumnWidth(2, fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + pad);
+}
+
 void Taktarf::clearRun() {
-    rejectedGrid->setRowCount(0);
-    acceptedList->clear();
+    rejectedLines->clear();
+    acceptedLines->clear();
+    counts_ = {};
+    linesDone_ = 0;
     notesList->clear();
     progressBar->setMaximum(100);
     progressBar->setValue(0);
@@ -183,29 +215,38 @@ void Taktarf::startImport() {
     clearRun();
     importButton->setEnabled(false);
     running_ = true;
+    sinceShown_.start();
+    ImportOptions options;
+    options.tolerance = [this] { return tolerance(); };
+    options.confirmEmptying = [this] {
+        showProgress();
+        return desk::ask(this, importText::kTitle, importText::kNothingAccepted);
+    };
     ImportRun run;
     try {
-        run = runTransferImport(session_.home(), session_.db(), session_.user(), *profile_, file,
-                                [this] { return tolerance(); }, this, [this](const QString& n) { notesList->addItem(n); });
+        // The run reads its own copy: the window answers events meanwhile, and a
+        // profile chosen in the lookup then is for the next run.
+        const TransferProfile profile = *profile_;
+        run = runTransferImport(session_.home(), session_.db(), session_.user(), profile, file, options, this, *this);
     } catch (const db::DbError& e) {
         run.status = ImportRun::DatabaseError;
-        run.error = e.message();
+        run.outcome = run::Outcome::failed(importText::kDatabaseTitle, e.message());
     }
     running_ = false;
-    showCounts(run.counts);
-    switch (run.status) {
-    case ImportRun::DatabaseError:
+    counts_ = run.counts;
+    showProgress();
+    const run::Outcome& o = run.outcome;
+    if (!o.logError.isEmpty()) notesList->addItem(o.logError);
+    if (run.status == ImportRun::DatabaseError) {
         // "&Aktar" stays disabled until the window is opened again.
-        desk::error(this, QStringLiteral("Veri Tabanı Hatası"), run.error);
+        desk::error(this, o.title, o.message);
         return;
-    case ImportRun::FileNotOpened:
-        desk::error(this, importText::kOpenTitle, importText::fileNotOpened(file));
-        break;
-    case ImportRun::Completed:
+    }
+    if (run.status == ImportRun::Completed) {
         lastImportEdit->setText(Settings(session_.home()).loadedDate());
         progressBar->setValue(progressBar->maximum());
-        break;
     }
+    if (!o.completed()) desk::error(this, o.title.isEmpty() ? importText::kTitle : o.title, o.message);
     importButton->setEnabled(true);
 }
 
@@ -231,7 +272,10 @@ void Taktarf::closeEvent(QCloseEvent* e) {
         return;
     }
     QString error;
-    if (!Settings(session_.home()).setText(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), toleranceEdit->text(), &error))
+    // An empty box keeps the stored tolerance: "Tolerans=" would be no number.
+    const QString text = toleranceEdit->text().trimmed();
+    if (!text.isEmpty() &&
+        !Settings(session_.home()).setText(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), text, &error))
         desk::error(this, importText::kFileTitle, error);
     QDialog::closeEvent(e);
 }
@@ -239,21 +283,35 @@ void Taktarf::closeEvent(QCloseEvent* e) {
 void Taktarf::started(int lineCount) { progressBar->setMaximum(std::max(lineCount, 1)); }
 
 void Taktarf::rejected(const RejectedLine& line, const ImportCounts& counts) {
-    const int row = rejectedGrid->rowCount();
-    rejectedGrid->insertRow(row);
-    rejectedGrid->setItem(row, 0, new QTableWidgetItem(line.line));
-    rejectedGrid->setItem(row, 1, new QTableWidgetItem(line.why.reason));
-    rejectedGrid->setItem(row, 2, new QTableWidgetItem(line.why.value));
-    showCounts(counts);
-    QApplication::processEvents();
+    rejectedLines->addRow({line.line, line.why.reason, line.why.value});
+    counts_ = counts;
 }
 
 void Taktarf::accepted(const QString& line, const ImportCounts& counts) {
-    acceptedList->addItem(line);
-    counterLabels[size_t(Counter::Accepted)]->setText(QString::number(counts[Counter::Accepted]));
+    acceptedLines->addRow({line});
+    counts_ = counts;
 }
 
-void Taktarf::lineDone(int linesDone) {
-    progressBar->setValue(std::min(linesDone, progressBar->maximum()));
-    if (linesDone % kRepaintEvery == 0) QApplication::processEvents();
+void Taktarf::total(int count) { progressBar->setMaximum(std::max(count, 1)); }
+void Taktarf::done(int count) { linesDone_ = count; }
+void Taktarf::note(const QString& line) {
+    notesList->addItem(line);
+    QApplication::processEvents();
+}
+
+void Taktarf::showProgress() {
+    acceptedLines->flush();
+    rejectedLines->flush();
+    showCounts(counts_);
+    progressBar->setValue(std::min(linesDone_, progressBar->maximum()));
+}
+
+bool Taktarf::stopRequested() {
+    // Asked between two lines: the window shows the run at a bounded rate.
+    if (sinceShown_.elapsed() >= showEvery_) {
+        showProgress();
+        QApplication::processEvents();
+        sinceShown_.restart();
+    }
+    return false;
 }

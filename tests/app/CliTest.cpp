@@ -22,7 +22,7 @@ TEST(Cli, InitDbThenCheck) {
     ASSERT_EQ(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=gizli123"}), 0)
         << out.toStdString();
     EXPECT_TRUE(out.contains(t.path("Data/Database.gdb")));
-    EXPECT_TRUE(out.contains("Tablo sayısı: 30")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Tablo sayısı: 31")) << out.toStdString();
     EXPECT_TRUE(out.contains("3.0")) << out.toStdString();
 
     // A wrong password is refused; an existing database is not replaced unless asked.

@@ -13,8 +13,9 @@ protected:
 };
 
 TEST_F(SchemaTest, AllTablesExist) {
-    // The described tables and the one of the program's own (the run locks).
-    EXPECT_EQ(db::schema::countTables(db()), 29 + 1);
+    // The described tables and those of the program's own (the run locks, the passes
+    // the imports accepted).
+    EXPECT_EQ(db::schema::countTables(db()), 29 + 2);
     for (const QString& t : db::schema::tableNames()) EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
 }
 

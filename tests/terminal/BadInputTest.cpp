@@ -44,6 +44,7 @@ TEST_F(BadInputTest, EndingsAndCodePagesGiveTheSameImport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("delete from GIRCIK"));
+        db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         const ImportRun run = importFile(writeBytes(c.bytes));
         EXPECT_EQ(run.counts[Counter::Accepted], 2);
         EXPECT_EQ(run.counts.rejected(), 0) << reasons(run).join(", ").toStdString();
@@ -71,7 +72,9 @@ TEST_F(BadInputTest, BadLinesAreRejectedWithTheirReason) {
                              QByteArray("\x00\x01\x02", 3) + "\n" +
                              line("00001", D, "17:00").toUtf8();
     Progress progress;
-    const ImportRun run = importTransferFile(db(), profile(), writeBytes(bytes), {false, [] { return 5; }}, &progress);
+    ImportSettings settings{false, [] { return 5; }};
+    settings.keepLines = true;
+    const ImportRun run = importTransferFile(db(), profile(), writeBytes(bytes), settings, &progress);
     EXPECT_EQ(run.status, ImportRun::Completed);
     const QStringList expected{"Geçersiz Saat|xx:xx",         "Tanımsız Kart|0\t001",      "Geçersiz Saat|0\t:00",
                                "Tanımsız Kart|ÿş001",       "Geçersiz Tarih|31.02.2024", "Geçersiz Saat|08:3a",
@@ -102,6 +105,7 @@ TEST_F(BadInputTest, TimeFieldsOfOtherWidths) {
         db().execute(QStringLiteral("update SAAT set SAATBAS = ?, SAATBIT = ?, DAKIKABAS = ?, DAKIKABIT = ?"),
                      {c.hourStart, c.hourCount, c.minuteStart, c.minuteCount});
         db().execute(QStringLiteral("delete from GIRCIK"));
+        db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         const ImportRun run = import({QStringLiteral("00001 05.03.2024 %1 1 001").arg(QLatin1String(c.text))});
         EXPECT_EQ(reasons(run).join(QString()), QString::fromUtf8(c.rejected));
     }

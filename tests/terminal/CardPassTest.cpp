@@ -32,6 +32,7 @@ TEST_F(SpecialCardTest, ACardOverItsPassToleranceIsRejectedAsARepeat) {
         db().execute(QStringLiteral("delete from MKART"));
         db().execute(QStringLiteral("delete from OZELIZIN"));
         db().execute(QStringLiteral("delete from GIRCIK"));
+        db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         addLeaveCard(Leave, "T", 0, c.passTolerance);
         const ImportRun run = import({line(P, D, "08:00"), line(Leave, D, "08:20")});
         EXPECT_EQ(reasons(run), c.rejected);
@@ -143,6 +144,7 @@ TEST_F(SpecialCardTest, HourlyCardsOpenAndCloseLeaves) {
         db().execute(QStringLiteral("delete from MKART"));
         db().execute(QStringLiteral("delete from OZELIZIN"));
         db().execute(QStringLiteral("delete from GIRCIK"));
+        db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         addLeaveCard(Leave, "S", c.maxMinutes);
         if (!c.before.isEmpty()) {
             ASSERT_TRUE(import(c.before, true).rejected.empty());

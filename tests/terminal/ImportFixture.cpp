@@ -75,7 +75,9 @@ QString ImportFixture::writeFile(const QStringList& lines, const QByteArray& eol
 }
 
 terminal::ImportRun ImportFixture::importFile(const QString& file, bool keyDirection, int tolerance) {
-    auto run = terminal::importTransferFile(db(), profile(), file, {keyDirection, [tolerance] { return tolerance; }});
+    terminal::ImportSettings settings{keyDirection, [tolerance] { return tolerance; }};
+    settings.keepLines = true;
+    auto run = terminal::importTransferFile(db(), profile(), file, settings);
     expectPairInvariants();
     return run;
 }

@@ -79,6 +79,7 @@ TEST_F(PersonPassTest, PassesMakePairs) {
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(QStringLiteral("delete from GIRCIK"));
+        db().execute(QStringLiteral("delete from AKTARILANGECIS"));  // the passes kept as imported
         db().execute(QStringLiteral("delete from SAATYUV"));
         db().execute(QStringLiteral("delete from KIMLIK"));
         db().execute(QStringLiteral("delete from GRUP where KOD = 2"));

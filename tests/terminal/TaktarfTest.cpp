@@ -13,12 +13,15 @@
 #include "support/ui/ScriptedDesktop.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace terminal;
 
@@ -57,7 +60,7 @@ TEST_F(TaktarfTest, OpensWithTheSettingsAndTheDefaultProfile) {
     EXPECT_EQ(w.profileBox->currentText(), QStringLiteral("TEST"));
     EXPECT_EQ(w.fileNameEdit->text(), file);
     EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
-    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 0);
 
     w.profileBox->activated(1);
     EXPECT_EQ(w.fileNameEdit->text(), QStringLiteral("/x/y.txt"));
@@ -98,13 +101,13 @@ TEST_F(TaktarfTest, ARunFillsTheCountersAndLists) {
     w.importButton->click();
     EXPECT_TRUE(desktop.shown.empty()) << desktop.lastText().toStdString();
     EXPECT_EQ(counters(w), QStringList({"2", "1", "1", "1", "0", "0"}));
-    ASSERT_EQ(w.rejectedGrid->rowCount(), 3);
-    EXPECT_EQ(w.rejectedGrid->item(0, 0)->text(), line("00001", D, "08:02"));
-    EXPECT_EQ(w.rejectedGrid->item(0, 1)->text(), QStringLiteral("Kart Tekrarı"));
-    EXPECT_EQ(w.rejectedGrid->item(0, 2)->text(), QStringLiteral("08:02"));
-    EXPECT_EQ(w.rejectedGrid->item(1, 1)->text(), QStringLiteral("Tanımsız Kart"));
-    EXPECT_EQ(w.rejectedGrid->item(2, 1)->text(), QStringLiteral("Geçersiz Tarih"));
-    EXPECT_EQ(w.acceptedList->count(), 2);
+    ASSERT_EQ(w.rejectedLines->rowCount(), 3);
+    EXPECT_EQ(w.rejectedLines->text(0, 0), line("00001", D, "08:02"));
+    EXPECT_EQ(w.rejectedLines->text(0, 1), QStringLiteral("Kart Tekrarı"));
+    EXPECT_EQ(w.rejectedLines->text(0, 2), QStringLiteral("08:02"));
+    EXPECT_EQ(w.rejectedLines->text(1, 1), QStringLiteral("Tanımsız Kart"));
+    EXPECT_EQ(w.rejectedLines->text(2, 1), QStringLiteral("Geçersiz Tarih"));
+    EXPECT_EQ(w.acceptedLines->rowCount(), 2);
     EXPECT_EQ(w.progressBar->value(), w.progressBar->maximum());
     EXPECT_EQ(w.progressBar->maximum(), 5);
     EXPECT_TRUE(w.importButton->isEnabled());
@@ -124,8 +127,8 @@ TEST_F(TaktarfTest, ARunFillsTheCountersAndLists) {
     // Pressed again, the emptied file clears the lists and counts nothing.
     w.importButton->click();
     EXPECT_EQ(counters(w), QStringList(6, QStringLiteral("0")));
-    EXPECT_EQ(w.rejectedGrid->rowCount(), 0);
-    EXPECT_EQ(w.acceptedList->count(), 0);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 0);
+    EXPECT_EQ(w.acceptedLines->rowCount(), 0);
 }
 
 TEST_F(TaktarfTest, TheToleranceFieldIsUsed) {
@@ -189,6 +192,84 @@ TEST_F(TaktarfTest, ClosingSavesTheTolerance) {
     w.toleranceEdit->setText(QStringLiteral("12"));
     w.closeButton->click();
     EXPECT_EQ(Settings(t.home()).tolerance(), QStringLiteral("12"));
+}
+
+TEST_F(TaktarfTest, AnEmptyToleranceBoxIsNeverWritten) {
+    Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), QStringLiteral("07"));
+    Taktarf w(session);
+    w.show();
+    w.toleranceEdit->clear();
+    w.closeButton->click();
+    EXPECT_EQ(Settings(t.home()).tolerance(), QStringLiteral("07"));
+    EXPECT_TRUE(desktop.shown.empty());
+}
+
+// The grid's own header carries the captions over their columns; the reason column
+// fits the longest reason on one line.
+TEST_F(TaktarfTest, TheRejectedGridHasItsOwnHeader) {
+    Taktarf w(session);
+    w.resize(900, 700);
+    w.show();
+    const QHeaderView* header = w.rejectedGrid->horizontalHeader();
+    EXPECT_FALSE(header->isHidden());
+    QStringList captions;
+    for (int i = 0; i < w.rejectedLines->columnCount(); ++i)
+        captions << w.rejectedLines->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(captions, QStringList({"Hatali Kayit", "Hatanin Sebebi", "Hatali Bilgi"}));
+    const QFontMetrics fm = w.rejectedGrid->fontMetrics();
+    for (const char* reason : {"M. Kartı Süre Aşımı", "Geçersiz Karakter", "Kart Tekrarı (M)"})
+        EXPECT_GT(header->sectionSize(1), fm.horizontalAdvance(QString::fromUtf8(reason))) << reason;
+    EXPECT_FALSE(w.rejectedGrid->wordWrap());
+    EXPECT_GE(w.rejectedGrid->height() - header->height(), 10 * w.rejectedGrid->verticalHeader()->defaultSectionSize())
+        << "about a dozen rows in sight";
+}
+
+// The lists fill while the run goes on, in batches, and the window answers events.
+TEST_F(TaktarfTest, TheListsFillDuringTheRun) {
+    QStringList lines;
+    for (int i = 0; i < 2500; ++i) {
+        const QString day = QDate(2020, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+        lines << line("00001", day, "08:00") << line("00001", day, "17:00");
+    }
+    lines << line("55555", D, "09:00");
+    writeFile(lines);
+    Taktarf w(session);
+    w.setShowInterval(2);  // a run of this size takes a few tenths of a second
+    w.show();
+    int batches = 0;
+    int shownDuringTheRun = -1;  // lines in the list when the first batch came
+    QObject::connect(w.acceptedLines, &QAbstractItemModel::rowsInserted, [&] {
+        ++batches;
+        if (shownDuringTheRun < 0 && !w.importButton->isEnabled()) shownDuringTheRun = w.acceptedLines->rowCount();
+    });
+    bool answeredDuringTheRun = false;
+    QTimer::singleShot(0, &w, [&] { answeredDuringTheRun = !w.importButton->isEnabled(); });
+    w.importButton->click();
+    EXPECT_TRUE(answeredDuringTheRun) << "events are answered during the run";
+    EXPECT_EQ(w.acceptedLines->rowCount(), 5000);
+    EXPECT_EQ(w.rejectedLines->rowCount(), 1);
+    EXPECT_GT(shownDuringTheRun, 0) << "lines are shown during the run";
+    EXPECT_LT(shownDuringTheRun, 5000);
+    EXPECT_GE(batches, 2);
+    EXPECT_LT(batches, 1000) << "lines are appended in batches, not one by one";
+    EXPECT_EQ(w.acceptedLines->text(4999, 0), lines[4999]);
+}
+
+// No line of the file could be used: the window asks before the file is emptied.
+TEST_F(TaktarfTest, AFileOfRejectedLinesIsEmptiedOnlyWhenTheUserSaysSo) {
+    writeFile({line("55555", D, "09:00"), line("00001", D, "9:00")});
+    QFile f(file);
+    Taktarf w(session);
+    w.importButton->click();  // no answer: no
+    ASSERT_EQ(desktop.shown.size(), 2u);
+    EXPECT_TRUE(desktop.shown[0].question);
+    EXPECT_EQ(desktop.shown[0].text, importText::kNothingAccepted);
+    EXPECT_EQ(desktop.lastText(), importText::kNotEmptied);
+    EXPECT_GT(f.size(), 0);
+    desktop.answers.push_back(true);
+    w.importButton->click();
+    EXPECT_EQ(desktop.shown.size(), 3u);
+    EXPECT_EQ(f.size(), 0);
 }
 
 }  // namespace

@@ -26,9 +26,15 @@ protected:
         addPerson("00001");
         addPerson("00002");
     }
-    ImportRun press(const QString& file) {
-        return runTransferImport(t.home(), db(), QStringLiteral("ADMIN"), profile(), file, [] { return 5; }, nullptr,
-                                 [this](const QString& n) { notes << n; });
+    struct Notes : run::Progress {
+        QStringList* notes;
+        explicit Notes(QStringList* n) : notes(n) {}
+        void note(const QString& line) override { *notes << line; }
+    };
+    ImportRun press(const QString& file, ImportOptions options = {}) {
+        if (!options.tolerance) options.tolerance = [] { return 5; };
+        Notes progress(&notes);
+        return runTransferImport(t.home(), db(), QStringLiteral("ADMIN"), profile(), file, options, nullptr, progress);
     }
     static QByteArray read(const QString& path) {
         QFile f(path);
