@@ -34,6 +34,11 @@ const Step kSteps[] = {
     // on a few index pages, and it reads the passes of a span of days for everyone.
     {"index", "AKTARILANGECIS_GECIS",
      "CREATE UNIQUE INDEX AKTARILANGECIS_GECIS ON AKTARILANGECIS (TARIH, PKNO, DAKIKA, MKOD, TUS)"},
+    // Special cards passed right after a person's repeated pass, whose leave or
+    // department change was lost (see terminal/CardPasses.h): the days to look at.
+    {"table", "REDDEDILENKART",
+     "CREATE TABLE REDDEDILENKART (PKNO VARCHAR(5) NOT NULL, TARIH DATE NOT NULL, DAKIKA INTEGER NOT NULL,"
+     " KART VARCHAR(5) NOT NULL, CONSTRAINT PK_REDDEDILENKART PRIMARY KEY (TARIH, PKNO, DAKIKA, KART))"},
 };
 
 bool exists(Connection& db, const Step& s) {
@@ -49,6 +54,13 @@ bool exists(Connection& db, const Step& s) {
 }
 
 }  // namespace
+
+QStringList ownTables() {
+    QStringList out;
+    for (const Step& s : kSteps)
+        if (QLatin1String(s.kind) == QLatin1String("table")) out << QString::fromLatin1(s.name);
+    return out;
+}
 
 void upgrade(Connection& db) {
     bool changed = false;

@@ -4,6 +4,8 @@
 // program (one restored from an existing installation's backup) when it is opened.
 // The described tables keep their columns.
 
+#include <QStringList>
+
 namespace db {
 
 class Connection;
@@ -12,6 +14,8 @@ namespace schema {
 
 // Adds what is missing; does nothing on a database that has everything.
 void upgrade(Connection& db);
+// The names of the tables of the program's own.
+QStringList ownTables();
 
 }  // namespace schema
 }  // namespace db

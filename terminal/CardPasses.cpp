@@ -206,4 +206,11 @@ std::optional<Rejection> processSpecialCard(db::Connection& db, db::Transaction&
     return std::nullopt;
 }
 
+void keepLostSpecialCard(db::Connection& db, db::Transaction& tr, const QString& person, const QDate& day, int minute,
+                         const QString& card) {
+    db.statement(QStringLiteral("update or insert into REDDEDILENKART (PKNO, TARIH, DAKIKA, KART) values (?, ?, ?, ?)"
+                                " matching (PKNO, TARIH, DAKIKA, KART)"))
+        .execute(tr, {person, day, minute, card});
+}
+
 }  // namespace terminal

@@ -59,4 +59,10 @@ struct SpecialContext {
 std::optional<Rejection> processSpecialCard(db::Connection& db, db::Transaction& tr, const SpecialCard& card,
                                             const SpecialPass& pass, const SpecialContext& ctx);
 
+// A special card passed right after the person's repeated pass: its leave or
+// department change is lost. Kept once (REDDEDILENKART) for the clerk's list of the
+// days to look at.
+void keepLostSpecialCard(db::Connection& db, db::Transaction& tr, const QString& person, const QDate& day, int minute,
+                         const QString& card);
+
 }  // namespace terminal

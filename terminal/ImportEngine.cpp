@@ -73,6 +73,8 @@ private:
 
     // The run state.
     std::optional<QString> lastPerson_;
+    // The person whose last pass was a repeat: a special card right after it is lost.
+    std::optional<QString> lastRepeat_;
     int lastPersonMinute_ = 0;
     std::optional<int> lastNewRow_;
     std::optional<WorkGroup> loadedGroup_;
@@ -214,6 +216,7 @@ std::optional<Rejection> Run::repeatOfKept(const KeptPass& kept, const Person* p
         }
     } else if (person) {
         lastPerson_.reset();  // a repeat within the run, as any repeat
+        lastRepeat_ = person->card;
     }
     return Rejection{QStringLiteral("Kart Tekrarı"), f.timeText, Counter::Repeat};
 }
@@ -224,8 +227,10 @@ std::optional<Rejection> Run::storePerson(const Person& person, const TransferLi
         storePersonPass(transaction(), pairs_, {person.card, d, t, f.terminal, profile_.isEntryKey(f.key)}, rules);
     if (stored.repeat) {
         lastPerson_.reset();
+        lastRepeat_ = person.card;
         return Rejection{QStringLiteral("Kart Tekrarı"), f.timeText, Counter::Repeat};
     }
+    lastRepeat_.reset();
     kept_.keep(transaction(), person.card, d, {t, f.terminal, f.key, runStamp_, stored.roundedMinute, stored.newRow});
     ++uncommitted_;
     lastPerson_ = person.card;
@@ -235,7 +240,12 @@ std::optional<Rejection> Run::storePerson(const Person& person, const TransferLi
 }
 
 std::optional<Rejection> Run::storeSpecial(const SpecialCard& card, const TransferLine& f, const QDate& d, int t) {
-    if (!lastPerson_) return Rejection{QStringLiteral("Geçersiz M. Kartı"), f.card, Counter::InvalidSpecialCard};
+    if (!lastPerson_) {
+        // Right after the person's repeated pass the leave or department change is lost:
+        // kept for the clerk's list of days to look at.
+        if (lastRepeat_) keepLostSpecialCard(db_, transaction(), *lastRepeat_, d, t, card.card);
+        return Rejection{QStringLiteral("Geçersiz M. Kartı"), f.card, Counter::InvalidSpecialCard};
+    }
     const SpecialContext ctx{*lastPerson_, lastPersonMinute_, &lastNewRow_, settings_.keyDirection,
                              loadedGroup_ ? &*loadedGroup_ : nullptr, tolerance()};
     auto why = processSpecialCard(db_, transaction(), card, {d, t, f.timeText, profile_.isEntryKey(f.key)}, ctx);

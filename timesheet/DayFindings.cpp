@@ -129,6 +129,8 @@ QString kindText(Kind k) {
     case Kind::NearWindow: return QStringLiteral("Alt grubun saat aralığının hemen dışında bir geçiş");
     case Kind::NoCredit: return QStringLiteral("Geçişi olan günde hiçbir bordro alanına süre yazılmamış");
     case Kind::LateOrEarly: return QStringLiteral("Gecikme ya da erken çıkış çok büyük (çalışma saati yanlış seçilmiş olabilir)");
+    case Kind::LostSpecialCard:
+        return QStringLiteral("Tekrar eden geçişin ardından okutulan özel kart reddedildi (izin ya da bölüm değişikliği kaydedilmedi)");
     case Kind::Absence: return QStringLiteral("Devamsız: geçiş ve izin yok");
     }
     return {};
@@ -235,6 +237,17 @@ std::vector<Finding> dayFindings(db::Connection& db, const Selection& s, const L
                   QStringLiteral("Gecikme %1, Erken Çıkış %2").arg(duration(late), duration(early)));
         if (s.withAbsences && r.text("STATUS") == QStringLiteral("Devamsız")) c.add(who, card, day, Kind::Absence, {});
     }
+
+    // Special cards lost right after a repeated pass, as the import kept them.
+    db::Params lostParams{s.from, end};
+    const QString lostCards = cardCondition(s, lostParams);
+    for (const db::Row& r : db.select(QStringLiteral("select R.PKNO, R.TARIH, R.DAKIKA, R.KART, K.PS, K.AD, K.SOYAD, K.GRUP"
+                                                     " from REDDEDILENKART R join KIMLIK K on K.PKNO = R.PKNO"
+                                                     " where R.TARIH >= ? and R.TARIH < ?%1")
+                                          .arg(lostCards),
+                                      lostParams))
+        c.add(person(r), r.text("PKNO"), r.date("TARIH"), Kind::LostSpecialCard,
+              QStringLiteral("Özel kart %1, %2").arg(r.text("KART"), clock(r.integer("DAKIKA"))));
 
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         if (a.ps != b.ps) return a.ps < b.ps;

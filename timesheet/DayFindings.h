@@ -2,7 +2,8 @@
 // The days a clerk should look at before the month is priced: open pairs, pairs too
 // long or too short, passes outside (or just outside) every sub-group window of the
 // person's group, days with passes but no minute credited, lateness or early leave
-// far above normal (usually the wrong schedule), and absences. Read from the stored
+// far above normal (usually the wrong schedule), special cards lost after a repeated
+// pass, and absences. Read from the stored
 // passes and timesheet rows of a date range, set-based over the (card, date) and date
 // indexes.
 
@@ -38,6 +39,7 @@ enum class Kind {
     NearWindow,      // just before a window's start or just after its end
     NoCredit,        // passes, but no minute credited to any payroll field
     LateOrEarly,
+    LostSpecialCard, // a special card right after a repeated pass: its leave or department change is lost
     Absence,         // a working day without any pass or leave
 };
 // The finding in plain Turkish.

@@ -1,5 +1,6 @@
 // tirvela-cli init-db and check, end to end.
 
+#include "data/SchemaUpgrade.h"
 #include "support/TestHome.h"
 
 #include "app/core/DatabaseAccess.h"
@@ -22,7 +23,8 @@ TEST(Cli, InitDbThenCheck) {
     ASSERT_EQ(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=gizli123"}), 0)
         << out.toStdString();
     EXPECT_TRUE(out.contains(t.path("Data/Database.gdb")));
-    EXPECT_TRUE(out.contains("Tablo sayısı: 31")) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Tablo sayısı: %1").arg(29 + db::schema::ownTables().size())))
+        << out.toStdString();
     EXPECT_TRUE(out.contains("3.0")) << out.toStdString();
 
     // A wrong password is refused; an existing database is not replaced unless asked.

@@ -13,9 +13,8 @@ protected:
 };
 
 TEST_F(SchemaTest, AllTablesExist) {
-    // The described tables and those of the program's own (the run locks, the passes
-    // the imports accepted).
-    EXPECT_EQ(db::schema::countTables(db()), 29 + 2);
+    // The described tables and those of the program's own.
+    EXPECT_EQ(db::schema::countTables(db()), 29 + db::schema::ownTables().size());
     for (const QString& t : db::schema::tableNames()) EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
 }
 

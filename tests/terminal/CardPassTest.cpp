@@ -75,6 +75,16 @@ TEST_F(SpecialCardTest, ASpecialCardAfterARepeatHasNoPerson) {
     const ImportRun run = import({line(P, D, "08:00"), line(P, D, "08:02"), line(Leave, D, "08:03")});
     EXPECT_EQ(reasons(run), QStringList({"Kart Tekrarı|08:02", "Geçersiz M. Kartı|00700"}));
     EXPECT_TRUE(leaves(P).isEmpty());
+    // The lost card is kept for the days to look at, once however often the file is read.
+    import({line(P, D, "08:00"), line(P, D, "08:02"), line(Leave, D, "08:03")});
+    const auto lost = db().select(QStringLiteral("select PKNO, TARIH, DAKIKA, KART from REDDEDILENKART"));
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].text("PKNO"), P);
+    EXPECT_EQ(lost[0].integer("DAKIKA"), 8 * 60 + 3);
+    EXPECT_EQ(lost[0].text("KART"), Leave);
+    // A special card with no person before it at all is not such a loss.
+    import({line(Leave, D, "09:00")});
+    EXPECT_EQ(db().select(QStringLiteral("select KART from REDDEDILENKART")).size(), 1u);
 }
 
 TEST_F(SpecialCardTest, AFullDayCardReplacesTheDaysLeaves) {

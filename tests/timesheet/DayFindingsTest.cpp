@@ -46,6 +46,9 @@ protected:
                                     {"DEVAMSIZLIKD", 480}});
         insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(3)}, {"GIRCIK", 1}, {"DAKIKA2", 480},
                                     {"GECD", 10}, {"ERKEND", 240}});
+        // 00002: a special card lost right after a repeated pass, as the import keeps it.
+        insertRow(db(), "REDDEDILENKART", {{"PKNO", "00002"}, {"TARIH", kDay.addDays(3)}, {"DAKIKA", 22 * 60 + 7},
+                                           {"KART", "00700"}});
         // 00004: outside the range only.
         insertPass(db(), "00004", kDay.addDays(-1), "08:00", kDay.addDays(-1), nullptr);
     }
@@ -70,6 +73,7 @@ TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
                              line("00001", 7, Kind::ShortPair),
                              line("00002", 4, Kind::NearWindow),
                              line("00002", 6, Kind::OutsideWindows),
+                             line("00002", 7, Kind::LostSpecialCard),
                              line("00003", 4, Kind::NoCredit),
                              line("00003", 5, Kind::LateOrEarly),
                              line("00003", 6, Kind::Absence),
@@ -78,13 +82,14 @@ TEST_F(DayFindingsTest, EachPlantedFindingOnceAndNothingElse) {
     s.cardFrom = 2;
     s.cardTo = 3;
     EXPECT_EQ(listed(s), QStringList({line("00002", 4, Kind::NearWindow), line("00002", 6, Kind::OutsideWindows),
-                                      line("00003", 4, Kind::NoCredit), line("00003", 5, Kind::LateOrEarly)}));
+                                      line("00002", 7, Kind::LostSpecialCard), line("00003", 4, Kind::NoCredit),
+                                      line("00003", 5, Kind::LateOrEarly)}));
     // The person's department and group narrow the list (every person here is in department 7, group 1).
     s.department = 8;
     EXPECT_TRUE(listed(s).isEmpty());
     s.department = 7;
     s.group = 1;
-    EXPECT_EQ(listed(s).size(), 4);
+    EXPECT_EQ(listed(s).size(), 5);
 }
 
 TEST_F(DayFindingsTest, TheFiguresBehindAFinding) {
