@@ -71,9 +71,7 @@ const QStringList& treatmentCaptions() {
 Check add(db::Connection& db, const DayType& t) {
     db::Transaction tr = db.begin();
     if (Check refused = check(db, tr, t, nullptr)) return refused;
-    DayType stored = t;
-    stored.code = db.nextCode(tr, "TATIL");
-    columns().insertRow(db, tr, stored);
+    columns().insertNext(db, tr, t, &DayType::code);
     tr.commit();
     return std::nullopt;
 }
@@ -81,7 +79,7 @@ Check add(db::Connection& db, const DayType& t) {
 Check change(db::Connection& db, const DayType& shown, const DayType& t) {
     db::Transaction tr = db.begin();
     if (Check refused = check(db, tr, t, &shown.name)) return refused;
-    db.statement(columns().update(QStringLiteral("where KOD = ?"))).execute(tr, columns().updateValues(t, {shown.code}));
+    columns().updateRow(db, tr, t, QStringLiteral("where KOD = ?"), {shown.code});
     tr.commit();
     return std::nullopt;
 }

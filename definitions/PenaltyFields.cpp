@@ -7,15 +7,16 @@ namespace penaltyfields {
 namespace {
 
 records::Column<Fields> deduct(size_t i) {
-    return {QStringLiteral("KESAL") + QString::number(i + 1), [i](const Fields& f) { return db::Value(f.deductFrom[i]); },
+    return {QStringLiteral("KESAL") + QString::number(i + 1),
+            [i](const Fields& f) { return db::Value(f.deductFrom[i]); },
             [i](Fields& f, const db::Value& v) { f.deductFrom[i] = v.toInt(); }};
 }
 
 const records::Columns<Fields>& columns() {
     using namespace records;
-    static const Columns<Fields> c(QStringLiteral("GCEZA"), {deduct(0), deduct(1), deduct(2),
-                                                             integer("DEVKESAL", &Fields::absenceFrom),
-                                                             integer("EKAL", &Fields::collectInto)});
+    static const Columns<Fields> c(QStringLiteral("GCEZA"),
+                                   {deduct(0), deduct(1), deduct(2), integer("DEVKESAL", &Fields::absenceFrom),
+                                    integer("EKAL", &Fields::collectInto)});
     return c;
 }
 

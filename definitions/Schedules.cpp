@@ -172,9 +172,7 @@ Schedule onWorkingDay(const Schedule& clock) {
 Check add(db::Connection& db, const Schedule& clock) {
     db::Transaction tr = db.begin();
     if (Check refused = check(db, tr, clock, nullptr)) return refused;
-    Schedule s = onWorkingDay(clock);
-    s.code = db.nextCode(tr, "PUANBILGI");
-    columns().insertRow(db, tr, s);
+    columns().insertNext(db, tr, onWorkingDay(clock), &Schedule::code);
     tr.commit();
     return std::nullopt;
 }
@@ -182,8 +180,7 @@ Check add(db::Connection& db, const Schedule& clock) {
 Check change(db::Connection& db, const Schedule& shown, const Schedule& clock) {
     db::Transaction tr = db.begin();
     if (Check refused = check(db, tr, clock, &shown.name)) return refused;
-    const Schedule s = onWorkingDay(clock);
-    db.statement(columns().update(QStringLiteral("where KOD = ?"))).execute(tr, columns().updateValues(s, {shown.code}));
+    columns().updateRow(db, tr, onWorkingDay(clock), QStringLiteral("where KOD = ?"), {shown.code});
     tr.commit();
     return std::nullopt;
 }
