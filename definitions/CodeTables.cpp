@@ -83,7 +83,7 @@ Check rename(db::Connection& db, const Table& t, int code, const QString& select
     db::Transaction tr = db.begin();
     if (records::taken(db, tr, t.table, "AD", name, "AD", selectedName)) return Refusal{titles::kNameClash, t.nameClash};
     const auto c = columns(t.table);
-    db.statement(c.update(QStringLiteral("where KOD = ?"))).execute(tr, c.updateValues({code, name}, {code}));
+    c.updateRow(db, tr, {code, name}, QStringLiteral("where KOD = ?"), {code});
     tr.commit();
     return std::nullopt;
 }

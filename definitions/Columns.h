@@ -140,6 +140,16 @@ public:
     void insertRow(db::Connection& db, db::Transaction& tr, const R& r) const {
         db.statement(insert()).execute(tr, values(r));
     }
+    // Stores r under the table's highest KOD + 1, given to r's code.
+    void insertNext(db::Connection& db, db::Transaction& tr, R r, int R::*code) const {
+        r.*code = db.nextCode(tr, table_.toLatin1().constData());
+        insertRow(db, tr, r);
+    }
+    // Rewrites the rows of where (whose parameters are whereParams) with r, its key kept.
+    void updateRow(db::Connection& db, db::Transaction& tr, const R& r, const QString& where,
+                   const db::Params& whereParams) const {
+        db.statement(update(where)).execute(tr, updateValues(r, whereParams));
+    }
 
 private:
     QString table_;

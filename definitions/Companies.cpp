@@ -60,9 +60,7 @@ Check add(db::Connection& db, const Company& c) {
     db::Transaction tr = db.begin();
     if (auto refused = check(db, tr, c.name, nullptr)) return refused;
     if (c.isDefault) clearDefault(db, tr);
-    Company stored = c;
-    stored.code = db.nextCode(tr, "FIRMA");
-    columns().insertRow(db, tr, stored);
+    columns().insertNext(db, tr, c, &Company::code);
     tr.commit();
     return std::nullopt;
 }
@@ -71,7 +69,7 @@ Check change(db::Connection& db, const QString& loadedName, const Company& c) {
     db::Transaction tr = db.begin();
     if (auto refused = check(db, tr, c.name, &loadedName)) return refused;
     if (c.isDefault) clearDefault(db, tr);
-    db.statement(columns().update(QStringLiteral("where AD = ?"))).execute(tr, columns().updateValues(c, {loadedName}));
+    columns().updateRow(db, tr, c, QStringLiteral("where AD = ?"), {loadedName});
     tr.commit();
     return std::nullopt;
 }

@@ -70,8 +70,7 @@ Check change(db::Connection& db, std::optional<int> code, const QString& name, b
     if (!code) return Refusal{QStringLiteral("Eksik Bilgi"), QStringLiteral("Değiştirilmesi için kayıt bulunamadı..!")};
     db::Transaction tr = db.begin();
     if (nameTaken(db, tr, name, code)) return Refusal{titles::kNameClash, kClash, Name};
-    db.statement(columns().update(QStringLiteral("where KOD = ?")))
-        .execute(tr, columns().updateValues({*code, name, negative}, {*code}));
+    columns().updateRow(db, tr, {*code, name, negative}, QStringLiteral("where KOD = ?"), {*code});
     tr.commit();
     return std::nullopt;
 }

@@ -96,9 +96,7 @@ Check add(db::Connection& db, const Input& in) {
     db::Transaction tr = db.begin();
     auto result = checked(db, tr, in, std::nullopt, kMissingTitle);
     if (auto* refused = std::get_if<Refusal>(&result)) return *refused;
-    Period p = std::get<Period>(result);
-    p.code = db.nextCode(tr, "DONEM");
-    columns().insertRow(db, tr, p);
+    columns().insertNext(db, tr, std::get<Period>(result), &Period::code);
     tr.commit();
     return std::nullopt;
 }
@@ -108,8 +106,7 @@ Check change(db::Connection& db, std::optional<int> code, const Input& in) {
     db::Transaction tr = db.begin();
     auto result = checked(db, tr, in, code, QStringLiteral("Eksik Alan Adı"));
     if (auto* refused = std::get_if<Refusal>(&result)) return *refused;
-    db.statement(columns().update(QStringLiteral("where KOD = ?")))
-        .execute(tr, columns().updateValues(std::get<Period>(result), {*code}));
+    columns().updateRow(db, tr, std::get<Period>(result), QStringLiteral("where KOD = ?"), {*code});
     tr.commit();
     return std::nullopt;
 }

@@ -1,24 +1,35 @@
 #include "PenaltyFields.h"
 
-#include "data/Connection.h"
+#include "Columns.h"
 
 namespace penaltyfields {
 
-Fields read(db::Connection& db) {
-    Fields f;
-    if (const auto r = db.selectOne(QStringLiteral("select first 1 KESAL1, KESAL2, KESAL3, DEVKESAL, EKAL from GCEZA"))) {
-        f.deductFrom = {r->integer("KESAL1"), r->integer("KESAL2"), r->integer("KESAL3")};
-        f.absenceFrom = r->integer("DEVKESAL");
-        f.collectInto = r->integer("EKAL");
-    }
-    return f;
+namespace {
+
+records::Column<Fields> deduct(size_t i) {
+    return {QStringLiteral("KESAL") + QString::number(i + 1),
+            [i](const Fields& f) { return db::Value(f.deductFrom[i]); },
+            [i](Fields& f, const db::Value& v) { f.deductFrom[i] = v.toInt(); }};
 }
+
+const records::Columns<Fields>& columns() {
+    using namespace records;
+    static const Columns<Fields> c(QStringLiteral("GCEZA"),
+                                   {deduct(0), deduct(1), deduct(2), integer("DEVKESAL", &Fields::absenceFrom),
+                                    integer("EKAL", &Fields::collectInto)});
+    return c;
+}
+
+}  // namespace
+
+Fields read(db::Connection& db, db::Transaction& tr) { return columns().readOne(db, tr, {}).value_or(Fields{}); }
+
+Fields read(db::Connection& db) { return columns().readOne(db, {}).value_or(Fields{}); }
 
 void save(db::Connection& db, const Fields& f) {
     db::Transaction tr = db.begin();
     db.statement(QStringLiteral("delete from GCEZA")).execute(tr);
-    db.statement(QStringLiteral("insert into GCEZA (KESAL1, KESAL2, KESAL3, DEVKESAL, EKAL) values (?, ?, ?, ?, ?)"))
-        .execute(tr, {f.deductFrom[0], f.deductFrom[1], f.deductFrom[2], f.absenceFrom, f.collectInto});
+    columns().insertRow(db, tr, f);
     tr.commit();
 }
 

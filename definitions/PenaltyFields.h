@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace db { class Connection; }
+namespace db { class Connection; class Transaction; }
 
 namespace penaltyfields {
 
@@ -16,6 +16,7 @@ struct Fields {
 };
 
 // The stored row; zeros when there is none.
+Fields read(db::Connection& db, db::Transaction& tr);
 Fields read(db::Connection& db);
 // Replaces the row with these fields, in one transaction: exactly one row remains.
 void save(db::Connection& db, const Fields& f);

@@ -117,9 +117,7 @@ Check checkTime(Field f, int minutes) {
 Check add(db::Connection& db, const Rule& r) {
     if (auto refused = checkRule(r)) return refused;
     db::Transaction tr = db.begin();
-    Rule stored = r;
-    stored.code = db.nextCode(tr, "SAATYUV");
-    ruleColumns().insertRow(db, tr, stored);
+    ruleColumns().insertNext(db, tr, r, &Rule::code);
     tr.commit();
     return std::nullopt;
 }

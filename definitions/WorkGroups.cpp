@@ -104,9 +104,7 @@ std::optional<Group> byName(db::Connection& db, const QString& name) {
 Check add(db::Connection& db, const Group& g) {
     if (auto refused = check(db, g, titles::kMissing, nullptr)) return refused;
     db::Transaction tr = db.begin();
-    Group stored = g;
-    stored.code = db.nextCode(tr, "GRUP");
-    columns().insertRow(db, tr, stored);
+    columns().insertNext(db, tr, g, &Group::code);
     tr.commit();
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "app/core/Session.h"
 #include "app/core/TimeValues.h"
 #include "definitions/PayPeriods.h"
+#include "definitions/PenaltyFields.h"
 #include "definitions/Rounding.h"
 #include "definitions/WorkGroups.h"
 
@@ -153,13 +154,8 @@ QHash<QString, Payment> readPayments(db::Connection& db, db::Transaction& tr, co
 }
 
 PenaltyFields readPenaltyFields(db::Connection& db, db::Transaction& tr) {
-    PenaltyFields pf;
-    if (auto r = db.statement(QStringLiteral("SELECT KESAL1, KESAL2, KESAL3, DEVKESAL, EKAL FROM GCEZA")).selectOne(tr)) {
-        pf.deductFrom = {r->integer("KESAL1"), r->integer("KESAL2"), r->integer("KESAL3")};
-        pf.absenceFrom = r->integer("DEVKESAL");
-        pf.collectInto = r->integer("EKAL");
-    }
-    return pf;
+    const penaltyfields::Fields f = penaltyfields::read(db, tr);
+    return {f.deductFrom, f.absenceFrom, f.collectInto};
 }
 
 MoneyRounding readMoneyRounding(db::Connection& db, db::Transaction& tr) {

@@ -42,31 +42,35 @@ const char* const kTimeLabels[] = {"İçeri Giriş Saati",      "Geç Gelme Tole
 }  // namespace
 
 Tpuanbilgif::Tpuanbilgif(Session& session, QWidget* parent) : QDialog(parent) {
-    using scheduleforms::Schedule;
+    using schedules::Schedule;
     setObjectName(QStringLiteral("Tpuanbilgif"));
     setWindowTitle(QStringLiteral("Günlük Çalışma Saatleri"));
     DefinitionBinding<Schedule> b;
-    b.list = [&session] { return scheduleforms::list(session.db()); };
+    b.list = [&session] {
+        std::vector<Schedule> shown;
+        for (const Schedule& s : schedules::list(session.db())) shown.push_back(schedules::onClock(s));
+        return shown;
+    };
     b.columns = [](const Schedule& s) { return QStringList{QString::number(s.code), s.name}; };
-    b.add = [&session](const Schedule& s) { return scheduleforms::add(session.db(), s); };
-    b.change = [&session](const Schedule& shown, const Schedule& s) { return scheduleforms::change(session.db(), shown, s); };
-    b.remove = [&session](const Schedule& shown) { scheduleforms::remove(session.db(), shown.code); };
-    b.removeAll = [&session] { scheduleforms::removeAll(session.db()); };
+    b.add = [&session](const Schedule& s) { return schedules::add(session.db(), s); };
+    b.change = [&session](const Schedule& shown, const Schedule& s) { return schedules::change(session.db(), shown, s); };
+    b.remove = [&session](const Schedule& shown) { schedules::remove(session.db(), shown.code); };
+    b.removeAll = [&session] { schedules::removeAll(session.db()); };
     b.show = [this](const Schedule& s) { showSchedule(s); };
     b.typed = [this] { return typed(); };
-    b.clear = [this] { showSchedule({}); };
+    b.clear = [this] { showSchedule(schedules::blankOnClock()); };
     b.focusOf = [this](int field) -> QWidget* {
         switch (field) {
-        case scheduleforms::Times: return timeEdits[0];
-        case scheduleforms::Bands: pages->setCurrentIndex(0); return bandFieldLookups[0];
+        case schedules::Times: return timeEdits[0];
+        case schedules::Bands: pages->setCurrentIndex(0); return bandFieldLookups[0];
         default: return nameEdit;
         }
     };
     DefinitionCycle::Options o;
     o.headers = {QStringLiteral("Kodu"), QStringLiteral("Puantaj Tablosu Adı")};
     o.gridName = QStringLiteral("DBGrid1");
-    o.removeQuestion = scheduleforms::kRemoveQuestion;
-    o.removeAllQuestion = scheduleforms::kRemoveAllQuestion;
+    o.removeQuestion = schedules::kRemoveQuestion;
+    o.removeAllQuestion = schedules::kRemoveAllQuestion;
     o.actions.names = {"dxButton5", "dxButton4", "dxButton3", "dxButton2", "dxButton1"};
     o.closeName = "dxButton6";
     auto* cycle = new DefinitionWindow<Schedule>(this, std::move(b), std::move(o));
@@ -193,13 +197,13 @@ QWidget* Tpuanbilgif::breaksPage() {
     return page;
 }
 
-void Tpuanbilgif::showSchedule(const scheduleforms::Schedule& s) {
+void Tpuanbilgif::showSchedule(const schedules::Schedule& s) {
     nameEdit->setText(s.name);
-    for (size_t i = 0; i < timeEdits.size(); ++i) timeEdits[i]->setMinutes(s.times[i]);
+    for (size_t i = 0; i < timeEdits.size(); ++i) timeEdits[i]->setMinutes(s.*schedules::kTimes[i]);
     dayTurnEdit->setMinutes(s.dayTurn);
     dayEndEdit->setMinutes(s.dayEnd);
     for (size_t i = 0; i < s.bands.size(); ++i) {
-        const scheduleforms::Band& b = s.bands[i];
+        const schedules::Band& b = s.bands[i];
         bandFieldLookups[i]->selectCode(b.field);
         bandStartEdits[i]->setMinutes(b.field ? b.start : -1);
         bandEndEdits[i]->setMinutes(b.field ? b.end : -1);
@@ -211,21 +215,21 @@ void Tpuanbilgif::showSchedule(const scheduleforms::Schedule& s) {
     latePercentEdit->setText(QString::number(s.latePercent));
     missingPercentEdit->setText(QString::number(s.missingPercent));
     earlyExitPercentEdit->setText(QString::number(s.earlyExitPercent));
-    fullDayFieldLookup->selectCode(s.fullDayField);
+    fullDayFieldLookup->selectCode(s.fullDayField ? std::optional<int>(s.fullDayField) : std::nullopt);
     fullDayThresholdEdit->setMinutes(s.fullDayThreshold);
     pooledBox->setChecked(s.pooled);
     nextDayBox->setChecked(s.nextDay);
     for (size_t i = 0; i < s.breaks.size(); ++i) {
-        breakNameEdits[i]->setText(s.breaks[i].name);
+        breakNameEdits[i]->setText(s.breaks[i].name.value_or(QString()));
         breakStartEdits[i]->setMinutes(s.breaks[i].start);
         breakEndEdits[i]->setMinutes(s.breaks[i].end);
     }
 }
 
-scheduleforms::Schedule Tpuanbilgif::typed() const {
-    scheduleforms::Schedule s;
+schedules::Schedule Tpuanbilgif::typed() const {
+    schedules::Schedule s;
     s.name = nameEdit->text();
-    for (size_t i = 0; i < timeEdits.size(); ++i) s.times[i] = timeEdits[i]->minutes();
+    for (size_t i = 0; i < timeEdits.size(); ++i) s.*schedules::kTimes[i] = timeEdits[i]->minutes();
     s.dayTurn = dayTurnEdit->minutes();
     s.dayEnd = dayEndEdit->minutes();
     for (size_t i = 0; i < s.bands.size(); ++i)
@@ -236,7 +240,7 @@ scheduleforms::Schedule Tpuanbilgif::typed() const {
     s.latePercent = latePercentEdit->text().toInt();
     s.missingPercent = missingPercentEdit->text().toInt();
     s.earlyExitPercent = earlyExitPercentEdit->text().toInt();
-    s.fullDayField = fullDayFieldLookup->currentCode();
+    s.fullDayField = fullDayFieldLookup->currentCode().value_or(0);
     s.fullDayThreshold = fullDayThresholdEdit->minutes();
     s.pooled = pooledBox->isChecked();
     s.nextDay = nextDayBox->isChecked();

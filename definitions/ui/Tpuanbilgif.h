@@ -2,7 +2,7 @@
 // "Günlük Çalışma Saatleri": the daily work schedules, their entry and exit times with
 // tolerances, six working bands, eight breaks, penalties and the day's window.
 
-#include "definitions/ScheduleForms.h"
+#include "definitions/Schedules.h"
 
 #include "app/ui/widgets/DefinitionWindow.h"
 
@@ -53,6 +53,6 @@ public:
 private:
     QWidget* bandsPage();
     QWidget* breaksPage();
-    void showSchedule(const scheduleforms::Schedule& s);
-    scheduleforms::Schedule typed() const;
+    void showSchedule(const schedules::Schedule& s);
+    schedules::Schedule typed() const;
 };

@@ -34,41 +34,41 @@ W* named(W* w, const char* name) {
 }  // namespace
 
 Ttatilf::Ttatilf(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
-    using holidaytypes::HolidayType;
+    using daytypes::DayType;
     setObjectName(QStringLiteral("Ttatilf"));
     setWindowTitle(QStringLiteral("Tatil Tanımlamaları"));
-    DefinitionBinding<HolidayType> b;
-    b.list = [&session] { return holidaytypes::list(session.db()); };
-    b.columns = [](const HolidayType& t) {
+    DefinitionBinding<DayType> b;
+    b.list = [&session] { return daytypes::list(session.db()); };
+    b.columns = [](const DayType& t) {
         return QStringList{QString::number(t.code), t.name, TimeValues::MinutesToDurationText(t.minutes)};
     };
     auto offered = [this](Check refused) {
-        if (refused && refused->field == holidaytypes::PayrollField) {
+        if (refused && refused->field == daytypes::PayrollField) {
             offerPayrollFields(refused->text);
             refused->text.clear();  // asked as a question
         }
         return refused;
     };
-    b.add = [&session, offered](const HolidayType& t) { return offered(holidaytypes::add(session.db(), t)); };
-    b.change = [&session, offered](const HolidayType& shown, const HolidayType& t) {
-        return offered(holidaytypes::change(session.db(), shown, t));
+    b.add = [&session, offered](const DayType& t) { return offered(daytypes::add(session.db(), t)); };
+    b.change = [&session, offered](const DayType& shown, const DayType& t) {
+        return offered(daytypes::change(session.db(), shown, t));
     };
-    b.removeQuestion = [](const HolidayType& shown) { return holidaytypes::removeQuestion(shown.name); };
-    b.remove = [&session](const HolidayType& shown) { holidaytypes::removeNamed(session.db(), shown.name); };
-    b.removeAll = [&session] { holidaytypes::removeAll(session.db()); };
-    b.show = [this](const HolidayType& t) { showType(t); };
+    b.removeQuestion = [](const DayType& shown) { return daytypes::removeQuestion(shown.name); };
+    b.remove = [&session](const DayType& shown) { daytypes::removeNamed(session.db(), shown.name); };
+    b.removeAll = [&session] { daytypes::removeAll(session.db()); };
+    b.show = [this](const DayType& t) { showType(t); };
     b.typed = [this] { return typed(); };
     b.clear = [this] { showType({}); };
     b.focusOf = [this](int field) -> QWidget* {
-        return field == holidaytypes::PayrollField ? static_cast<QWidget*>(payrollFieldLookup) : nameEdit;
+        return field == daytypes::PayrollField ? static_cast<QWidget*>(payrollFieldLookup) : nameEdit;
     };
     DefinitionCycle::Options o;
     o.headers = {QStringLiteral("Kodu"), QStringLiteral("Adı"), QStringLiteral("Hakedilen Süre")};
     o.gridName = QStringLiteral("DBGrid1");
-    o.removeAllQuestion = holidaytypes::kRemoveAllQuestion;
+    o.removeAllQuestion = daytypes::kRemoveAllQuestion;
     o.actions.names = {"dxButton2", "dxButton3", "dxButton4", "dxButton5", "dxButton6"};
     o.closeName = "dxButton1";
-    auto* cycle = new DefinitionWindow<HolidayType>(this, std::move(b), std::move(o));
+    auto* cycle = new DefinitionWindow<DayType>(this, std::move(b), std::move(o));
     grid = cycle->grid();
     grid->setMinimumWidth(240);
     actions = cycle->actions();
@@ -83,7 +83,7 @@ Ttatilf::Ttatilf(Session& session, QWidget* parent) : QDialog(parent), session_(
     auto* treatmentLayout = new QVBoxLayout(treatments);
     auto* group = new QButtonGroup(this);
     for (size_t i = 0; i < treatmentButtons.size(); ++i) {
-        auto* r = new QRadioButton(holidaytypes::treatmentCaptions().at(qsizetype(i)), treatments);
+        auto* r = new QRadioButton(daytypes::treatmentCaptions().at(qsizetype(i)), treatments);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i + 3));
         group->addButton(r);
         treatmentLayout->addWidget(r);
@@ -121,20 +121,20 @@ void Ttatilf::refreshFields() {
     payrollFieldLookup->setItems(items);
 }
 
-void Ttatilf::showType(const holidaytypes::HolidayType& t) {
+void Ttatilf::showType(const daytypes::DayType& t) {
     nameEdit->setText(t.name);
     durationEdit->setMinutes(t.minutes);
-    payrollFieldLookup->selectCode(t.payrollField);
-    daysEdit->setText(QString::number(t.days));
+    payrollFieldLookup->selectCode(t.field);
+    daysEdit->setText(QString::number(t.fullDays));
     showTreatment(t.treatment);
 }
 
-holidaytypes::HolidayType Ttatilf::typed() const {
-    holidaytypes::HolidayType t;
+daytypes::DayType Ttatilf::typed() const {
+    daytypes::DayType t;
     t.name = nameEdit->text();
     t.minutes = durationEdit->minutes();
-    t.payrollField = payrollFieldLookup->currentCode().value_or(0);
-    t.days = daysEdit->text().toInt();
+    t.field = payrollFieldLookup->currentCode().value_or(0);
+    t.fullDays = daysEdit->text().toInt();
     for (size_t i = 0; i < treatmentButtons.size(); ++i)
         if (treatmentButtons[i]->isChecked()) t.treatment = QString::number(i + 1);
     return t;

@@ -2,7 +2,7 @@
 // "Tatil Tanımlamaları": the holiday types, what a person earns on such a day and how
 // work on it is treated.
 
-#include "definitions/HolidayTypes.h"
+#include "definitions/DayTypes.h"
 
 #include "app/ui/widgets/DefinitionWindow.h"
 
@@ -33,8 +33,8 @@ public:
 
 private:
     void refreshFields();
-    void showType(const holidaytypes::HolidayType& t);
-    holidaytypes::HolidayType typed() const;
+    void showType(const daytypes::DayType& t);
+    daytypes::DayType typed() const;
     void showTreatment(const QString& treatment);
     void colourTreatments();
     // Asks whether to define the payroll fields now, and opens them on Yes.

@@ -135,6 +135,48 @@ TEST_F(ReadModelsTest, ScheduleBandsAndBreaksInUseAreThoseWithAFieldOrAName) {
     EXPECT_EQ(schedules::byName(db(), QStringLiteral("Vardiya"))->code, 3);
 }
 
+TEST(ScheduleScales, TheClockAndTheWorkingDayAreOneRecordOnTwoScales) {
+    // A night schedule as stored: day-turn 06:00, so 05:00 is 1740 on the working day.
+    schedules::Schedule stored;
+    stored.entry = 1320;
+    stored.lateTolerance = 1330;
+    stored.earlyTolerance = 1305;
+    stored.exit = 1740;
+    stored.earlyExitTolerance = 1730;
+    stored.lateExitTolerance = 1770;
+    stored.dayTurn = 360;
+    stored.dayEnd = 1800;
+    stored.bands[0] = {3, 1320, 1800, 0, 480};
+    stored.bands[1] = {std::nullopt, 0, 0, 0, 0};
+    stored.breaks[0] = {QStringLiteral("Yemek"), 1500, 1530};
+    stored.breaks[1] = {QString(), 720, 780};  // a blank name is shown as no break
+
+    const schedules::Schedule clock = schedules::onClock(stored);
+    EXPECT_EQ(std::tuple(clock.entry, clock.exit, clock.dayTurn, clock.dayEnd), std::tuple(1320, 300, 360, 360));
+    EXPECT_EQ(std::tuple(clock.bands[0].start, clock.bands[0].end), std::tuple(1320, 360));
+    EXPECT_EQ(std::tuple(clock.bands[1].start, clock.bands[1].end), std::tuple(-1, -1));
+    EXPECT_EQ(std::tuple(clock.breaks[0].start, clock.breaks[0].end), std::tuple(60, 90));
+    EXPECT_EQ(clock.breaks[1].name, std::nullopt);
+    EXPECT_EQ(clock.breaks[1].start, -1);
+
+    const schedules::Schedule back = schedules::onWorkingDay(clock);
+    for (int schedules::Schedule::*t : schedules::kTimes) EXPECT_EQ(back.*t, stored.*t);
+    EXPECT_EQ(std::tuple(back.dayTurn, back.dayEnd), std::tuple(360, 1800));
+    EXPECT_EQ(std::tuple(back.bands[0].start, back.bands[0].end, back.bands[0].max), std::tuple(1320, 1800, 480));
+    EXPECT_EQ(std::tuple(back.breaks[0].start, back.breaks[0].end), std::tuple(1500, 1530));
+    EXPECT_EQ(back.breaks[1].name, std::nullopt);
+
+    // An end before its start runs into the next day; a day end at the day-turn is a whole day later.
+    schedules::Schedule typed = schedules::blankOnClock();
+    typed.dayTurn = -1;  // an empty day-turn is midnight
+    typed.bands[2] = {1, 1380, 120, 0, 0};
+    typed.breaks[3] = {QStringLiteral("   "), 60, 90};
+    const schedules::Schedule day = schedules::onWorkingDay(typed);
+    EXPECT_EQ(std::tuple(day.dayTurn, day.dayEnd), std::tuple(0, 1440));
+    EXPECT_EQ(std::tuple(day.bands[2].start, day.bands[2].end), std::tuple(1380, 1560));
+    EXPECT_EQ(day.breaks[3].name, std::nullopt);
+}
+
 TEST_F(ReadModelsTest, DayTypesAndProfiles) {
     db().execute(QStringLiteral("insert into TATIL (KOD, AD, HSURE, HSBALAN, SSKSURE, HTUR) values (2, 'Bayram', 450, 6, 1, '3')"));
     const auto types = daytypes::list(db());

@@ -19,6 +19,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Users.h"
 #include "app/ui/widgets/Form.h"
+#include "definitions/Companies.h"
 
 #include <QAction>
 #include <QApplication>
@@ -366,10 +367,7 @@ void TAnaf::completeLogin(const QString& user) {
 }
 
 void TAnaf::refreshCompanyPanel() {
-    form::attempt(this, [&] {
-        const auto row = session_.db().selectOne(QStringLiteral("select AD from FIRMA where AKTIF = '*'"));
-        panels_[2]->setText(QStringLiteral("Firma : ") + (row ? row->text("AD") : QString()));
-    });
+    form::attempt(this, [&] { panels_[2]->setText(companies::statusText(session_.db())); });
 }
 
 void TAnaf::showUser(const QString& user) { panels_[3]->setText(QStringLiteral("Kullanıcı : ") + user); }
