@@ -13,8 +13,8 @@ const QString kTimeTitle = QStringLiteral("Saat Hatası");
 const QString kTooLate = QStringLiteral(
     "Giriş tarihi çıkış tarihinden en fazla 1 (bir) gün fazla olabilir. Lütfen giriş ve çıkış tarihlerini kontrol "
     "ediniz..!");
-const QString kBefore = QStringLiteral(
-    "Giriş tarihi çıkış tarihinden küçük olamaz. Lütfen giriş ve çıkış tarihlerini kontrol ediniz..!");
+const QString kBefore =
+    QStringLiteral("Giriş tarihi çıkış tarihinden küçük olamaz. Lütfen giriş ve çıkış tarihlerini kontrol ediniz..!");
 
 Check checkDates(const QDate& entry, const QDate& exit) {
     if (entry.daysTo(exit) > 1) return Refusal{kDateTitle, kTooLate, EntryDate};
@@ -97,9 +97,10 @@ int add(db::Connection& db, const Addition& a, const QStringList& cards, std::mt
             params.push_back(a.entryDate);
             params.push_back(a.exitDate);
         }
-        const std::optional<db::Row> half = db.statement(
-            QStringLiteral("select first 1 SIRA, GTARIH from GIRCIK where PKNO = ? and ") + find +
-            QStringLiteral(" order by SIRA")).selectOne(tr, params);
+        const std::optional<db::Row> half =
+            db.statement(QStringLiteral("select first 1 SIRA, GTARIH from GIRCIK where PKNO = ? and ") + find +
+                         QStringLiteral(" order by SIRA"))
+                .selectOne(tr, params);
         if (half) {
             const int sira = half->integer("SIRA");
             if (!half->isNull("GTARIH")) {
@@ -115,12 +116,12 @@ int add(db::Connection& db, const Addition& a, const QStringList& cards, std::mt
                     .execute(tr, {in ? a.entryDate : a.exitDate, *m, a.marker, text(m), card, sira});
             }
         } else {
-            db.statement(QStringLiteral(
-                             "insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, GTUR, TUS1, CTARIH, CDAKIKA,"
-                             " CSAAT, CTUR, TUS2, MKOD) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Bilinmiyor')"))
-                .execute(tr, {nextSira++, card, dayOf(in, a.entryDate), in, text(in),
-                              in ? a.marker : std::nullopt, key(in), dayOf(out, a.exitDate), out, text(out),
-                              out ? a.marker : std::nullopt, key(out)});
+            db.statement(
+                  QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, GTUR, TUS1, CTARIH, CDAKIKA,"
+                                 " CSAAT, CTUR, TUS2, MKOD) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Bilinmiyor')"))
+                .execute(tr,
+                         {nextSira++, card, dayOf(in, a.entryDate), in, text(in), in ? a.marker : std::nullopt, key(in),
+                          dayOf(out, a.exitDate), out, text(out), out ? a.marker : std::nullopt, key(out)});
         }
         ++written;
         if (progress) progress(done, int(cards.size()));
@@ -135,10 +136,18 @@ long correct(db::Connection& db, const passlist::Pair& former, const Correction&
         if (minute != before) return db::Value(c.marker);
         return was.isEmpty() ? db::Value() : db::Value(was);
     };
-    db::Params p{dayOf(c.entryMinute, c.entryDate), c.entryMinute, text(c.entryMinute),
-                 kind(c.entryMinute, former.entryMinute, former.entryKind), key(c.entryMinute),
-                 dayOf(c.exitMinute, c.exitDate), c.exitMinute, text(c.exitMinute),
-                 kind(c.exitMinute, former.exitMinute, former.exitKind), key(c.exitMinute), former.card, former.sira};
+    db::Params p{dayOf(c.entryMinute, c.entryDate),
+                 c.entryMinute,
+                 text(c.entryMinute),
+                 kind(c.entryMinute, former.entryMinute, former.entryKind),
+                 key(c.entryMinute),
+                 dayOf(c.exitMinute, c.exitDate),
+                 c.exitMinute,
+                 text(c.exitMinute),
+                 kind(c.exitMinute, former.exitMinute, former.exitKind),
+                 key(c.exitMinute),
+                 former.card,
+                 former.sira};
     QString where;
     if (former.entryDate.isValid()) {
         where = QStringLiteral("GTARIH = ?");
@@ -148,9 +157,10 @@ long correct(db::Connection& db, const passlist::Pair& former, const Correction&
         p.push_back(former.exitDate);
     }
     return db.executeCounted(QStringLiteral("update GIRCIK set GTARIH = ?, GDAKIKA = ?, GSAAT = ?, GTUR = ?, TUS1 = ?,"
-                                     " CTARIH = ?, CDAKIKA = ?, CSAAT = ?, CTUR = ?, TUS2 = ?"
-                                     " where PKNO = ? and SIRA = ? and ") + where,
-                      p);
+                                            " CTARIH = ?, CDAKIKA = ?, CSAAT = ?, CTUR = ?, TUS2 = ?"
+                                            " where PKNO = ? and SIRA = ? and ") +
+                                 where,
+                             p);
 }
 
 }  // namespace manualpairs

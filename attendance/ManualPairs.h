@@ -16,7 +16,9 @@
 #include <random>
 
 class Settings;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace manualpairs {
 

@@ -48,9 +48,9 @@ Condition condition(const Filter& f) {
         parts << db::turkish::startsWith(QStringLiteral("K.AD"));
         p.push_back(prefix);
     }
-    const std::pair<const char*, std::optional<int>> codes[] = {
-        {"K.SIRKET", f.company}, {"K.GRUP", f.group}, {"K.BOLUM", f.department},
-        {"K.SERVIS", f.service}, {"K.DURUM", f.state}, {"K.GOREV", f.duty}};
+    const std::pair<const char*, std::optional<int>> codes[] = {{"K.SIRKET", f.company},   {"K.GRUP", f.group},
+                                                                {"K.BOLUM", f.department}, {"K.SERVIS", f.service},
+                                                                {"K.DURUM", f.state},      {"K.GOREV", f.duty}};
     for (const auto& [column, code] : codes)
         if (code) {
             parts << QStringLiteral("%1 = ?").arg(QLatin1String(column));
@@ -126,8 +126,8 @@ int countAll(db::Connection& db) { return countOf(db, QStringLiteral("select cou
 std::vector<Pair> page(db::Connection& db, const Filter& f, const Pair* after, int limit) {
     const Condition c = condition(f);
     const std::vector<db::SortKey> k = keys(f.order);
-    const QString from = pairsAndPersons(f) +
-                         QStringLiteral(" left join GRUP R on R.KOD = K.GRUP left join BOLUM B on B.KOD = K.BOLUM");
+    const QString from =
+        pairsAndPersons(f) + QStringLiteral(" left join GRUP R on R.KOD = K.GRUP left join BOLUM B on B.KOD = K.BOLUM");
     const db::PageQuery q = db::pageAfter({kColumns + from, c.sql, c.params, k},
                                           after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
     std::vector<Pair> out;
@@ -158,11 +158,11 @@ std::vector<Pair> page(db::Connection& db, const Filter& f, const Pair* after, i
 long remove(db::Connection& db, const Pair& p) {
     if (p.entryDate.isValid())
         return db.executeCounted(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH = ?"
-                                         " and GDAKIKA is not distinct from ?"),
-                          {p.card, p.sira, p.entryDate, p.entryMinute});
+                                                " and GDAKIKA is not distinct from ?"),
+                                 {p.card, p.sira, p.entryDate, p.entryMinute});
     return db.executeCounted(QStringLiteral("delete from GIRCIK where PKNO = ? and SIRA = ? and GTARIH is null"
-                                     " and CTARIH = ? and CDAKIKA is not distinct from ?"),
-                      {p.card, p.sira, p.exitDate, p.exitMinute});
+                                            " and CTARIH = ? and CDAKIKA is not distinct from ?"),
+                             {p.card, p.sira, p.exitDate, p.exitMinute});
 }
 
 long removeAll(db::Connection& db) { return db.executeCounted(QStringLiteral("delete from GIRCIK")); }

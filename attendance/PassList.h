@@ -12,7 +12,9 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace passlist {
 
@@ -26,10 +28,10 @@ struct TimeLimit {
 };
 
 struct Filter {
-    QDate from, to;          // the entry date, or the exit date of a pair without entry
-    int firstCard = 0;       // the numeric card number PS at least this
-    int lastCard = 0;        // and at most this; 0: no upper bound
-    QString namePrefix;      // the first name begins with it, case ignored the Turkish way
+    QDate from, to;      // the entry date, or the exit date of a pair without entry
+    int firstCard = 0;   // the numeric card number PS at least this
+    int lastCard = 0;    // and at most this; 0: no upper bound
+    QString namePrefix;  // the first name begins with it, case ignored the Turkish way
     std::optional<int> company, group, department, service, state, duty;
     std::optional<TimeLimit> entry, exit;
     Missing missing = Missing::All;

@@ -42,9 +42,8 @@ std::vector<Person> page(db::Connection& db, const Filter& f, const Person* afte
     db::Params p;
     const QString c = condition(f, &p);
     const std::vector<db::SortKey> k = keys(f.order);
-    const db::PageQuery q =
-        db::pageAfter({QStringLiteral("select PS, PKNO, AD, SOYAD, IGTARIH from KIMLIK"), c, p, k},
-                      after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
+    const db::PageQuery q = db::pageAfter({QStringLiteral("select PS, PKNO, AD, SOYAD, IGTARIH from KIMLIK"), c, p, k},
+                                          after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
     std::vector<Person> out;
     for (const db::Row& r : db.select(q.sql, q.params))
         out.push_back({r.text("PKNO"), r.text("AD"), r.text("SOYAD"), r.date("IGTARIH"), db::keyOf(r, k)});

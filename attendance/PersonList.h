@@ -10,7 +10,9 @@
 
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace personlist {
 

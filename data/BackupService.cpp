@@ -48,19 +48,21 @@ public:
             b->dispose();
             return out;
         });
-        svc_ = fb::call([&](ThrowStatusWrapper* st) {
-            IProvider* provider = fb::master()->getDispatcher();
-            IService* s = nullptr;
-            try {
-                s = provider->attachServiceManager(st, name.constData(), unsigned(spb.size()),
-                                                   reinterpret_cast<const unsigned char*>(spb.constData()));
-            } catch (...) {
+        svc_ = fb::call(
+            [&](ThrowStatusWrapper* st) {
+                IProvider* provider = fb::master()->getDispatcher();
+                IService* s = nullptr;
+                try {
+                    s = provider->attachServiceManager(st, name.constData(), unsigned(spb.size()),
+                                                       reinterpret_cast<const unsigned char*>(spb.constData()));
+                } catch (...) {
+                    provider->release();
+                    throw;
+                }
                 provider->release();
-                throw;
-            }
-            provider->release();
-            return s;
-        }, QStringLiteral("Veri tabanı hizmetine bağlanılamadı (%1)").arg(QString::fromUtf8(name)));
+                return s;
+            },
+            QStringLiteral("Veri tabanı hizmetine bağlanılamadı (%1)").arg(QString::fromUtf8(name)));
     }
 
     ~ServiceManager() {
@@ -109,9 +111,8 @@ private:
     bool running() {
         const unsigned char items[] = {isc_info_svc_running};
         unsigned char buffer[16] = {};
-        fb::call([&](ThrowStatusWrapper* st) {
-            svc_->query(st, 0, nullptr, sizeof items, items, sizeof buffer, buffer);
-        });
+        fb::call(
+            [&](ThrowStatusWrapper* st) { svc_->query(st, 0, nullptr, sizeof items, items, sizeof buffer, buffer); });
         return buffer[0] == isc_info_svc_running && (buffer[1] | buffer[2] | buffer[3] | buffer[4]) != 0;
     }
 
@@ -206,7 +207,8 @@ void checkComplete(const QStringList& lines, const QString& printed, const QStri
         if (l.contains(QLatin1String("ERROR"), Qt::CaseInsensitive) || l.contains(QLatin1String("incomplete")))
             errors << l.trimmed();
     if (!printed.isEmpty()) errors << printed.simplified();
-    const bool finished = std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(finalWords); });
+    const bool finished =
+        std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(finalWords); });
     if (errors.isEmpty() && finished) return;
     if (errors.isEmpty()) errors << QStringLiteral("Backup incomplete");
     throw DbError(QStringLiteral("%1 tamamlanmadı: %2").arg(what, errors.join(QLatin1Char(' '))));
@@ -214,7 +216,8 @@ void checkComplete(const QStringList& lines, const QString& printed, const QStri
 
 // A name beside target for the file being written, unique per run.
 QString partName(const QString& target, const char* kind) {
-    return target + QStringLiteral(".%1-%2").arg(QLatin1String(kind), QUuid::createUuid().toString(QUuid::Id128).left(8));
+    return target +
+           QStringLiteral(".%1-%2").arg(QLatin1String(kind), QUuid::createUuid().toString(QUuid::Id128).left(8));
 }
 
 // The service's files are this machine's: the engine of this process, or a server
@@ -223,8 +226,8 @@ bool filesAreHere(const ServiceTarget& t) {
     const QString server = t.server.trimmed();
     if (server.isEmpty()) return true;
     const QString host = server.section(QLatin1Char('/'), 0, 0).toLower();
-    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1") ||
-           host == QSysInfo::machineHostName().toLower();
+    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("127.")) ||
+           host == QLatin1String("::1") || host == QSysInfo::machineHostName().toLower();
 }
 
 // The file's folder can be seen from here.
@@ -236,13 +239,14 @@ bool visibleHere(const ServiceTarget& t, const QString& file) {
 
 std::unique_ptr<Connection> BackupService::connect(const QString& database) const {
     const QString server = target_.server.trimmed();
-    return Connection::open({server.isEmpty() ? database : server + QLatin1Char(':') + database, target_.user,
-                             target_.password});
+    return Connection::open(
+        {server.isEmpty() ? database : server + QLatin1Char(':') + database, target_.user, target_.password});
 }
 
 void BackupService::refuseWhenInUse(const QString& database) const {
-    const QString inUse = QStringLiteral("Veri tabanı şu anda başka bir program tarafından kullanılıyor: %1. "
-                                         "Veri tabanını kullanan programları kapatıp yeniden deneyiniz.")
+    const QString inUse = QStringLiteral(
+                              "Veri tabanı şu anda başka bir program tarafından kullanılıyor: %1. "
+                              "Veri tabanını kullanan programları kapatıp yeniden deneyiniz.")
                               .arg(database);
     std::unique_ptr<Connection> c;
     try {
@@ -250,7 +254,8 @@ void BackupService::refuseWhenInUse(const QString& database) const {
     } catch (const DbError& e) {
         // Held by an engine that does not share it; anything else (not a database at
         // all) may be replaced.
-        if (e.message().contains(QLatin1String("incompatible with current")) || e.message().contains(QLatin1String("lock")))
+        if (e.message().contains(QLatin1String("incompatible with current")) ||
+            e.message().contains(QLatin1String("lock")))
             throw DbError(inUse + QStringLiteral("\n") + e.message(), {e.code()});
         return;
     }
@@ -328,8 +333,7 @@ void BackupService::restore(const QString& backupFile, const QString& database, 
         }
         try {
             connect(trial)->drop();
-        } catch (const DbError&) {
-        }
+        } catch (const DbError&) {}
     };
     try {
         run(trial, false);

@@ -64,11 +64,13 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     const QByteArray d = dpb(params, remote);
     const QByteArray path = params.path.toUtf8();
     auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
-    IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
-        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-        return provider->attachDatabase(st, path.constData(), unsigned(d.size()),
-                                        reinterpret_cast<const unsigned char*>(d.constData()));
-    }, QStringLiteral("Veri tabanına bağlanılamadı (%1)").arg(params.path));
+    IAttachment* att = fb::call(
+        [&](ThrowStatusWrapper* st) {
+            fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+            return provider->attachDatabase(st, path.constData(), unsigned(d.size()),
+                                            reinterpret_cast<const unsigned char*>(d.constData()));
+        },
+        QStringLiteral("Veri tabanına bağlanılamadı (%1)").arg(params.path));
     return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
@@ -86,17 +88,18 @@ std::unique_ptr<Connection> Connection::create(const ConnectionParams& params) {
     });
     const QByteArray path = params.path.toUtf8();
     auto claim = remote ? nullptr : std::make_unique<fb::FileClaim>(params.path);
-    IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
-        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-        return provider->createDatabase(st, path.constData(), unsigned(d.size()),
-                                        reinterpret_cast<const unsigned char*>(d.constData()));
-    }, QStringLiteral("Veri tabanı oluşturulamadı (%1)").arg(params.path));
+    IAttachment* att = fb::call(
+        [&](ThrowStatusWrapper* st) {
+            fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+            return provider->createDatabase(st, path.constData(), unsigned(d.size()),
+                                            reinterpret_cast<const unsigned char*>(d.constData()));
+        },
+        QStringLiteral("Veri tabanı oluşturulamadı (%1)").arg(params.path));
     return std::unique_ptr<Connection>(new Connection(params, att, std::move(claim)));
 }
 
 QString Connection::serverVersion() {
-    auto row = selectOne(QStringLiteral(
-        "select rdb$get_context('SYSTEM', 'ENGINE_VERSION') as V from rdb$database"));
+    auto row = selectOne(QStringLiteral("select rdb$get_context('SYSTEM', 'ENGINE_VERSION') as V from rdb$database"));
     return row ? row->text("V") : QString();
 }
 

@@ -14,8 +14,12 @@
 #include <memory>
 #include <optional>
 
-namespace Firebird { class IAttachment; }
-namespace db::fb { class FileClaim; }
+namespace Firebird {
+class IAttachment;
+}
+namespace db::fb {
+class FileClaim;
+}
 
 namespace db {
 
@@ -24,9 +28,9 @@ struct ConnectionParams {
     // Implicit: a path alone names an embedded database opened without a password.
     ConnectionParams(QString path, QString user = QStringLiteral("SYSDBA"), QString password = {})
         : path(std::move(path)), user(std::move(user)), password(std::move(password)) {}
-    QString path;                      // the connection string
+    QString path;  // the connection string
     QString user = QStringLiteral("SYSDBA");
-    QString password;                  // empty: none (the embedded engine needs none)
+    QString password;  // empty: none (the embedded engine needs none)
 };
 
 // A plain path (embedded) or a server address: decided from the connection string.

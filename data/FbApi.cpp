@@ -81,11 +81,14 @@ QString prepareEngineRoot(const QString& base) {
     if (!QFileInfo::exists(system + QStringLiteral("/intl/fbintl.conf"))) return {};
     const QString root = base + QStringLiteral("/engine");
     if (!privateFolder(root) || !privateFolder(root + QStringLiteral("/intl"))) return {};
-    const QByteArray conf = "# Written by Tirvela for its embedded engine; rewritten when it differs.\n"
-                            "ServerMode = SuperClassic\n"
-                            "include " + QFile::encodeName(system) + "/firebird.conf\n"
-                            // The per-process page cache when the installed settings name none.
-                            "DefaultDbCachePages = 2048\n";
+    const QByteArray conf =
+        "# Written by Tirvela for its embedded engine; rewritten when it differs.\n"
+        "ServerMode = SuperClassic\n"
+        "include " +
+        QFile::encodeName(system) +
+        "/firebird.conf\n"
+        // The per-process page cache when the installed settings name none.
+        "DefaultDbCachePages = 2048\n";
     if (!writeFile(root + QStringLiteral("/firebird.conf"), conf)) return {};
     // The character sets' module is loaded from the root folder itself (a link is refused).
     for (const char* name : {"intl/fbintl.conf", "intl/libfbintl.so"}) {
@@ -153,9 +156,9 @@ FileClaim::FileClaim(const QString& databaseFile) {
         if (fcntl(fd_, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
             ::close(fd_);
             fd_ = -1;
-            throw DbError(QStringLiteral("Veri tabanı başka bir kullanıcı hesabının programınca açık: %1")
-                              .arg(databaseFile),
-                          {isc_already_opened});
+            throw DbError(
+                QStringLiteral("Veri tabanı başka bir kullanıcı hesabının programınca açık: %1").arg(databaseFile),
+                {isc_already_opened});
         }
     }
 }

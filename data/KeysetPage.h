@@ -15,9 +15,9 @@
 namespace db {
 
 struct SortKey {
-    QString expression;     // the program's own SQL ("PS", "AD collate PXW_TURK")
-    QString column;         // the selected column that holds its value ("AD")
-    bool nullable = true;   // false for the tie-breaker and other keys never empty
+    QString expression;    // the program's own SQL ("PS", "AD collate PXW_TURK")
+    QString column;        // the selected column that holds its value ("AD")
+    bool nullable = true;  // false for the tie-breaker and other keys never empty
 };
 
 class Row;
@@ -28,10 +28,10 @@ struct PageQuery {
 };
 
 struct KeysetPage {
-    QString selectFrom;           // "select PS, PKNO, AD from KIMLIK"
-    QString condition;            // without "where"; empty for every row
+    QString selectFrom;  // "select PS, PKNO, AD from KIMLIK"
+    QString condition;   // without "where"; empty for every row
     Params conditionParams;
-    std::vector<SortKey> keys;    // the last one unique
+    std::vector<SortKey> keys;  // the last one unique
 };
 
 // The rows after last (the values of the keys of the last row read; none for the

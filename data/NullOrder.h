@@ -13,7 +13,6 @@ template <class T> int compareNullsFirst(const std::optional<T>& a, const std::o
     return *a < *b ? -1 : (*b < *a ? 1 : 0);
 }
 
-
 inline bool sortsBefore(const std::optional<int>& a, const std::optional<int>& b, bool descending) {
     if (!descending) return a < b;  // std::nullopt is the smallest
     if (!a || !b) return a && !b;

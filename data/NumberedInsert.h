@@ -15,8 +15,8 @@ namespace db {
 // false positive), hence the local pragma.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-template <class Insert>
-int insertNumbered(db::Connection& db, db::Transaction& tr, const char* table, std::optional<int>& next, Insert insert) {
+template <class Insert> int insertNumbered(db::Connection& db, db::Transaction& tr, const char* table,
+                                           std::optional<int>& next, Insert insert) {
     constexpr int kAttempts = 5;
     for (int attempt = 1;; ++attempt) {
         const int number = next ? *next : db.nextCode(tr, table, "SIRA");

@@ -48,8 +48,8 @@ void runSchemaChange(Connection& db, const QStringList& statements) {
 std::vector<Field> fields(Connection& db) {
     std::vector<Field> out;
     for (const Row& r : db.select(QStringLiteral("select KOD, AD, KAD, BKOD, CARPAN, CALAN from BORDRO order by KOD")))
-        out.push_back({r.integer("KOD"), r.text("AD"), r.text("KAD"), r.text("BKOD"), r.integer("CARPAN"),
-                       r.integer("CALAN")});
+        out.push_back(
+            {r.integer("KOD"), r.text("AD"), r.text("KAD"), r.text("BKOD"), r.integer("CARPAN"), r.integer("CALAN")});
     return out;
 }
 

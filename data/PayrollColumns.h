@@ -16,11 +16,11 @@ namespace payroll {
 
 struct Field {
     int code;
-    QString name;      // AD
-    QString shortName; // KAD
-    QString kind;      // BKOD: "N", "M" or "B"
-    int premium;       // CARPAN
-    int wageBasis;     // CALAN
+    QString name;       // AD
+    QString shortName;  // KAD
+    QString kind;       // BKOD: "N", "M" or "B"
+    int premium;        // CARPAN
+    int wageBasis;      // CALAN
 };
 
 // The current payroll fields in KOD order.

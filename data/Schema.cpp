@@ -193,16 +193,11 @@ struct PayrollField {
 };
 
 const PayrollField kPayrollFields[] = {
-    {1, "Normal Çalışma", "N.Çalş", "N", 0, 1},
-    {2, "Fazla Mesai", "F.Mesai", "M", 50, 2},
-    {3, "Gece Çalışması", "Gece", "M", 25, 2},
-    {4, "Hafta Tatili", "H.Tatil", "N", 0, 1},
-    {5, "Hafta Tatili Mesaisi", "H.T.Mes", "M", 100, 2},
-    {6, "Genel Tatil", "G.Tatil", "N", 0, 1},
-    {7, "Genel Tatil Mesaisi", "G.T.Mes", "M", 100, 2},
-    {8, "Ücretli İzin", "Ü.İzin", "N", 0, 1},
-    {9, "Ücretsiz İzin", "Ücrsz.İ", "B", 0, 1},
-    {10, "Rapor", "Rapor", "B", 0, 1},
+    {1, "Normal Çalışma", "N.Çalş", "N", 0, 1},          {2, "Fazla Mesai", "F.Mesai", "M", 50, 2},
+    {3, "Gece Çalışması", "Gece", "M", 25, 2},           {4, "Hafta Tatili", "H.Tatil", "N", 0, 1},
+    {5, "Hafta Tatili Mesaisi", "H.T.Mes", "M", 100, 2}, {6, "Genel Tatil", "G.Tatil", "N", 0, 1},
+    {7, "Genel Tatil Mesaisi", "G.T.Mes", "M", 100, 2},  {8, "Ücretli İzin", "Ü.İzin", "N", 0, 1},
+    {9, "Ücretsiz İzin", "Ücrsz.İ", "B", 0, 1},          {10, "Rapor", "Rapor", "B", 0, 1},
 };
 
 void insertPlaces(Connection& db, Transaction& tr) {

@@ -44,12 +44,10 @@ const Step kSteps[] = {
 bool exists(Connection& db, const Step& s) {
     const QString kind = QString::fromLatin1(s.kind);
     QString sql;
-    if (kind == QLatin1String("table"))
-        sql = QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?");
+    if (kind == QLatin1String("table")) sql = QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?");
     else if (kind == QLatin1String("index") || kind == QLatin1String("rows"))
         sql = QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = ?");
-    else
-        sql = QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?");
+    else sql = QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?");
     return db.selectOne(sql, {QString::fromLatin1(s.name)}).has_value();
 }
 

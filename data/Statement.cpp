@@ -37,7 +37,10 @@ template <class T> T get(const std::vector<unsigned char>& buf, unsigned offset)
 constexpr std::array<double, 19> kPowersOfTen = [] {
     std::array<double, 19> p{};
     double x = 1;
-    for (double& v : p) { v = x; x *= 10; }
+    for (double& v : p) {
+        v = x;
+        x *= 10;
+    }
     return p;
 }();
 double powerOfTen(int exponent) {
@@ -46,7 +49,8 @@ double powerOfTen(int exponent) {
 }
 
 [[noreturn]] void refuseParameter(size_t i, const char* what, const Value& v) {
-    throw DbError(QStringLiteral("%1. parametre %2 değil: \"%3\"").arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
+    throw DbError(
+        QStringLiteral("%1. parametre %2 değil: \"%3\"").arg(i + 1).arg(QString::fromUtf8(what), v.toString()));
 }
 
 ISC_DATE toIscDate(const QDate& d) { return ISC_DATE(d.toJulianDay() - kIscDateJulianDay); }
@@ -68,50 +72,53 @@ Statement::Statement(IAttachment* att, const QString& sql, Transaction* tr) : at
     const QByteArray text = sql.toUtf8();
     std::optional<Transaction> own;
     if (!tr) tr = &own.emplace(att, Transaction::ReadOnly);
-    fb::call([&](ThrowStatusWrapper* st) {
-        stmt_.reset(att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
-        statementType_ = stmt_->getType(st);
+    fb::call(
+        [&](ThrowStatusWrapper* st) {
+            stmt_.reset(
+                att_->prepare(st, tr->handle(), 0, text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA));
+            statementType_ = stmt_->getType(st);
 
-        // Input: text parameters widened so that any length reaches the engine's own check.
-        fb::Ref<IMessageMetadata> prepared(stmt_->getInputMetadata(st));
-        fb::Ref<IMetadataBuilder> builder(prepared->getBuilder(st));
-        for (unsigned i = 0, n = prepared->getCount(st); i < n; ++i) {
-            const unsigned type = prepared->getType(st, i);
-            if (type == SQL_TEXT || type == SQL_VARYING || type == SQL_NULL) {
-                builder->setType(st, i, SQL_VARYING);
-                const unsigned cs = type == SQL_NULL ? kCharSetUtf8 : prepared->getCharSet(st, i);
-                builder->setCharSet(st, i, cs == kCharSetOctets ? kCharSetOctets : kCharSetUtf8);
-                builder->setLength(st, i, std::max(prepared->getLength(st, i), kTextParameterBytes));
+            // Input: text parameters widened so that any length reaches the engine's own check.
+            fb::Ref<IMessageMetadata> prepared(stmt_->getInputMetadata(st));
+            fb::Ref<IMetadataBuilder> builder(prepared->getBuilder(st));
+            for (unsigned i = 0, n = prepared->getCount(st); i < n; ++i) {
+                const unsigned type = prepared->getType(st, i);
+                if (type == SQL_TEXT || type == SQL_VARYING || type == SQL_NULL) {
+                    builder->setType(st, i, SQL_VARYING);
+                    const unsigned cs = type == SQL_NULL ? kCharSetUtf8 : prepared->getCharSet(st, i);
+                    builder->setCharSet(st, i, cs == kCharSetOctets ? kCharSetOctets : kCharSetUtf8);
+                    builder->setLength(st, i, std::max(prepared->getLength(st, i), kTextParameterBytes));
+                }
             }
-        }
-        inMeta_.reset(builder->getMetadata(st));
-        outMeta_.reset(stmt_->getOutputMetadata(st));
+            inMeta_.reset(builder->getMetadata(st));
+            outMeta_.reset(stmt_->getOutputMetadata(st));
 
-        auto fields = [&](IMessageMetadata* m, std::vector<Field>& v) {
-            for (unsigned i = 0, n = m->getCount(st); i < n; ++i)
-                v.push_back({m->getType(st, i), unsigned(m->getSubType(st, i)), m->getLength(st, i),
-                             m->getOffset(st, i), m->getNullOffset(st, i), m->getCharSet(st, i),
-                             m->getScale(st, i)});
-        };
-        fields(inMeta_.get(), in_);
-        fields(outMeta_.get(), out_);
-        inBuf_.assign(inMeta_->getMessageLength(st), 0);
-        outBuf_.assign(outMeta_->getMessageLength(st), 0);
-        names_ = std::make_shared<QHash<QString, int>>();
-        for (unsigned i = 0; i < out_.size(); ++i) {
-            const QString alias = QString::fromUtf8(outMeta_->getAlias(st, i)).trimmed().toUpper();
-            columnNames_.push_back(alias);
-            if (!names_->contains(alias)) names_->insert(alias, int(i));
-        }
-    }, sql_);
+            auto fields = [&](IMessageMetadata* m, std::vector<Field>& v) {
+                for (unsigned i = 0, n = m->getCount(st); i < n; ++i)
+                    v.push_back({m->getType(st, i), unsigned(m->getSubType(st, i)), m->getLength(st, i),
+                                 m->getOffset(st, i), m->getNullOffset(st, i), m->getCharSet(st, i),
+                                 m->getScale(st, i)});
+            };
+            fields(inMeta_.get(), in_);
+            fields(outMeta_.get(), out_);
+            inBuf_.assign(inMeta_->getMessageLength(st), 0);
+            outBuf_.assign(outMeta_->getMessageLength(st), 0);
+            names_ = std::make_shared<QHash<QString, int>>();
+            for (unsigned i = 0; i < out_.size(); ++i) {
+                const QString alias = QString::fromUtf8(outMeta_->getAlias(st, i)).trimmed().toUpper();
+                columnNames_.push_back(alias);
+                if (!names_->contains(alias)) names_->insert(alias, int(i));
+            }
+        },
+        sql_);
 }
 
 Statement::~Statement() = default;
 
 void Statement::bind(Transaction& tr, const Params& params) {
     if (params.size() != in_.size())
-        throw DbError(QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2): %3")
-                          .arg(params.size()).arg(in_.size()).arg(sql_));
+        throw DbError(
+            QStringLiteral("Parametre sayısı uyuşmuyor (%1 / %2): %3").arg(params.size()).arg(in_.size()).arg(sql_));
     for (size_t i = 0; i < in_.size(); ++i) {
         const Field& f = in_[i];
         const Value& v = params[i];
@@ -157,12 +164,15 @@ void Statement::bind(Transaction& tr, const Params& params) {
             put<unsigned short>(inBuf_, f.offset, (unsigned short)n);
             break;
         }
-        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
             // Integers are stored exactly; other numbers rounded to the column's scale.
             ISC_INT64 scaled;
             const std::int64_t* integer = v.ifInteger();
             if (integer && f.scale == 0) scaled = *integer;
-            else if (integer && f.scale < 0 && -f.scale < 19) scaled = *integer * ISC_INT64(kPowersOfTen[size_t(-f.scale)]);
+            else if (integer && f.scale < 0 && -f.scale < 19)
+                scaled = *integer * ISC_INT64(kPowersOfTen[size_t(-f.scale)]);
             else scaled = ISC_INT64(std::round(number() * powerOfTen(-f.scale)));
             if (f.type == SQL_SHORT) put<short>(inBuf_, f.offset, short(scaled));
             else if (f.type == SQL_LONG) put<ISC_LONG>(inBuf_, f.offset, ISC_LONG(scaled));
@@ -170,7 +180,8 @@ void Statement::bind(Transaction& tr, const Params& params) {
             break;
         }
         case SQL_FLOAT: put<float>(inBuf_, f.offset, float(number())); break;
-        case SQL_DOUBLE: case SQL_D_FLOAT: put<double>(inBuf_, f.offset, number()); break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: put<double>(inBuf_, f.offset, number()); break;
         case SQL_TIMESTAMP: {
             const auto [date, time] = dateTime();
             put<ISC_TIMESTAMP>(inBuf_, f.offset, ISC_TIMESTAMP{toIscDate(date), toIscTime(time)});
@@ -199,8 +210,7 @@ void Statement::bind(Transaction& tr, const Params& params) {
             put<ISC_QUAD>(inBuf_, f.offset, id);
             break;
         }
-        default:
-            throw DbError(QStringLiteral("Desteklenmeyen parametre türü %1: %2").arg(f.type).arg(sql_));
+        default: throw DbError(QStringLiteral("Desteklenmeyen parametre türü %1: %2").arg(f.type).arg(sql_));
         }
     }
 }
@@ -226,7 +236,10 @@ Row Statement::decode() {
         }
         case SQL_TEXT: {
             const char* p = reinterpret_cast<const char*>(&outBuf_[f.offset]);
-            if (f.charSet == kCharSetOctets) { values.emplace_back(QByteArray(p, f.length)); break; }
+            if (f.charSet == kCharSetOctets) {
+                values.emplace_back(QByteArray(p, f.length));
+                break;
+            }
             int n = int(f.length);
             while (n > 0 && p[n - 1] == ' ') --n;  // CHAR values come padded with blanks
             values.emplace_back(QString::fromUtf8(p, n));
@@ -245,14 +258,16 @@ Row Statement::decode() {
             else values.emplace_back(std::int64_t(get<ISC_INT64>(outBuf_, f.offset)));
             break;
         case SQL_FLOAT: values.emplace_back(double(get<float>(outBuf_, f.offset))); break;
-        case SQL_DOUBLE: case SQL_D_FLOAT: values.emplace_back(get<double>(outBuf_, f.offset)); break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: values.emplace_back(get<double>(outBuf_, f.offset)); break;
         case SQL_TIMESTAMP: {
             // The date columns hold midnight: they read as dates. Other values are wall
             // clock times without a zone, kept as such (in Qt::UTC: no time-zone lookup,
             // no hour lost in a daylight-saving change).
             const auto ts = get<ISC_TIMESTAMP>(outBuf_, f.offset);
             if (ts.timestamp_time == 0) values.emplace_back(fromIscDate(ts.timestamp_date));
-            else values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time), Qt::UTC));
+            else
+                values.emplace_back(QDateTime(fromIscDate(ts.timestamp_date), fromIscTime(ts.timestamp_time), Qt::UTC));
             break;
         }
         case SQL_TYPE_DATE: values.emplace_back(fromIscDate(get<ISC_DATE>(outBuf_, f.offset))); break;
@@ -288,17 +303,20 @@ Row Statement::decode() {
 void Statement::execute(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    fb::call([&](ThrowStatusWrapper* st) {
-        if (statementType_ == isc_info_sql_stmt_select) {
-            fb::Ref<IResultSet> rs(stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0));
-            rs->close(st);
-            rs.freed();
-            return;
-        }
-        const bool out = !out_.empty();
-        stmt_->execute(st, tr.handle(), inMeta_.get(), inBuf_.data(), out ? outMeta_.get() : nullptr,
-                       out ? outBuf_.data() : nullptr);
-    }, sql_);
+    fb::call(
+        [&](ThrowStatusWrapper* st) {
+            if (statementType_ == isc_info_sql_stmt_select) {
+                fb::Ref<IResultSet> rs(
+                    stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0));
+                rs->close(st);
+                rs.freed();
+                return;
+            }
+            const bool out = !out_.empty();
+            stmt_->execute(st, tr.handle(), inMeta_.get(), inBuf_.data(), out ? outMeta_.get() : nullptr,
+                           out ? outBuf_.data() : nullptr);
+        },
+        sql_);
 }
 
 long Statement::executeCounted(Transaction& tr, const Params& params) {
@@ -310,9 +328,11 @@ long Statement::executeCounted(Transaction& tr, const Params& params) {
 Cursor Statement::open(Transaction& tr, const Params& params) {
     bind(tr, params);
     currentTr_ = tr.handle();
-    fb::Ref<IResultSet> rs(fb::call([&](ThrowStatusWrapper* st) {
-        return stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0);
-    }, sql_));
+    fb::Ref<IResultSet> rs(fb::call(
+        [&](ThrowStatusWrapper* st) {
+            return stmt_->openCursor(st, tr.handle(), inMeta_.get(), inBuf_.data(), outMeta_.get(), 0);
+        },
+        sql_));
     return Cursor(*this, tr, std::move(rs));
 }
 
@@ -338,9 +358,8 @@ QString Statement::plan() {
 
 bool Cursor::next() {
     if (!rs_) return false;
-    const bool more = fb::call([&](ThrowStatusWrapper* st) {
-        return rs_->fetchNext(st, s_->outBuf_.data()) == IStatus::RESULT_OK;
-    }, s_->sql_);
+    const bool more = fb::call(
+        [&](ThrowStatusWrapper* st) { return rs_->fetchNext(st, s_->outBuf_.data()) == IStatus::RESULT_OK; }, s_->sql_);
     if (!more) {
         fb::call([&](ThrowStatusWrapper* st) { rs_->close(st); });
         rs_.freed();

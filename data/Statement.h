@@ -12,7 +12,13 @@
 #include <optional>
 #include <vector>
 
-namespace Firebird { class IAttachment; class IStatement; class IMessageMetadata; class IResultSet; class ITransaction; }
+namespace Firebird {
+class IAttachment;
+class IStatement;
+class IMessageMetadata;
+class IResultSet;
+class ITransaction;
+}  // namespace Firebird
 
 namespace db {
 
@@ -99,7 +105,7 @@ public:
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
-    bool next();                 // fetches the next row; false at the end
+    bool next();  // fetches the next row; false at the end
     const Row& row() const { return row_; }
 
 private:

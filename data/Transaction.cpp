@@ -16,8 +16,14 @@ const unsigned char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_
 // for at most lockWaitSeconds, then the statement fails with the server's message.
 Transaction::Transaction(IAttachment* att, Mode mode, int lockWaitSeconds) {
     const unsigned char wait = static_cast<unsigned char>(std::clamp(lockWaitSeconds, 0, 255));
-    const unsigned char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                       isc_tpb_wait, isc_tpb_lock_timeout, 1, wait};
+    const unsigned char readWrite[] = {isc_tpb_version3,
+                                       isc_tpb_write,
+                                       isc_tpb_read_committed,
+                                       isc_tpb_rec_version,
+                                       isc_tpb_wait,
+                                       isc_tpb_lock_timeout,
+                                       1,
+                                       wait};
     const unsigned char readWriteNoWait[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                              isc_tpb_rec_version, isc_tpb_nowait};
     tr_.reset(fb::call([&](ThrowStatusWrapper* st) {

@@ -3,7 +3,10 @@
 
 #include "FbRef.h"
 
-namespace Firebird { class IAttachment; class ITransaction; }
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
 
 namespace db {
 

@@ -51,7 +51,8 @@ QDate Value::toDate() const {
 QDateTime Value::toDateTime() const {
     if (auto p = std::get_if<QDateTime>(&v_)) return *p;
     if (auto p = std::get_if<QDate>(&v_)) return QDateTime(*p, QTime(0, 0), Qt::UTC);
-    if (auto p = std::get_if<QString>(&v_)) return QDateTime(QDate::fromString(p->trimmed(), kDateFormat), QTime(0, 0), Qt::UTC);
+    if (auto p = std::get_if<QString>(&v_))
+        return QDateTime(QDate::fromString(p->trimmed(), kDateFormat), QTime(0, 0), Qt::UTC);
     return {};
 }
 

@@ -24,10 +24,16 @@ public:
     Value(double v) : v_(v) {}
     Value(const QString& v) : v_(v) {}
     Value(const char* v) : v_(QString::fromUtf8(v)) {}
-    Value(const QDate& v) { if (v.isValid()) v_ = v; }
-    Value(const QDateTime& v) { if (v.isValid()) v_ = v; }
+    Value(const QDate& v) {
+        if (v.isValid()) v_ = v;
+    }
+    Value(const QDateTime& v) {
+        if (v.isValid()) v_ = v;
+    }
     Value(const QByteArray& v) : v_(v) {}
-    template <class T> Value(const std::optional<T>& v) { if (v) *this = Value(*v); }
+    template <class T> Value(const std::optional<T>& v) {
+        if (v) *this = Value(*v);
+    }
     // Out of line: GCC 12 inlines the variant's copy into the callers and then warns
     // that the QString inside "may be used uninitialized" (a false positive).
     Value(const Value& o);

@@ -38,9 +38,10 @@ Check check(db::Connection& db, const Card& c, const QString* except) {
                                       "bir bordro alanı seçin"),
                        PayrollField};
     if (!c.leave && !c.area)
-        return Refusal{titles::kMissing,
-                       QStringLiteral("Geçiş yapılacak bölümü boş bırakamazsınız. Lüttfen geçiş yapılacak bölümü seçin"),
-                       Department};
+        return Refusal{
+            titles::kMissing,
+            QStringLiteral("Geçiş yapılacak bölümü boş bırakamazsınız. Lüttfen geçiş yapılacak bölümü seçin"),
+            Department};
     return std::nullopt;
 }
 

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace specialcards {
 
@@ -18,16 +20,16 @@ inline const QString kLeaveKind = QStringLiteral("İzin Kartı");             //
 inline const QString kDepartmentKind = QStringLiteral("Bölüm Değiştirme");  // KTUR of the other kind
 
 struct Card {
-    QString number;                 // KART
-    int tolerance = 0;              // TOLERANS, minutes; 0 = no limit
-    bool leave = true;              // a leave card; otherwise an inter-department pass card
-    std::optional<int> area;        // ALAN: the payroll field (leave) or the department
+    QString number;           // KART
+    int tolerance = 0;        // TOLERANS, minutes; 0 = no limit
+    bool leave = true;        // a leave card; otherwise an inter-department pass card
+    std::optional<int> area;  // ALAN: the payroll field (leave) or the department
     // Leave cards only:
-    QString excuse;                 // MAZERET
-    int maxMinutes = 0;             // MAK, and ISURE of a full-day leave
-    bool paid = true;               // ITUR "Ücretli" / "Ücretsiz"
-    bool fullDay = true;            // ITIP "T" / "S"
-    bool autoExit = false;          // CIKIS "-1" / "0"; stored for both kinds
+    QString excuse;         // MAZERET
+    int maxMinutes = 0;     // MAK, and ISURE of a full-day leave
+    bool paid = true;       // ITUR "Ücretli" / "Ücretsiz"
+    bool fullDay = true;    // ITIP "T" / "S"
+    bool autoExit = false;  // CIKIS "-1" / "0"; stored for both kinds
 };
 
 // The cards ordered by number.

@@ -17,12 +17,13 @@ records::Columns<Entry> columns(const char* table) {
 
 QString sql(const char* pattern, const Table& t) { return QString::fromLatin1(pattern).arg(QLatin1String(t.table)); }
 
-
 }  // namespace
 
 // Each tab's table, name label and messages.
 const Table& departments() {
-    static const Table t{"BOLUM", QStringLiteral("Bölümler"), QStringLiteral("Bölüm Adı"),
+    static const Table t{"BOLUM",
+                         QStringLiteral("Bölümler"),
+                         QStringLiteral("Bölüm Adı"),
                          QStringLiteral("Bölüm adı alanını boş bırakamazsınız..!"),
                          QStringLiteral("Bu adla kayıtlı bir bölüm adı var. Lütfen bölüm adını değiştirin...!"),
                          QStringLiteral("Seçili olan bölüm tanımlamasını silmek istediğinizden emin misiniz ?"),
@@ -31,7 +32,9 @@ const Table& departments() {
 }
 
 const Table& services() {
-    static const Table t{"SERVIS", QStringLiteral("Servisler"), QStringLiteral("Servis Adı"),
+    static const Table t{"SERVIS",
+                         QStringLiteral("Servisler"),
+                         QStringLiteral("Servis Adı"),
                          QStringLiteral("Servis adı alanını boş bırakamazsınız..!"),
                          QStringLiteral("Bu adla kayıtlı bir servis adı var. Lütfen servis adını değiştirin...!"),
                          QStringLiteral("Seçili olan servis tanımlamasını silmek istediğinizden emin misiniz ?"),
@@ -40,7 +43,9 @@ const Table& services() {
 }
 
 const Table& states() {
-    static const Table t{"DURUM", QStringLiteral("Durum"), QStringLiteral("Durum Adı"),
+    static const Table t{"DURUM",
+                         QStringLiteral("Durum"),
+                         QStringLiteral("Durum Adı"),
                          QStringLiteral("Durum adı alanını boş bırakamazsınız..!"),
                          QStringLiteral("Bu adla kayıtlı bir durum adı var. Lütfen durum adını değiştirin...!"),
                          QStringLiteral("Seçili olan durum tanımlamasını silmek istediğinizden emin misiniz ?"),
@@ -49,7 +54,9 @@ const Table& states() {
 }
 
 const Table& duties() {
-    static const Table t{"GOREV", QStringLiteral("Görevler"), QStringLiteral("Görev Adı"),
+    static const Table t{"GOREV",
+                         QStringLiteral("Görevler"),
+                         QStringLiteral("Görev Adı"),
                          QStringLiteral("Görev adı alanını boş bırakamazsınız..!"),
                          QStringLiteral("Bu adla kayıtlı bir görev adı var. Lütfen görev adını değiştirin...!"),
                          QStringLiteral("Seçili olan görev tanımlamasını silmek istediğinizden emin misiniz ?"),
@@ -58,7 +65,8 @@ const Table& duties() {
 }
 
 std::vector<Entry> entries(db::Connection& db, const char* table) {
-    return columns(table).readAll(db, QStringLiteral("order by %1, KOD").arg(db::turkish::collated(QStringLiteral("AD"))));
+    return columns(table).readAll(db,
+                                  QStringLiteral("order by %1, KOD").arg(db::turkish::collated(QStringLiteral("AD"))));
 }
 
 std::optional<int> codeOfName(db::Connection& db, const char* table, const QString& name) {
@@ -81,7 +89,8 @@ Check add(db::Connection& db, const Table& t, const QString& name) {
 Check rename(db::Connection& db, const Table& t, int code, const QString& selectedName, const QString& name) {
     if (name.trimmed().isEmpty()) return Refusal{titles::kMissing, t.emptyName};
     db::Transaction tr = db.begin();
-    if (records::taken(db, tr, t.table, "AD", name, "AD", selectedName)) return Refusal{titles::kNameClash, t.nameClash};
+    if (records::taken(db, tr, t.table, "AD", name, "AD", selectedName))
+        return Refusal{titles::kNameClash, t.nameClash};
     const auto c = columns(t.table);
     c.updateRow(db, tr, {code, name}, QStringLiteral("where KOD = ?"), {code});
     tr.commit();

@@ -10,17 +10,19 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace codes {
 
 struct Table {
-    const char* table;   // the program's own identifier, never user text
+    const char* table;  // the program's own identifier, never user text
     QString tabCaption;
     QString nameLabel;
     QString emptyName;
     QString nameClash;
-    QString deleteOne;   // the questions asked before deleting
+    QString deleteOne;  // the questions asked before deleting
     QString deleteAll;
 };
 

@@ -14,8 +14,7 @@
 
 namespace records {
 
-template <class R>
-struct Column {
+template <class R> struct Column {
     QString name;
     std::function<db::Value(const R&)> get;
     std::function<void(R&, const db::Value&)> set;
@@ -23,47 +22,39 @@ struct Column {
 };
 
 // Columns of the usual kinds, bound to a member of the record.
-template <class R>
-Column<R> integer(const char* name, int R::*m, bool key = false) {
+template <class R> Column<R> integer(const char* name, int R::*m, bool key = false) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.toInt(); }, key};
 }
 // -1 for NULL, the empty time or number of the windows.
-template <class R>
-Column<R> minutes(const char* name, int R::*m) {
+template <class R> Column<R> minutes(const char* name, int R::*m) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.isNull() ? -1 : v.toInt(); }};
 }
-template <class R>
-Column<R> optionalInteger(const char* name, std::optional<int> R::*m) {
+template <class R> Column<R> optionalInteger(const char* name, std::optional<int> R::*m) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.optInt(); }};
 }
-template <class R>
-Column<R> number(const char* name, double R::*m) {
+template <class R> Column<R> number(const char* name, double R::*m) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.toDouble(); }};
 }
-template <class R>
-Column<R> text(const char* name, QString R::*m) {
+template <class R> Column<R> text(const char* name, QString R::*m) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.toString(); }};
 }
-template <class R>
-Column<R> date(const char* name, QDate R::*m) {
+template <class R> Column<R> date(const char* name, QDate R::*m) {
     return {QString::fromLatin1(name), [m](const R& r) { return db::Value(r.*m); },
             [m](R& r, const db::Value& v) { r.*m = v.toDate(); }};
 }
 // A flag stored as a text: set is the text of true, anything else reads as false.
-template <class R>
-Column<R> flag(const char* name, bool R::*m, const char* set, const char* unset) {
+template <class R> Column<R> flag(const char* name, bool R::*m, const char* set, const char* unset) {
     return {QString::fromLatin1(name),
             [m, set, unset](const R& r) { return db::Value(QString::fromLatin1(r.*m ? set : unset)); },
             [m, set](R& r, const db::Value& v) { r.*m = v.toString().trimmed() == QLatin1String(set); }};
 }
 
-template <class R>
-class Columns {
+template <class R> class Columns {
 public:
     Columns(QString table, std::vector<Column<R>> columns) : table_(std::move(table)), columns_(std::move(columns)) {}
 
@@ -160,7 +151,8 @@ private:
 // exceptColumn holds except (a change keeps its own name): the name-clash check.
 inline bool taken(db::Connection& db, db::Transaction& tr, const char* table, const char* column,
                   const db::Value& value, const char* exceptColumn = nullptr, const db::Value& except = {}) {
-    QString sql = QStringLiteral("select first 1 1 from %1 where %2 = ?").arg(QLatin1String(table), QLatin1String(column));
+    QString sql =
+        QStringLiteral("select first 1 1 from %1 where %2 = ?").arg(QLatin1String(table), QLatin1String(column));
     if (exceptColumn) sql += QStringLiteral(" and %1 <> ?").arg(QLatin1String(exceptColumn));
     return db.statement(sql).selectOne(tr, exceptColumn ? db::Params{value, except} : db::Params{value}).has_value();
 }

@@ -16,19 +16,25 @@ const records::Columns<Company>& columns() {
     using namespace records;
     static const Columns<Company> c(
         QStringLiteral("FIRMA"),
-        {integer("KOD", &Company::code, true), text("AD", &Company::name), text("ADRES", &Company::address),
-         text("TEL1", &Company::phone1), text("TEL2", &Company::phone2), text("FAX", &Company::fax),
+        {integer("KOD", &Company::code, true),
+         text("AD", &Company::name),
+         text("ADRES", &Company::address),
+         text("TEL1", &Company::phone1),
+         text("TEL2", &Company::phone2),
+         text("FAX", &Company::fax),
          text("SSK", &Company::socialSecurityNumber),
          {QStringLiteral("AKTIF"), [](const Company& c) { return c.isDefault ? db::Value("*") : db::Value(); },
           [](Company& c, const db::Value& v) { c.isDefault = v.toString() == QLatin1String("*"); }},
-         text("IL", &Company::province), text("ILCE", &Company::district)});
+         text("IL", &Company::province),
+         text("ILCE", &Company::district)});
     return c;
 }
 
 // The two checks of saving and changing; except is the name the change starts from.
 Check check(db::Connection& db, db::Transaction& tr, const QString& name, const QString* except) {
     if (name.trimmed().isEmpty()) return Refusal{kEmptyTitle, kEmpty};
-    if (except ? records::taken(db, tr, "FIRMA", "AD", name, "AD", *except) : records::taken(db, tr, "FIRMA", "AD", name))
+    if (except ? records::taken(db, tr, "FIRMA", "AD", name, "AD", *except)
+               : records::taken(db, tr, "FIRMA", "AD", name))
         return Refusal{titles::kNameClash, kClash};
     return std::nullopt;
 }

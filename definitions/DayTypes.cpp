@@ -21,8 +21,11 @@ const records::Columns<DayType>& columns() {
     using namespace records;
     static const Columns<DayType> c(
         QStringLiteral("TATIL"),
-        {integer("KOD", &DayType::code, true), text("AD", &DayType::name), integer("HSURE", &DayType::minutes),
-         integer("HSBALAN", &DayType::field), integer("SSKSURE", &DayType::fullDays),
+        {integer("KOD", &DayType::code, true),
+         text("AD", &DayType::name),
+         integer("HSURE", &DayType::minutes),
+         integer("HSBALAN", &DayType::field),
+         integer("SSKSURE", &DayType::fullDays),
          {QStringLiteral("HTUR"), [](const DayType& t) { return db::Value(storedTreatment(t.treatment)); },
           [](DayType& t, const db::Value& v) { t.treatment = v.toString(); }}});
     return c;

@@ -10,8 +10,7 @@ namespace {
 
 const QString kEmptyTitle = QStringLiteral("Eksik Alan Adı");
 const QString kEmpty = QStringLiteral("Kesinti türü alanını boş bırakamazsınız. Lütfen kesinti türünü giriniz..!");
-const QString kClash =
-    QStringLiteral("Girmiş olduğunuz kesinti türü kayıtlı. Lütfen kesinti türünü değiştiriniz..!");
+const QString kClash = QStringLiteral("Girmiş olduğunuz kesinti türü kayıtlı. Lütfen kesinti türünü değiştiriniz..!");
 const QString kFullTitle = QStringLiteral("Alan Sayısı Aşımı");
 const QString kFull = QStringLiteral(
     "Maksimum 6 tane Kesinti veya Kazanç türü tanımlayabilirsiniz. Alan sayısını aştınız. Yeni kayıt eklemek için "

@@ -11,7 +11,10 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace earningtypes {
 

@@ -22,16 +22,16 @@ const QString kNoPercent = QStringLiteral("Oranı alnını boş bırakamazsını
 const QString kBadPercent = QStringLiteral("Girmiş olduğunuz oran geçersiz. Lütfen oranı düzeltiniz..!");
 const QString kBatchNoAmount =
     QStringLiteral("Verilecek Miktar alnını boş bırakamazsınız. Lütfen Verilecek Miktarı giriniz..!");
-const QString kNoPerson =
-    QStringLiteral("Eklem işleminin yapılabilmesi için enaz bir tane Personel seçmelisiniz..!");
+const QString kNoPerson = QStringLiteral("Eklem işleminin yapılabilmesi için enaz bir tane Personel seçmelisiniz..!");
 const QString kBadAmountTitle = QStringLiteral("Geçersiz Miktar");
 const QString kBadAmount = QStringLiteral(
     "%1 kart numaralı personelin miktarı (\"%2\") geçerli bir sayı değil. Hiçbir giriş yapılmadı. Lütfen miktarı "
     "düzeltiniz..!");
 const QString kFailedTitle = QStringLiteral("Hata");
-const QString kFailed = QStringLiteral(
-    "%1 kart numaralı personelin girişi yapılamadı: %2\nBu personelden önceki %3 giriş kaydedildi.");
-const QString kTypedFailed = QStringLiteral("%1 kart numaralı personelin girişi yapılamadı: %2\nHiçbir giriş yapılmadı.");
+const QString kFailed =
+    QStringLiteral("%1 kart numaralı personelin girişi yapılamadı: %2\nBu personelden önceki %3 giriş kaydedildi.");
+const QString kTypedFailed =
+    QStringLiteral("%1 kart numaralı personelin girişi yapılamadı: %2\nHiçbir giriş yapılmadı.");
 
 const QString kPersonColumns = QStringLiteral("select PKNO, AD, SOYAD, IGTARIH, MAAS from KIMLIK");
 
@@ -95,11 +95,11 @@ std::optional<double> parseAmount(const QString& text) {
 }
 
 std::optional<Stored> byCode(db::Connection& db, int code) {
-    const auto r =
-        db.selectOne(QStringLiteral("select KOD, PKNO, TARIH, VTARIH, TURKOD, MIKTAR from AVANS where KOD = ?"), {code});
+    const auto r = db.selectOne(
+        QStringLiteral("select KOD, PKNO, TARIH, VTARIH, TURKOD, MIKTAR from AVANS where KOD = ?"), {code});
     if (!r) return std::nullopt;
-    return Stored{r->at(0).toInt(), r->at(1).toString(), r->at(2).toDate(), r->at(3).toDate(), r->at(4).toInt(),
-                  r->at(5).toDouble()};
+    return Stored{r->at(0).toInt(),  r->at(1).toString(), r->at(2).toDate(),
+                  r->at(3).toDate(), r->at(4).toInt(),    r->at(5).toDouble()};
 }
 
 std::vector<Stored> ofPerson(db::Connection& db, const QString& card, const QDate& from, const QDate& to) {
@@ -181,9 +181,9 @@ BatchResult addBatch(db::Connection& db, const Batch& batch, run::Progress& prog
                 ++result.written;
             }
         } catch (const db::DbError& e) {
-            const QString who = p ? card + QStringLiteral(" (") + p->firstName + QLatin1Char(' ') + p->surname +
-                                        QLatin1Char(')')
-                                  : card;
+            const QString who =
+                p ? card + QStringLiteral(" (") + p->firstName + QLatin1Char(' ') + p->surname + QLatin1Char(')')
+                  : card;
             result.outcome = run::Outcome::failed(kFailedTitle, kFailed.arg(who, e.message()).arg(result.written));
             return result;
         }

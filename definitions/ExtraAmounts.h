@@ -15,7 +15,9 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace extraamounts {
 
@@ -30,8 +32,8 @@ struct Person {
 std::optional<Person> person(db::Connection& db, const QString& card);
 
 // "Çalışma Durumu" and "Sıralama Şekli" of the grid of "Seçili Kişi Girişi".
-enum class State { All, Active, Left };   // Active: no leaving date (ICTARIH)
-enum class Order { Card, Name, Surname }; // PKNO; AD, SOYAD, PKNO; SOYAD, AD, PKNO
+enum class State { All, Active, Left };    // Active: no leaving date (ICTARIH)
+enum class Order { Card, Name, Surname };  // PKNO; AD, SOYAD, PKNO; SOYAD, AD, PKNO
 std::vector<Person> persons(db::Connection& db, State state, Order order);
 
 // Money to the kuruş, halves away from zero.
@@ -44,9 +46,9 @@ std::optional<double> parseAmount(const QString& text);
 
 // One entry as the boxes hold it: the amount without sign.
 struct Entry {
-    QDate date;                // TARIH, "İşlem Tarihi"
-    QDate issued;              // VTARIH, "Veriliş Tarihi"
-    std::optional<int> type;   // TURKOD
+    QDate date;               // TARIH, "İşlem Tarihi"
+    QDate issued;             // VTARIH, "Veriliş Tarihi"
+    std::optional<int> type;  // TURKOD
     double amount = 0;
 };
 
@@ -73,10 +75,10 @@ void remove(db::Connection& db, int code);
 // "Toplu Giriş": one row per chosen person (blank card numbers skipped), each committed
 // by itself. In percentage mode a person whose salary is not above 0 gets none.
 struct Batch {
-    Entry entry;                  // entry.amount: the amount mode's amount
-    bool byPercent = false;       // "Oran Olarak Ver"
-    QString percent;              // "Verilecek Oran" as typed
-    QStringList cards;            // the chosen persons, in list order
+    Entry entry;             // entry.amount: the amount mode's amount
+    bool byPercent = false;  // "Oran Olarak Ver"
+    QString percent;         // "Verilecek Oran" as typed
+    QStringList cards;       // the chosen persons, in list order
 };
 struct BatchResult {
     run::Outcome outcome;

@@ -21,10 +21,15 @@ db::Params leaveValues(const Leave& l, const QDate& day) {
     const bool hourly = !l.fullDay;
     const bool hasEnd = hourly && !l.autoExit;
     return {day,
-            timeText(hourly, l.startMinute), minutes(hourly, l.startMinute),
-            timeText(hasEnd, l.endMinute), minutes(hasEnd, l.endMinute),
-            timeText(l.fullDay, l.durationMinute), minutes(l.fullDay, l.durationMinute),
-            l.payrollField, l.excuse.left(15), l.paid ? kPaid : kUnpaid,
+            timeText(hourly, l.startMinute),
+            minutes(hourly, l.startMinute),
+            timeText(hasEnd, l.endMinute),
+            minutes(hasEnd, l.endMinute),
+            timeText(l.fullDay, l.durationMinute),
+            minutes(l.fullDay, l.durationMinute),
+            l.payrollField,
+            l.excuse.left(15),
+            l.paid ? kPaid : kUnpaid,
             QString::fromLatin1(l.autoExit ? "-1" : "0")};
 }
 
@@ -53,13 +58,14 @@ const char* const kColumns =
 
 Check check(const Leave& l) {
     if (l.fullDay && l.durationMinute <= 0)
-        return Refusal{kMissing,
-                       QStringLiteral("Hakedilien süre alanını boş bırakamazsınız. Lütfen hakedilien süreyi giriniz..!"),
-                       Duration};
+        return Refusal{
+            kMissing, QStringLiteral("Hakedilien süre alanını boş bırakamazsınız. Lütfen hakedilien süreyi giriniz..!"),
+            Duration};
     if (!l.fullDay && l.startMinute < 0)
         return Refusal{
             kMissing,
-            QStringLiteral("İzin başlangıç saati alanını boş bırakamazsınız. Lütfen başlangıç saatini giriniz..!"), Start};
+            QStringLiteral("İzin başlangıç saati alanını boş bırakamazsınız. Lütfen başlangıç saatini giriniz..!"),
+            Start};
     if (!l.fullDay && !l.autoExit && l.endMinute < 0)
         return Refusal{kMissing,
                        QStringLiteral("İzin bitiş saati alanını boş bırakamazsınız. Lütfen bitiş saatini giriniz..!"),
@@ -85,8 +91,9 @@ Added add(db::Connection& db, const QStringList& cards, const Leave& given, run:
     if (progress) progress->total(int(chosen.size()) * days);
 
     db::Transaction tr = db.begin();
-    db::Statement& insert = db.statement(QStringLiteral("insert into OZELIZIN (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                             .arg(QLatin1String(kColumns)));
+    db::Statement& insert =
+        db.statement(QStringLiteral("insert into OZELIZIN (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(QLatin1String(kColumns)));
     std::optional<int> next;
     for (const QString& card : chosen) {
         for (int d = 0; d < days; ++d) {
@@ -119,9 +126,9 @@ std::optional<StoredLeave> find(db::Connection& db, const QString& card, int num
 
 std::vector<StoredLeave> ofPerson(db::Connection& db, const QString& card) {
     std::vector<StoredLeave> out;
-    for (const db::Row& r :
-         db.select(QStringLiteral("select %1 from OZELIZIN where PKNO = ? order by TARIH, SIRA").arg(QLatin1String(kColumns)),
-                   {card}))
+    for (const db::Row& r : db.select(
+             QStringLiteral("select %1 from OZELIZIN where PKNO = ? order by TARIH, SIRA").arg(QLatin1String(kColumns)),
+             {card}))
         out.push_back(readLeave(r));
     return out;
 }

@@ -15,8 +15,12 @@
 
 #include <optional>
 
-namespace db { class Connection; }
-namespace run { class Progress; }
+namespace db {
+class Connection;
+}
+namespace run {
+class Progress;
+}
 
 namespace leaves {
 
@@ -24,22 +28,22 @@ inline const QString kPaid = QStringLiteral("Ücretli");
 inline const QString kUnpaid = QStringLiteral("Ücretsiz");
 
 struct Leave {
-    QDate day;               // the leave's day; for a new full-day leave the first day
-    QDate lastDay;           // new full-day leaves only: the last day of the range
+    QDate day;      // the leave's day; for a new full-day leave the first day
+    QDate lastDay;  // new full-day leaves only: the last day of the range
     bool fullDay = false;
-    int startMinute = -1;    // hourly: -1 for no time
+    int startMinute = -1;  // hourly: -1 for no time
     int endMinute = -1;
-    int durationMinute = 0;  // full-day: the credited duration ("Hakedilen Süre")
+    int durationMinute = 0;           // full-day: the credited duration ("Hakedilen Süre")
     std::optional<int> payrollField;  // EBALAN
-    QString excuse;          // MAZERET as the box shows it
-    bool paid = false;       // TIP
-    bool autoExit = false;   // OTOCIK "-1": the exit completed from the day's schedule
+    QString excuse;                   // MAZERET as the box shows it
+    bool paid = false;                // TIP
+    bool autoExit = false;            // OTOCIK "-1": the exit completed from the day's schedule
 };
 
 // A stored leave: its key and what it holds.
 struct StoredLeave {
-    int number = 0;  // SIRA
-    QString card;    // PKNO
+    int number = 0;              // SIRA
+    QString card;                // PKNO
     QString firstName, surname;  // of the person (find only)
     Leave leave;
 };

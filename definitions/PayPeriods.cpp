@@ -48,10 +48,11 @@ std::optional<int> fieldCode(const std::vector<db::payroll::Field>& fields, cons
 
 // The checks of saving and changing, in their order; the period to store when they pass.
 // own is the code of the period being changed.
-std::variant<Refusal, Period> checked(db::Connection& db, db::Transaction& tr, const Input& in,
-                                      std::optional<int> own, const QString& emptyTitle) {
+std::variant<Refusal, Period> checked(db::Connection& db, db::Transaction& tr, const Input& in, std::optional<int> own,
+                                      const QString& emptyTitle) {
     if (in.name.trimmed().isEmpty()) return Refusal{emptyTitle, kEmpty, Name};
-    if (records::taken(db, tr, "DONEM", "AD", in.name, "KOD", own.value_or(0))) return Refusal{titles::kNameClash, kClash, Name};
+    if (records::taken(db, tr, "DONEM", "AD", in.name, "KOD", own.value_or(0)))
+        return Refusal{titles::kNameClash, kClash, Name};
     const auto group = workgroups::byName(db, in.groupName);
     if (in.groupName.isEmpty() || !group) return Refusal{kMissingTitle, kNoGroup, Group};
     const auto fields = db::payroll::fields(db);
@@ -67,8 +68,8 @@ std::variant<Refusal, Period> checked(db::Connection& db, db::Transaction& tr, c
                        kOverlap.arg(other->name, other->start.toString(QStringLiteral("dd.MM.yyyy")),
                                     other->end.toString(QStringLiteral("dd.MM.yyyy"))),
                        Dates};
-    return Period{own.value_or(0), in.name, in.start, in.end, in.addMinutes, in.addDays, in.removeMinutes,
-                  in.removeDays, *addField, *removeField, group->code};
+    return Period{own.value_or(0),  in.name,       in.start,  in.end,       in.addMinutes, in.addDays,
+                  in.removeMinutes, in.removeDays, *addField, *removeField, group->code};
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace payperiods {
 

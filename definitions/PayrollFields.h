@@ -12,13 +12,15 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payrollfields {
 
 // The kinds, in list order, with their letters: "Normal Çalışma (N)" is "N" ...
 const QStringList& kindItems();
-QString kindLetter(int item);           // "N", "M", "B"; "" for no item
+QString kindLetter(int item);  // "N", "M", "B"; "" for no item
 std::optional<int> kindItem(const QString& letter);
 // The wage bases, in list order: "Normal Çalışma", "Fazla Mesai".
 const QStringList& wageBasisItems();

@@ -5,7 +5,10 @@
 
 #include <array>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace penaltyfields {
 

@@ -1,7 +1,7 @@
 #include "Rounding.h"
 
-#include "app/core/TimeValues.h"
 #include "Columns.h"
+#include "app/core/TimeValues.h"
 
 #include "data/Connection.h"
 
@@ -14,14 +14,16 @@ const QString kInvalidTitle = QStringLiteral("Gçersiz Bilgi");
 Check checkRule(const Rule& r) {
     if (r.from < 0)
         return Refusal{titles::kMissing,
-                       QStringLiteral("Giriş Saati bilgisini boş bırakamazsınız. Lütfen giriş saatini girniz..!"), From};
+                       QStringLiteral("Giriş Saati bilgisini boş bırakamazsınız. Lütfen giriş saatini girniz..!"),
+                       From};
     if (r.to < 0)
         return Refusal{titles::kMissing,
                        QStringLiteral("Çıkış Saati bilgisini boş bırakamazsınız. Lütfen çıkış saatini girniz..!"), To};
     if (r.targetFrom < 0)
-        return Refusal{titles::kMissing,
-                       QStringLiteral("Yuvarlanacak Saat bilgisini boş bırakamazsınız. Lütfen yuvarlanacak saati girniz..!"),
-                       Target};
+        return Refusal{
+            titles::kMissing,
+            QStringLiteral("Yuvarlanacak Saat bilgisini boş bırakamazsınız. Lütfen yuvarlanacak saati girniz..!"),
+            Target};
     for (auto [f, m] : {std::pair{From, r.from}, {To, r.to}, {Target, r.targetFrom}, {TargetTo, r.targetTo}})
         if (auto refused = checkTime(f, m)) return refused;
     // The remapping divides by the width of the target range: it must not be empty.

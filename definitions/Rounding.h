@@ -10,15 +10,18 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace rounding {
 
 struct Steps {
-    int minuteStep = 1;         // SAAT, 1..99
-    QString minuteDirection;    // SYON, "+" or "-"
-    double amountStep = 0.01;   // UCRET, at least 0.01
-    QString amountDirection;    // UYON
+    int minuteStep = 1;        // SAAT, 1..99
+    QString minuteDirection;   // SYON, "+" or "-"
+    double amountStep = 0.01;  // UCRET, at least 0.01
+    QString amountDirection;   // UYON
 };
 
 // The smallest steps: a minute step below 1 is 1, an amount step below 0.01 is 0.01.

@@ -29,11 +29,14 @@ records::Column<Schedule> part(const char* prefix, size_t i, std::array<Part, N>
 const records::Columns<Schedule>& columns() {
     static const records::Columns<Schedule> c = [] {
         using namespace records;
-        std::vector<Column<Schedule>> cols{
-            integer("KOD", &Schedule::code, true), text("AD", &Schedule::name), integer("IGIRISS", &Schedule::entry),
-            integer("GGTOL", &Schedule::lateTolerance), integer("EGTOL", &Schedule::earlyTolerance),
-            integer("DCIKISS", &Schedule::exit), integer("ECTOL", &Schedule::earlyExitTolerance),
-            integer("GCTOL", &Schedule::lateExitTolerance)};
+        std::vector<Column<Schedule>> cols{integer("KOD", &Schedule::code, true),
+                                           text("AD", &Schedule::name),
+                                           integer("IGIRISS", &Schedule::entry),
+                                           integer("GGTOL", &Schedule::lateTolerance),
+                                           integer("EGTOL", &Schedule::earlyTolerance),
+                                           integer("DCIKISS", &Schedule::exit),
+                                           integer("ECTOL", &Schedule::earlyExitTolerance),
+                                           integer("GCTOL", &Schedule::lateExitTolerance)};
         for (size_t i = 0; i < 6; ++i) {
             cols.push_back({QStringLiteral("CSEBA") + QString::number(i + 1),
                             [i](const Schedule& s) { return db::Value(s.bands[i].field); },

@@ -17,7 +17,10 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace schedules {
 
@@ -36,27 +39,27 @@ struct Break {
 };
 
 struct Schedule {
-    int code = 0;               // KOD
-    QString name;               // AD
-    int entry = 0;              // IGIRISS
-    int lateTolerance = 0;      // GGTOL
-    int earlyTolerance = 0;     // EGTOL
-    int exit = 0;               // DCIKISS
-    int earlyExitTolerance = 0; // ECTOL
-    int lateExitTolerance = 0;  // GCTOL
+    int code = 0;                // KOD
+    QString name;                // AD
+    int entry = 0;               // IGIRISS
+    int lateTolerance = 0;       // GGTOL
+    int earlyTolerance = 0;      // EGTOL
+    int exit = 0;                // DCIKISS
+    int earlyExitTolerance = 0;  // ECTOL
+    int lateExitTolerance = 0;   // GCTOL
     std::array<Band, 6> bands;
     std::array<Break, 8> breaks;
-    int fullDayField = 0;       // SSKBA, 0 for none (stored as NULL)
-    int fullDayThreshold = 0;   // SSKSURE
-    int dayTurn = 0;            // GDSAAT
-    int dayEnd = 0;             // GUNBIT
-    int earlyExitPercent = 0;   // ERCEZA
-    int latePercent = 0;        // GECCEZA
-    int missingPercent = 0;     // EKSIKCEZA
-    int required = 0;           // DEVAMSIZLIK
-    int absencePenalty = 0;     // DEVCEZA
-    bool pooled = false;        // HESTUR "-1"
-    bool nextDay = false;       // GUNKAY "-1"
+    int fullDayField = 0;      // SSKBA, 0 for none (stored as NULL)
+    int fullDayThreshold = 0;  // SSKSURE
+    int dayTurn = 0;           // GDSAAT
+    int dayEnd = 0;            // GUNBIT
+    int earlyExitPercent = 0;  // ERCEZA
+    int latePercent = 0;       // GECCEZA
+    int missingPercent = 0;    // EKSIKCEZA
+    int required = 0;          // DEVAMSIZLIK
+    int absencePenalty = 0;    // DEVCEZA
+    bool pooled = false;       // HESTUR "-1"
+    bool nextDay = false;      // GUNKAY "-1"
 };
 
 // The entry/exit times in the window's order.

@@ -6,9 +6,9 @@
 
 namespace terminalprofiles {
 
-const std::array<const char*, 14> kPositionColumns{"PKNOBAS", "PKNOBIT", "YILBAS",  "YILBIT", "AYBAS",
-                                                   "AYBIT",   "GUNBAS",  "GUNBIT",  "TUSBAS", "TUSBIT",
-                                                   "SAATBAS", "SAATBIT", "MKBAS",   "MKBIT"};
+const std::array<const char*, 14> kPositionColumns{"PKNOBAS", "PKNOBIT", "YILBAS", "YILBIT", "AYBAS",
+                                                   "AYBIT",   "GUNBAS",  "GUNBIT", "TUSBAS", "TUSBIT",
+                                                   "SAATBAS", "SAATBIT", "MKBAS",  "MKBIT"};
 
 namespace {
 

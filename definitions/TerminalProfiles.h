@@ -11,7 +11,9 @@
 #include <array>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace terminalprofiles {
 
@@ -21,14 +23,14 @@ extern const std::array<const char*, 14> kPositionColumns;
 
 // A profile as the window shows it: numbers are texts as typed.
 struct Profile {
-    QString name;                          // TIP
-    std::array<QString, 14> positions;     // kPositionColumns
-    QString minuteStart, minuteCount;      // DAKIKABAS, DAKIKABIT
-    std::array<QString, 4> entryKeys;      // GIRIS, GIRIS1 .. GIRIS3
-    std::array<QString, 4> exitKeys;       // CIKIS, CIKIS1 .. CIKIS3
-    bool isDefault = false;                // AKTIF "*"
-    QString programPath;                   // EXEPATH
-    QString transferFile;                  // TRANSFILE
+    QString name;                       // TIP
+    std::array<QString, 14> positions;  // kPositionColumns
+    QString minuteStart, minuteCount;   // DAKIKABAS, DAKIKABIT
+    std::array<QString, 4> entryKeys;   // GIRIS, GIRIS1 .. GIRIS3
+    std::array<QString, 4> exitKeys;    // CIKIS, CIKIS1 .. CIKIS3
+    bool isDefault = false;             // AKTIF "*"
+    QString programPath;                // EXEPATH
+    QString transferFile;               // TRANSFILE
 };
 
 // What a new profile starts with; the minute start and count and the two paths are

@@ -11,10 +11,10 @@ namespace workgroups {
 namespace {
 
 const QString kEmpty = QStringLiteral("Grup adı alanını boş bırakamazsınız. Lütfen grup adını giriniz...");
-const QString kClash = QStringLiteral(
-    "Girmiş olduğunuz isimle kayıtlı başka bir grup adı tanımlı. Lütfen grup adını değiştirin...");
-const QString kNoTimes = QStringLiteral(
-    "\"Dönemlik çalışma saati\" veya \"Günlük çalışma saati\" alanlarını boş bırakamazsınız...");
+const QString kClash =
+    QStringLiteral("Girmiş olduğunuz isimle kayıtlı başka bir grup adı tanımlı. Lütfen grup adını değiştirin...");
+const QString kNoTimes =
+    QStringLiteral("\"Dönemlik çalışma saati\" veya \"Günlük çalışma saati\" alanlarını boş bırakamazsınız...");
 
 const records::Columns<Group>& columns() {
     static const records::Columns<Group> c = [] {
@@ -28,8 +28,7 @@ const records::Columns<Group>& columns() {
                                 [i, member](Group& g, const db::Value& v) {
                                     if constexpr (std::is_same_v<decltype(g.shifts[i].*member), QString&>)
                                         g.shifts[i].*member = v.toString();
-                                    else
-                                        g.shifts[i].*member = v.isNull() ? -1 : v.toInt();
+                                    else g.shifts[i].*member = v.isNull() ? -1 : v.toInt();
                                 }});
             }
         };
@@ -39,7 +38,8 @@ const records::Columns<Group>& columns() {
         perShift("GDSAAT", &Shift::dayTurn);
         cols.push_back(integer("TSAAT", &Group::periodMinutes));
         cols.push_back(integer("GSAAT", &Group::dailyMinutes));
-        cols.push_back({QStringLiteral("MKOD"), [](const Group& g) { return db::Value(g.terminalCode.trimmed().left(10)); },
+        cols.push_back({QStringLiteral("MKOD"),
+                        [](const Group& g) { return db::Value(g.terminalCode.trimmed().left(10)); },
                         [](Group& g, const db::Value& v) { g.terminalCode = v.toString().trimmed(); }});
         return Columns<Group>(QStringLiteral("GRUP"), std::move(cols));
     }();
@@ -126,8 +126,8 @@ void remove(db::Connection& db, int code) {
 
 void removeAll(db::Connection& db) {
     db::Transaction tr = db.begin();
-    for (const char* sql : {"delete from GRUP", "delete from PLANA", "delete from PLANG",
-                            "update KIMLIK set GRUP = null"})
+    for (const char* sql :
+         {"delete from GRUP", "delete from PLANA", "delete from PLANG", "update KIMLIK set GRUP = null"})
         db.statement(QString::fromLatin1(sql)).execute(tr);
     tr.commit();
 }

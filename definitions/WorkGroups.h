@@ -11,15 +11,18 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; class Transaction; }
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
 
 namespace workgroups {
 
 struct Shift {
-    QString name;     // VADn; a blank name means no such sub-group
-    int entry = -1;   // BASSAATn
-    int exit = -1;    // BITSAATn: past midnight when below the entry, so up to 2879
-    int dayTurn = -1; // GDSAATn
+    QString name;      // VADn; a blank name means no such sub-group
+    int entry = -1;    // BASSAATn
+    int exit = -1;     // BITSAATn: past midnight when below the entry, so up to 2879
+    int dayTurn = -1;  // GDSAATn
 
     // Minute m of the day lies in the band [entry, exit], both ends included: directly
     // or, for the morning part of a band over midnight, as m + 1440.

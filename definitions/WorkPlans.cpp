@@ -59,9 +59,9 @@ run::Outcome transfer(db::Connection& db, const Target& t, const QDate& from, co
         for (const auto& o : t.owner) columns << QLatin1String(o.first);
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-        db::Statement& insert = db.statement(QStringLiteral("insert into %1 (%2) values (%3)")
-                                                 .arg(QLatin1String(t.table), columns.join(QStringLiteral(", ")),
-                                                      marks.join(QStringLiteral(", "))));
+        db::Statement& insert = db.statement(
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(QLatin1String(t.table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         db::Params row(size_t(columns.size()));
         for (size_t i = 0; i < t.owner.size(); ++i) row[i + 2] = t.owner[i].second;
         int done = 0;
@@ -88,11 +88,11 @@ std::vector<PlanDay> plan(db::Connection& db, const Target& t) {
     db::Params p;
     const QString owner = ownerCondition(t, p, QStringLiteral("P."));
     std::vector<PlanDay> out;
-    for (const db::Row& r : db.select(QStringLiteral("select P.TARIH, L.KOD, L.AD from %1 P join %2 L on L.KOD = P.%3"
-                                                     " where %4 order by P.TARIH")
-                                          .arg(QLatin1String(t.table), QLatin1String(t.lookup),
-                                               QLatin1String(t.codeColumn), owner),
-                                      p))
+    for (const db::Row& r :
+         db.select(QStringLiteral("select P.TARIH, L.KOD, L.AD from %1 P join %2 L on L.KOD = P.%3"
+                                  " where %4 order by P.TARIH")
+                       .arg(QLatin1String(t.table), QLatin1String(t.lookup), QLatin1String(t.codeColumn), owner),
+                   p))
         out.push_back({r.at(0).toDate(), r.at(1).toInt(), r.at(2).toString()});
     return out;
 }
@@ -102,8 +102,8 @@ void removeDay(db::Connection& db, const Target& t, const QDate& date) {
     const QString owner = ownerCondition(t, p);
     p.push_back(db::dayStart(date));
     p.push_back(db::dayEnd(date));
-    db.execute(QStringLiteral("delete from %1 where %2 and TARIH >= ? and TARIH <= ?").arg(QLatin1String(t.table), owner),
-               p);
+    db.execute(
+        QStringLiteral("delete from %1 where %2 and TARIH >= ? and TARIH <= ?").arg(QLatin1String(t.table), owner), p);
 }
 
 void removeAllOf(db::Connection& db, const Target& t) {

@@ -37,9 +37,9 @@ private:
 inline constexpr int kMaxSheetRows = 32767;
 
 struct SheetResult {
-    int written = 0;   // data rows in the file
-    int left = 0;      // data rows that did not fit
-    bool ok = true;    // false when the file could not be written whole
+    int written = 0;  // data rows in the file
+    int left = 0;     // data rows that did not fit
+    bool ok = true;   // false when the file could not be written whole
 };
 
 // One whole sheet: the captions in row 0, then one row per call of nextRow (which

@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace report {
 

@@ -11,11 +11,11 @@ namespace report {
 struct ExprNode {
     enum Kind { Constant, Name, Column, Builtin, Unary, Binary, Call, Aggregate } kind = Constant;
     db::Value constant;
-    QString name;                   // Name; Call: upper-case function; Unary/Binary: operator
-    int slot = 0, column = 0;       // Column
+    QString name;              // Name; Call: upper-case function; Unary/Binary: operator
+    int slot = 0, column = 0;  // Column
     Expression::Special special = Expression::Special::Date;
     Expression::Aggregate aggregate = Expression::Aggregate::Sum;
-    int index = 0;                  // Aggregate: as registered
+    int index = 0;  // Aggregate: as registered
     std::vector<std::unique_ptr<ExprNode>> args;
 };
 
@@ -55,7 +55,11 @@ std::vector<Token> tokenize(const QString& s) {
             for (;; ++j) {
                 if (j >= s.size()) throw ReportError(fault(QStringLiteral("kapanmamış metin"), pos));
                 if (s[j] == c) {
-                    if (j + 1 < s.size() && s[j + 1] == c) { text += c; ++j; continue; }
+                    if (j + 1 < s.size() && s[j + 1] == c) {
+                        text += c;
+                        ++j;
+                        continue;
+                    }
                     break;
                 }
                 text += s[j];
@@ -71,7 +75,8 @@ std::vector<Token> tokenize(const QString& s) {
             i = end + 1;
         } else if (isNameStart(c)) {
             int j = i;
-            while (j < s.size() && (isNamePart(s[j]) || (s[j] == u'.' && j + 1 < s.size() && isNameStart(s[j + 1])))) ++j;
+            while (j < s.size() && (isNamePart(s[j]) || (s[j] == u'.' && j + 1 < s.size() && isNameStart(s[j + 1]))))
+                ++j;
             out.push_back({Token::Identifier, s.mid(i, j - i), pos});
             i = j;
         } else {
@@ -93,9 +98,9 @@ std::vector<Token> tokenize(const QString& s) {
 }
 
 const QStringList& functionNames() {
-    static const QStringList names = {QStringLiteral("IIF"),   QStringLiteral("FORMAT"), QStringLiteral("TRIM"),
-                                      QStringLiteral("UPPER"), QStringLiteral("LOWER"),  QStringLiteral("COPY"),
-                                      QStringLiteral("LENGTH"), QStringLiteral("ROUND"), QStringLiteral("ABS")};
+    static const QStringList names = {QStringLiteral("IIF"),    QStringLiteral("FORMAT"), QStringLiteral("TRIM"),
+                                      QStringLiteral("UPPER"),  QStringLiteral("LOWER"),  QStringLiteral("COPY"),
+                                      QStringLiteral("LENGTH"), QStringLiteral("ROUND"),  QStringLiteral("ABS")};
     return names;
 }
 
@@ -124,7 +129,8 @@ public:
     Node parseAll() {
         if (peek().kind == Token::End) throw ReportError(fault(QStringLiteral("boş ifade"), 1));
         Node n = orExpr();
-        if (peek().kind != Token::End) throw ReportError(fault(QStringLiteral("fazladan '%1'").arg(peek().text), peek().position));
+        if (peek().kind != Token::End)
+            throw ReportError(fault(QStringLiteral("fazladan '%1'").arg(peek().text), peek().position));
         return n;
     }
 
@@ -136,7 +142,8 @@ private:
         return peek().kind == Token::Identifier && peek().text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
     }
     void expect(const char* s) {
-        if (!isSymbol(s)) throw ReportError(fault(QStringLiteral("'%1' bekleniyor").arg(QLatin1String(s)), peek().position));
+        if (!isSymbol(s))
+            throw ReportError(fault(QStringLiteral("'%1' bekleniyor").arg(QLatin1String(s)), peek().position));
         ++pos_;
     }
 
@@ -155,12 +162,18 @@ private:
 
     Node orExpr() {
         Node n = andExpr();
-        while (isWord("or")) { ++pos_; n = binary(QStringLiteral("OR"), std::move(n), andExpr()); }
+        while (isWord("or")) {
+            ++pos_;
+            n = binary(QStringLiteral("OR"), std::move(n), andExpr());
+        }
         return n;
     }
     Node andExpr() {
         Node n = notExpr();
-        while (isWord("and")) { ++pos_; n = binary(QStringLiteral("AND"), std::move(n), notExpr()); }
+        while (isWord("and")) {
+            ++pos_;
+            n = binary(QStringLiteral("AND"), std::move(n), notExpr());
+        }
         return n;
     }
     Node notExpr() {
@@ -244,7 +257,10 @@ private:
         std::vector<Node> args;
         if (!isSymbol(")")) {
             args.push_back(orExpr());
-            while (isSymbol(",")) { ++pos_; args.push_back(orExpr()); }
+            while (isSymbol(",")) {
+                ++pos_;
+                args.push_back(orExpr());
+            }
         }
         expect(")");
         if (auto agg = aggregateNamed(f)) {
@@ -260,9 +276,11 @@ private:
             throw ReportError(fault(QStringLiteral("bilinmeyen işlev '%1'").arg(t.text), t.position));
         const auto [least, most] = arity(f);
         if (int(args.size()) < least || int(args.size()) > most)
-            throw ReportError(fault(QStringLiteral("%1 işlevi %2 değer alır").arg(t.text).arg(
-                                        least == most ? QString::number(least) : QStringLiteral("%1-%2").arg(least).arg(most)),
-                                    t.position));
+            throw ReportError(
+                fault(QStringLiteral("%1 işlevi %2 değer alır")
+                          .arg(t.text)
+                          .arg(least == most ? QString::number(least) : QStringLiteral("%1-%2").arg(least).arg(most)),
+                      t.position));
         Node n = make(ExprNode::Call, f);
         n->args = std::move(args);
         return n;
@@ -345,8 +363,9 @@ db::Value arithmetic(const QString& op, const db::Value& a, const db::Value& b, 
 
 db::Value callFunction(const ExprNode& n, const Expression::Context& c) {
     const QString& f = n.name;
-    if (f == u"IIF") return isTrue(Expression::evaluate(n.args[0].get(), c)) ? Expression::evaluate(n.args[1].get(), c)
-                                                                               : Expression::evaluate(n.args[2].get(), c);
+    if (f == u"IIF")
+        return isTrue(Expression::evaluate(n.args[0].get(), c)) ? Expression::evaluate(n.args[1].get(), c)
+                                                                : Expression::evaluate(n.args[2].get(), c);
     std::vector<db::Value> v;
     for (const auto& a : n.args) v.push_back(Expression::evaluate(a.get(), c));
     const QLocale& locale = c.locale();
@@ -410,7 +429,9 @@ void Expression::bind(Binder& binder) {
 
 bool Expression::uses(Special s) const { return root_ && usesNode(*root_, s); }
 
-db::Value Expression::evaluate(const Context& context) const { return root_ ? evaluate(root_.get(), context) : db::Value(); }
+db::Value Expression::evaluate(const Context& context) const {
+    return root_ ? evaluate(root_.get(), context) : db::Value();
+}
 
 db::Value Expression::evaluate(const ExprNode* n, const Context& c) {
     switch (n->kind) {
@@ -429,8 +450,10 @@ db::Value Expression::evaluate(const ExprNode* n, const Context& c) {
     }
     case ExprNode::Binary: {
         const QString& op = n->name;
-        if (op == u"AND") return std::int64_t(isTrue(evaluate(n->args[0].get(), c)) && isTrue(evaluate(n->args[1].get(), c)));
-        if (op == u"OR") return std::int64_t(isTrue(evaluate(n->args[0].get(), c)) || isTrue(evaluate(n->args[1].get(), c)));
+        if (op == u"AND")
+            return std::int64_t(isTrue(evaluate(n->args[0].get(), c)) && isTrue(evaluate(n->args[1].get(), c)));
+        if (op == u"OR")
+            return std::int64_t(isTrue(evaluate(n->args[0].get(), c)) || isTrue(evaluate(n->args[1].get(), c)));
         const db::Value a = evaluate(n->args[0].get(), c);
         const db::Value b = evaluate(n->args[1].get(), c);
         if (op == u"+" || op == u"-" || op == u"*" || op == u"/") return arithmetic(op, a, b, c.locale());

@@ -17,10 +17,10 @@ struct NumberSection {
     };
     std::vector<Token> tokens;
     bool thousands = false;
-    int integerDigits = 0;       // placeholders before the decimal point
-    int forcedIntegerDigits = 0; // from the first '0' before the decimal point
+    int integerDigits = 0;        // placeholders before the decimal point
+    int forcedIntegerDigits = 0;  // from the first '0' before the decimal point
     int maxDecimals = 0;
-    int minDecimals = 0;         // up to the last '0' after the decimal point
+    int minDecimals = 0;  // up to the last '0' after the decimal point
 
     explicit NumberSection(const QString& text) {
         bool afterPoint = false;
@@ -189,8 +189,10 @@ QString formatDateTime(const QString& mask, const QDateTime& value, const QLocal
         const int n = runLength(mask, i);
         int used = n;
         if (lower == u'd') {
-            if (n >= 5) { out += d.toString(kShortDate); used = 5; }
-            else if (n == 4) out += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
+            if (n >= 5) {
+                out += d.toString(kShortDate);
+                used = 5;
+            } else if (n == 4) out += locale.dayName(d.dayOfWeek(), QLocale::LongFormat);
             else if (n == 3) out += locale.dayName(d.dayOfWeek(), QLocale::ShortFormat);
             else if (n == 2) out += twoDigits(d.day());
             else out += QString::number(d.day());
@@ -198,8 +200,10 @@ QString formatDateTime(const QString& mask, const QDateTime& value, const QLocal
         } else if (lower == u'm') {
             if (afterHour && n <= 2) {
                 out += n == 2 ? twoDigits(t.minute()) : QString::number(t.minute());
-            } else if (n >= 4) { out += locale.monthName(d.month(), QLocale::LongFormat); used = 4; }
-            else if (n == 3) out += locale.monthName(d.month(), QLocale::ShortFormat);
+            } else if (n >= 4) {
+                out += locale.monthName(d.month(), QLocale::LongFormat);
+                used = 4;
+            } else if (n == 3) out += locale.monthName(d.month(), QLocale::ShortFormat);
             else if (n == 2) out += twoDigits(d.month());
             else out += QString::number(d.month());
             afterHour = false;

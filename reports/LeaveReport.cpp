@@ -20,9 +20,9 @@ DataSet leaveRows(db::Connection& db, const LeaveFilter& f) {
         " from OZELIZIN Z join KIMLIK K on K.PKNO = Z.PKNO join BOLUM B on B.KOD = K.BOLUM"
         " where Z.TARIH >= ? and Z.TARIH < ?");
     db::Params p{f.from, f.to.addDays(1)};
-    const std::pair<const char*, std::optional<int>> codes[] = {
-        {"GRUP", f.group},     {"BOLUM", f.department}, {"GOREV", f.duty},
-        {"SERVIS", f.service}, {"DURUM", f.status},     {"SIRKET", f.company}};
+    const std::pair<const char*, std::optional<int>> codes[] = {{"GRUP", f.group},   {"BOLUM", f.department},
+                                                                {"GOREV", f.duty},   {"SERVIS", f.service},
+                                                                {"DURUM", f.status}, {"SIRKET", f.company}};
     for (const auto& [column, code] : codes) {
         if (!code) continue;
         sql += QStringLiteral(" and K.%1 = ?").arg(QLatin1String(column));
@@ -51,7 +51,8 @@ DataSet leaveRows(db::Connection& db, const LeaveFilter& f) {
         }
         sql += QStringLiteral(" and Z.MAZERET in (%1)").arg(marks.join(QStringLiteral(", ")));
     }
-    sql += f.perPerson ? QStringLiteral(" order by K.PS, Z.TARIH, Z.SIRA") : QStringLiteral(" order by Z.TARIH, K.PS, Z.SIRA");
+    sql += f.perPerson ? QStringLiteral(" order by K.PS, Z.TARIH, Z.SIRA")
+                       : QStringLiteral(" order by Z.TARIH, K.PS, Z.SIRA");
     return DataSet::fromQuery(db, sql, p);
 }
 

@@ -10,7 +10,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace report {
 
@@ -22,7 +24,7 @@ struct LeaveFilter {
     QString cardFrom, cardTo;
     enum Duration { AnyDuration, FullDay, Hourly } duration = AnyDuration;
     enum Type { AnyType, Paid, Unpaid } type = AnyType;
-    QString excuse;  // empty: any
+    QString excuse;         // empty: any
     bool perPerson = true;  // per person (card, day) or per day (day, card)
 };
 

@@ -12,8 +12,7 @@ MailCommand mailCommand(const Home& home, const QString& templateFile, const QSt
     MailCommand m;
     m.commandLine = settings.mailProgram();
     const auto full = [](const QString& f) { return f.isEmpty() ? f : QFileInfo(f).absoluteFilePath(); };
-    m.arguments = {settings.supportMail(), kMailVersion,
-                   full(templateFile), full(pageFile)};
+    m.arguments = {settings.supportMail(), kMailVersion, full(templateFile), full(pageFile)};
     return m;
 }
 

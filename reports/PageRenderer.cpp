@@ -39,9 +39,7 @@ void paintPage(QPainter& painter, const Page& page, double scale) {
     bool fontSet = false;
     for (const PageItem& i : page.items) {
         switch (i.kind) {
-        case PageItem::Kind::Fill:
-            painter.fillRect(i.rect, QColor::fromRgba(i.color));
-            break;
+        case PageItem::Kind::Fill: painter.fillRect(i.rect, QColor::fromRgba(i.color)); break;
         case PageItem::Kind::Line:
             painter.setPen(QPen(QColor::fromRgba(i.color), i.width, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(i.rect.topLeft(), i.rect.bottomRight());

@@ -18,8 +18,8 @@ enum class Orientation { Portrait, Landscape };
 
 struct PaperInfo {
     Paper paper;
-    QString name;     // as written in templates: "A4", "A4Small", "Letter" ...
-    QString caption;  // as offered in the paper list: "A4 210 x 297 mm"
+    QString name;              // as written in templates: "A4", "A4Small", "Letter" ...
+    QString caption;           // as offered in the paper list: "A4 210 x 297 mm"
     double widthMm, heightMm;  // portrait
 };
 

@@ -44,9 +44,8 @@ void savePages(const PreparedReport& report, const QString& file) {
     QDataStream s(&f);
     s.setVersion(QDataStream::Qt_6_4);
     s.writeRawData(kMagic.constData(), int(kMagic.size()));
-    s << kVersion << report.title << qint32(report.page.paper) << qint32(report.page.orientation)
-      << report.page.leftMm << report.page.topMm << report.page.rightMm << report.page.bottomMm
-      << quint32(report.pages.size());
+    s << kVersion << report.title << qint32(report.page.paper) << qint32(report.page.orientation) << report.page.leftMm
+      << report.page.topMm << report.page.rightMm << report.page.bottomMm << quint32(report.pages.size());
     for (const Page& p : report.pages) {
         s << quint32(p.items.size());
         for (const PageItem& i : p.items)
@@ -70,8 +69,10 @@ PreparedReport loadPages(const QString& file) {
     PreparedReport r;
     s >> version;
     if (version != kVersion) throw notPageFile();
-    s >> r.title >> paper >> orientation >> r.page.leftMm >> r.page.topMm >> r.page.rightMm >> r.page.bottomMm >> pageCount;
-    if (s.status() != QDataStream::Ok || paper < 0 || paper >= qint32(papers().size()) || orientation < 0 || orientation > 1)
+    s >> r.title >> paper >> orientation >> r.page.leftMm >> r.page.topMm >> r.page.rightMm >> r.page.bottomMm >>
+        pageCount;
+    if (s.status() != QDataStream::Ok || paper < 0 || paper >= qint32(papers().size()) || orientation < 0 ||
+        orientation > 1)
         throw notPageFile();
     r.page.paper = Paper(paper);
     r.page.orientation = Orientation(orientation);

@@ -18,7 +18,7 @@ namespace report {
 struct PageItem {
     enum class Kind : quint8 { Fill, Text, Line };
     Kind kind = Kind::Text;
-    QRectF rect;      // Line: from rect.topLeft() to rect.bottomRight()
+    QRectF rect;  // Line: from rect.topLeft() to rect.bottomRight()
     QString text;
     FontSpec font;
     QRgb color = 0xff000000;  // fill, text or line colour

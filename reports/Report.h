@@ -55,7 +55,7 @@ enum class Reset {
 struct Control {
     enum class Kind { Label, Field, Line };
     Kind kind = Kind::Label;
-    QString text;  // the label's text, the field's expression
+    QString text;                                // the label's text, the field's expression
     double x = 0, y = 0, width = 0, height = 0;  // height 0: down to the band's bottom
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Center;
@@ -64,11 +64,11 @@ struct Control {
     QColor background;             // none when not valid
     Sides frame;
     QColor frameColor = Qt::black;
-    double frameWidth = 1;         // also the width of a Line
-    QString mask;                  // print mask of a field (see Format.h)
+    double frameWidth = 1;  // also the width of a Line
+    QString mask;           // print mask of a field (see Format.h)
     bool wordWrap = false;
     Reset reset = Reset::Band;
-    int sourceLine = 0;            // the template line, for messages
+    int sourceLine = 0;  // the template line, for messages
 
     // A label: fixed text.
     static Control label(const QString& text, double x, double y, double width, double height = 0);
@@ -78,14 +78,39 @@ struct Control {
     // vertical with width 0.
     static Control line(double x, double y, double width, double height);
 
-    Control& aligned(HAlign a) { align = a; return *this; }
-    Control& withFont(const FontSpec& f) { font = f; return *this; }
-    Control& withMask(const QString& m) { mask = m; return *this; }
-    Control& framed(Sides s) { frame = s; return *this; }
-    Control& resetting(Reset r) { reset = r; return *this; }
+    Control& aligned(HAlign a) {
+        align = a;
+        return *this;
+    }
+    Control& withFont(const FontSpec& f) {
+        font = f;
+        return *this;
+    }
+    Control& withMask(const QString& m) {
+        mask = m;
+        return *this;
+    }
+    Control& framed(Sides s) {
+        frame = s;
+        return *this;
+    }
+    Control& resetting(Reset r) {
+        reset = r;
+        return *this;
+    }
 };
 
-enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, SubDetail, GroupFooter, Summary, PageFooter };
+enum class BandKind {
+    Title,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    SubDetail,
+    GroupFooter,
+    Summary,
+    PageFooter
+};
 
 struct Band {
     explicit Band(BandKind k = BandKind::Detail) : kind(k) {}
@@ -101,14 +126,17 @@ struct Band {
     std::optional<FontSpec> font;  // for its controls; the report's when empty
     int sourceLine = 0;
 
-    Control& add(Control c) { controls.push_back(std::move(c)); return controls.back(); }
+    Control& add(Control c) {
+        controls.push_back(std::move(c));
+        return controls.back();
+    }
     bool prints() const { return visible && height > 0; }
 };
 
 struct Group {
-    QString expression;        // the rows of one group share its value
-    bool repeatHeader = false; // the header again at the top of every new page
-    bool newPage = false;      // every group but the first starts a new page
+    QString expression;         // the rows of one group share its value
+    bool repeatHeader = false;  // the header again at the top of every new page
+    bool newPage = false;       // every group but the first starts a new page
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
     int sourceLine = 0;

@@ -175,16 +175,32 @@ private:
         const QString upper = name.toUpper();
         Expression::Resolved r;
         r.kind = Expression::Resolved::Builtin;
-        if (upper == u"DATE") { r.special = Expression::Special::Date; return r; }
-        if (upper == u"TIME") { r.special = Expression::Special::Time; return r; }
-        if (upper == u"PAGE" || upper == u"PAGE#") { r.special = Expression::Special::Page; return r; }
-        if (upper == u"PAGES" || upper == u"TOTALPAGES#") { r.special = Expression::Special::Pages; return r; }
-        if (upper == u"LINE" || upper == u"LINE#") { r.special = Expression::Special::Line; return r; }
+        if (upper == u"DATE") {
+            r.special = Expression::Special::Date;
+            return r;
+        }
+        if (upper == u"TIME") {
+            r.special = Expression::Special::Time;
+            return r;
+        }
+        if (upper == u"PAGE" || upper == u"PAGE#") {
+            r.special = Expression::Special::Page;
+            return r;
+        }
+        if (upper == u"PAGES" || upper == u"TOTALPAGES#") {
+            r.special = Expression::Special::Pages;
+            return r;
+        }
+        if (upper == u"LINE" || upper == u"LINE#") {
+            r.special = Expression::Special::Line;
+            return r;
+        }
         const int dot = name.indexOf(u'.');
         if (dot > 0) {
             const QString setName = name.left(dot);
             const QString column = name.mid(dot + 1);
-            int slot = subSlot_ >= 0 && setName.toUpper() == subName_ ? subSlot_ : int(slotNames_.indexOf(setName.toUpper()));
+            int slot =
+                subSlot_ >= 0 && setName.toUpper() == subName_ ? subSlot_ : int(slotNames_.indexOf(setName.toUpper()));
             if (slot < 0) {
                 auto set = data_.find(setName);
                 if (!set) throw ReportError(QStringLiteral("'%1' veri kümesi rapora bağlanmadı").arg(setName));
@@ -441,7 +457,9 @@ private:
     }
 
     static int alignment(const Control& c) {
-        int f = c.align == HAlign::Right ? Qt::AlignRight : c.align == HAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        int f = c.align == HAlign::Right    ? Qt::AlignRight
+                : c.align == HAlign::Center ? Qt::AlignHCenter
+                                            : Qt::AlignLeft;
         f |= c.valign == VAlign::Top ? Qt::AlignTop : c.valign == VAlign::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
         if (c.wordWrap) f |= Qt::TextWordWrap;
         return f;
@@ -485,9 +503,9 @@ private:
     const PrepareOptions& options_;
 
     std::vector<std::shared_ptr<const DataSet>> slots_;  // 0: the rows of the detail band
-    QStringList slotNames_;       // for NAME.COLUMN; empty for the detail's and the sub-details' own
-    std::vector<int> slotRows_;   // the row each slot but the detail's reads
-    int subSlot_ = -1;            // while a sub-detail band is compiled: its slot and name
+    QStringList slotNames_;      // for NAME.COLUMN; empty for the detail's and the sub-details' own
+    std::vector<int> slotRows_;  // the row each slot but the detail's reads
+    int subSlot_ = -1;           // while a sub-detail band is compiled: its slot and name
     QString subName_;
     std::vector<Accumulator> accumulators_;
     Scope scope_;

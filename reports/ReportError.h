@@ -11,8 +11,7 @@ namespace report {
 class ReportError : public std::runtime_error {
 public:
     explicit ReportError(const QString& reason, const QString& file = {}, int line = 0)
-        : std::runtime_error(compose(reason, file, line).toStdString()),
-          reason_(reason), file_(file), line_(line) {}
+        : std::runtime_error(compose(reason, file, line).toStdString()), reason_(reason), file_(file), line_(line) {}
 
     const QString& reason() const { return reason_; }
     const QString& file() const { return file_; }
@@ -22,7 +21,8 @@ public:
 
     static QString compose(const QString& reason, const QString& file, int line) {
         QString where = file;
-        if (line > 0) where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("satır %1").arg(line);
+        if (line > 0)
+            where += (where.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("satır %1").arg(line);
         return where.isEmpty() ? reason : where + QStringLiteral(": ") + reason;
     }
 

@@ -16,17 +16,16 @@ namespace {
 
 const QStringList kFontAttributes = {QStringLiteral("font"), QStringLiteral("font-size"), QStringLiteral("bold"),
                                      QStringLiteral("italic"), QStringLiteral("underline")};
-const QStringList kBandAttributes = QStringList{QStringLiteral("height"), QStringLiteral("visible"),
-                                                QStringLiteral("background"), QStringLiteral("frame"),
-                                                QStringLiteral("frame-color"), QStringLiteral("frame-width")} +
-                                    kFontAttributes;
-const QStringList kBoxAttributes = QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"),
-                                               QStringLiteral("height"), QStringLiteral("align"),
-                                               QStringLiteral("valign"), QStringLiteral("color"),
-                                               QStringLiteral("background"), QStringLiteral("frame"),
-                                               QStringLiteral("frame-color"), QStringLiteral("frame-width"),
-                                               QStringLiteral("wrap")} +
-                                   kFontAttributes;
+const QStringList kBandAttributes =
+    QStringList{QStringLiteral("height"), QStringLiteral("visible"),     QStringLiteral("background"),
+                QStringLiteral("frame"),  QStringLiteral("frame-color"), QStringLiteral("frame-width")} +
+    kFontAttributes;
+const QStringList kBoxAttributes =
+    QStringList{QStringLiteral("x"),           QStringLiteral("y"),           QStringLiteral("width"),
+                QStringLiteral("height"),      QStringLiteral("align"),       QStringLiteral("valign"),
+                QStringLiteral("color"),       QStringLiteral("background"),  QStringLiteral("frame"),
+                QStringLiteral("frame-color"), QStringLiteral("frame-width"), QStringLiteral("wrap")} +
+    kFontAttributes;
 
 class Reader {
 public:
@@ -74,7 +73,8 @@ private:
         bool ok = false;
         const double v = text(name).trimmed().toDouble(&ok);
         if (!ok || v < 0)
-            fail(QStringLiteral("'%1' özelliği sıfır ya da artı bir sayı olmalı: '%2'").arg(QLatin1String(name), text(name)));
+            fail(QStringLiteral("'%1' özelliği sıfır ya da artı bir sayı olmalı: '%2'")
+                     .arg(QLatin1String(name), text(name)));
         return v;
     }
     bool boolean(const char* name, bool fallback) {
@@ -87,13 +87,16 @@ private:
     QColor color(const char* name, const QColor& fallback) {
         if (!has(name)) return fallback;
         const QColor c(text(name).trimmed());
-        if (!c.isValid()) fail(QStringLiteral("'%1' özelliği bir renk olmalı (#rrggbb ya da adı): '%2'").arg(QLatin1String(name), text(name)));
+        if (!c.isValid())
+            fail(QStringLiteral("'%1' özelliği bir renk olmalı (#rrggbb ya da adı): '%2'")
+                     .arg(QLatin1String(name), text(name)));
         return c;
     }
     Sides sides(const char* name) {
         Sides s;
         if (!has(name)) return s;
-        const QStringList parts = text(name).toLower().split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        const QStringList parts =
+            text(name).toLower().split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
         for (const QString& p : parts) {
             if (p == u"all") s = Sides::all();
             else if (p == u"none") s = Sides::none();
@@ -101,7 +104,9 @@ private:
             else if (p == u"top") s.top = true;
             else if (p == u"right") s.right = true;
             else if (p == u"bottom") s.bottom = true;
-            else fail(QStringLiteral("'%1' özelliğinde bilinmeyen kenar '%2' (left top right bottom all none)").arg(QLatin1String(name), p));
+            else
+                fail(QStringLiteral("'%1' özelliğinde bilinmeyen kenar '%2' (left top right bottom all none)")
+                         .arg(QLatin1String(name), p));
         }
         return s;
     }
@@ -129,7 +134,8 @@ private:
         allow(QStringList{QStringLiteral("title"), QStringLiteral("dataset"), QStringLiteral("paper"),
                           QStringLiteral("orientation"), QStringLiteral("margins"), QStringLiteral("margin-left"),
                           QStringLiteral("margin-top"), QStringLiteral("margin-right"),
-                          QStringLiteral("margin-bottom")} + kFontAttributes);
+                          QStringLiteral("margin-bottom")} +
+              kFontAttributes);
         r_.title = text("title");
         r_.dataSet = text("dataset").trimmed();
         if (has("paper")) {
@@ -143,7 +149,8 @@ private:
         }
         const QString orientation = text("orientation", QStringLiteral("portrait")).trimmed().toLower();
         if (orientation == u"landscape") r_.page.orientation = Orientation::Landscape;
-        else if (orientation != u"portrait") fail(QStringLiteral("'orientation' portrait ya da landscape olmalı: '%1'").arg(orientation));
+        else if (orientation != u"portrait")
+            fail(QStringLiteral("'orientation' portrait ya da landscape olmalı: '%1'").arg(orientation));
         const double all = number("margins", 10);
         r_.page.leftMm = number("margin-left", all);
         r_.page.topMm = number("margin-top", all);
@@ -171,8 +178,10 @@ private:
                          : name == u"page-footer"   ? &r_.pageFooter
                                                     : nullptr;
             if (!band)
-                fail(QStringLiteral("bilinmeyen öğe <%1> (title, page-header, column-header, group, detail, sub-detail, "
-                                    "summary, page-footer)").arg(name));
+                fail(
+                    QStringLiteral("bilinmeyen öğe <%1> (title, page-header, column-header, group, detail, sub-detail, "
+                                   "summary, page-footer)")
+                        .arg(name));
             if (seen.contains(name)) fail(QStringLiteral("<%1> bandı birden çok kez yazılmış").arg(name), line);
             seen << name;
             if (name == u"page-header") {
@@ -197,7 +206,8 @@ private:
         while (x_.readNextStartElement()) {
             const QString name = x_.name().toString();
             bool& seen = name == u"header" ? header : footer;
-            if (name != u"header" && name != u"footer") fail(QStringLiteral("<group> içinde bilinmeyen öğe <%1> (header, footer)").arg(name));
+            if (name != u"header" && name != u"footer")
+                fail(QStringLiteral("<group> içinde bilinmeyen öğe <%1> (header, footer)").arg(name));
             if (seen) fail(QStringLiteral("<group> içinde birden çok <%1>").arg(name));
             seen = true;
             Group& current = r_.groups.back();
@@ -249,7 +259,8 @@ private:
             allow(kBoxAttributes + QStringList{QStringLiteral("text")});
             c.kind = Control::Kind::Label;
         } else if (name == u"field") {
-            allow(kBoxAttributes + QStringList{QStringLiteral("expression"), QStringLiteral("mask"), QStringLiteral("reset")});
+            allow(kBoxAttributes +
+                  QStringList{QStringLiteral("expression"), QStringLiteral("mask"), QStringLiteral("reset")});
             c.kind = Control::Kind::Field;
             c.text = required("expression");
             checkExpression(c.text);
@@ -300,7 +311,8 @@ private:
         const QString content = x_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (x_.hasError()) fail(xmlFault({}), line);
         if (c.kind == Control::Kind::Label) c.text = textAttribute ? attributeText : content;
-        else if (!content.trimmed().isEmpty()) fail(QStringLiteral("<field> metin almaz; yazılacak ifade 'expression' özelliğindedir"), line);
+        else if (!content.trimmed().isEmpty())
+            fail(QStringLiteral("<field> metin almaz; yazılacak ifade 'expression' özelliğindedir"), line);
         band.add(std::move(c));
     }
 

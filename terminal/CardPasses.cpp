@@ -1,7 +1,7 @@
 #include "CardPasses.h"
 
-#include "data/NullOrder.h"
 #include "data/DayRange.h"
+#include "data/NullOrder.h"
 #include "data/NumberedInsert.h"
 
 #include "app/core/TimeValues.h"
@@ -170,9 +170,9 @@ QString cardKey(const QString& card) {
 QHash<QString, SpecialCard> loadSpecialCards(db::Connection& db) {
     QHash<QString, SpecialCard> cards;
     for (const db::Row& r : db.select(QStringLiteral("select * from MKART"))) {
-        SpecialCard c{r.text("KART"),      r.integer("ALAN"),     r.text("ITUR"),  r.text("MAZERET"),
-                      r["MAK"].optInt(),   r.integer("TOLERANS"), r.text("KTUR"),  r["ISURE"].optInt(),
-                      r.text("ITIP"),      r.text("CIKIS")};
+        SpecialCard c{r.text("KART"),    r.integer("ALAN"),     r.text("ITUR"), r.text("MAZERET"),
+                      r["MAK"].optInt(), r.integer("TOLERANS"), r.text("KTUR"), r["ISURE"].optInt(),
+                      r.text("ITIP"),    r.text("CIKIS")};
         const QString key = cardKey(c.card);
         if (!key.trimmed().isEmpty() && !cards.contains(key)) cards.insert(key, c);
     }

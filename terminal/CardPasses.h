@@ -17,16 +17,16 @@
 namespace terminal {
 
 struct SpecialCard {
-    QString card;                  // KART
-    int field = 0;                 // ALAN: payroll field (leave card) or department (pass card)
-    QString paid;                  // ITUR
-    QString excuse;                // MAZERET
-    std::optional<int> maxMinutes; // MAK
-    int passTolerance = 0;         // TOLERANS; 0: no limit
-    QString kind;                  // KTUR
+    QString card;                       // KART
+    int field = 0;                      // ALAN: payroll field (leave card) or department (pass card)
+    QString paid;                       // ITUR
+    QString excuse;                     // MAZERET
+    std::optional<int> maxMinutes;      // MAK
+    int passTolerance = 0;              // TOLERANS; 0: no limit
+    QString kind;                       // KTUR
     std::optional<int> fullDayMinutes;  // ISURE
-    QString span;                  // ITIP: "T" full day, else hourly
-    QString autoExit;              // CIKIS
+    QString span;                       // ITIP: "T" full day, else hourly
+    QString autoExit;                   // CIKIS
 
     bool isLeaveCard() const { return kind == QStringLiteral("İzin Kartı"); }
     bool isFullDay() const { return span == QLatin1String("T"); }
@@ -40,19 +40,19 @@ QHash<QString, SpecialCard> loadSpecialCards(db::Connection& db);
 
 // What the processing of one special-card pass gets from the import run.
 struct SpecialPass {
-    QDate date;          // d
-    int minute = 0;      // t, as read (never rounded)
+    QDate date;      // d
+    int minute = 0;  // t, as read (never rounded)
     QString timeText;
     bool entryKey = false;  // the card's own key is one of the profile's entry codes
 };
 
 struct SpecialContext {
-    QString person;                 // P: the last person card
-    int personMinute = 0;           // m0: the rounded minute of that person's pass
-    std::optional<int>* newRow;     // r: the row that pass opened; cleared when tagged
+    QString person;              // P: the last person card
+    int personMinute = 0;        // m0: the rounded minute of that person's pass
+    std::optional<int>* newRow;  // r: the row that pass opened; cleared when tagged
     bool keyDirection = false;
     const WorkGroup* group = nullptr;  // the loaded work group
-    int tolerance = 0;              // the repeat tolerance of the run
+    int tolerance = 0;                 // the repeat tolerance of the run
 };
 
 // Processes a special-card pass; nullopt when accepted, else why it is rejected.

@@ -1,9 +1,9 @@
 #include "ImportEngine.h"
 
-#include "PassRounding.h"
-#include "PersonPass.h"
 #include "CardPasses.h"
 #include "KeptPasses.h"
+#include "PassRounding.h"
+#include "PersonPass.h"
 #include "TransferFile.h"
 #include "TransferLine.h"
 #include "WorkGroup.h"
@@ -40,7 +40,12 @@ struct Person {
 class Run {
 public:
     Run(db::Connection& db, const TransferProfile& profile, const ImportSettings& settings, ImportListener* listener)
-        : db_(db), profile_(profile), settings_(settings), listener_(listener), pairs_(db), kept_(db),
+        : db_(db),
+          profile_(profile),
+          settings_(settings),
+          listener_(listener),
+          pairs_(db),
+          kept_(db),
           runStamp_(newRunStamp()) {}
 
     ImportRun run(const QString& file);
@@ -246,8 +251,9 @@ std::optional<Rejection> Run::storeSpecial(const SpecialCard& card, const Transf
         if (lastRepeat_) keepLostSpecialCard(db_, transaction(), *lastRepeat_, d, t, card.card);
         return Rejection{QStringLiteral("Geçersiz M. Kartı"), f.card, Counter::InvalidSpecialCard};
     }
-    const SpecialContext ctx{*lastPerson_, lastPersonMinute_, &lastNewRow_, settings_.keyDirection,
-                             loadedGroup_ ? &*loadedGroup_ : nullptr, tolerance()};
+    const SpecialContext ctx{
+        *lastPerson_, lastPersonMinute_, &lastNewRow_, settings_.keyDirection, loadedGroup_ ? &*loadedGroup_ : nullptr,
+        tolerance()};
     auto why = processSpecialCard(db_, transaction(), card, {d, t, f.timeText, profile_.isEntryKey(f.key)}, ctx);
     if (!why) {
         kept_.keep(transaction(), card.card, d, {t, f.terminal, f.key, runStamp_, {}, {}});

@@ -36,10 +36,10 @@
 namespace terminal {
 
 struct ImportSettings {
-    bool keyDirection = false;       // [Options] Key
-    std::function<int()> tolerance;  // read at each repeat check
-    qint64 byteLimit = -1;           // read no more of the file than this; -1: all of it
-    bool keepLines = false;          // keep the accepted and rejected lines in the result
+    bool keyDirection = false;          // [Options] Key
+    std::function<int()> tolerance;     // read at each repeat check
+    qint64 byteLimit = -1;              // read no more of the file than this; -1: all of it
+    bool keepLines = false;             // keep the accepted and rejected lines in the result
     run::Progress* progress = nullptr;  // told the line count and lines done; asked for a stop
 };
 

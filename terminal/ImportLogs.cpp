@@ -1,16 +1,13 @@
 #include "ImportLogs.h"
 
+#include "app/core/TurkishTexts.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include "app/core/TurkishTexts.h"
 
 namespace terminal {
 
-
-QString loadedDateText(const QDateTime& when) {
-    return turkish::longDateTime(when);
-}
+QString loadedDateText(const QDateTime& when) { return turkish::longDateTime(when); }
 
 QString logBlockHeader(const QDateTime& when) {
     return QStringLiteral("*********************************  ") +
@@ -19,7 +16,9 @@ QString logBlockHeader(const QDateTime& when) {
 }
 
 QString monthlyRejectedFile(const Home& home, const QDate& day) {
-    return home.path(QStringLiteral("Temp/ER%1%2.Err").arg(turkish::locale().monthName(day.month())).arg(day.year(), 4, 10, QLatin1Char('0')));
+    return home.path(QStringLiteral("Temp/ER%1%2.Err")
+                         .arg(turkish::locale().monthName(day.month()))
+                         .arg(day.year(), 4, 10, QLatin1Char('0')));
 }
 
 QString yearlyRejectedFile(const Home& home, const QDate& day) {

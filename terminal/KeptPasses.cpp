@@ -44,8 +44,8 @@ void KeptPasses::load(db::Transaction& tr, const QDate& from, const QDate& to) {
     while (c.next()) {
         const db::Row& r = c.row();
         days_[r.date("TARIH")][r.text("PKNO")].push_back({r.integer("DAKIKA"), r.text("MKOD"), r.text("TUS"),
-                                                         r["AKTARIM"].toDateTime(), r["YDAKIKA"].optInt(),
-                                                         r["SIRA"].optInt()});
+                                                          r["AKTARIM"].toDateTime(), r["YDAKIKA"].optInt(),
+                                                          r["SIRA"].optInt()});
     }
     from_ = from_.isValid() ? std::min(from_, from) : from;
     to_ = to_.isValid() ? std::max(to_, to) : to;
@@ -74,13 +74,20 @@ void KeptPasses::keep(db::Transaction& tr, const QString& card, const QDate& d, 
 }
 
 db::Params KeptPasses::params(const Pending& p) {
-    return {p.card, p.date, p.pass.minute, p.pass.terminal, p.pass.key, p.pass.run,
-            db::Value(p.pass.roundedMinute), db::Value(p.pass.newRow)};
+    return {p.card,
+            p.date,
+            p.pass.minute,
+            p.pass.terminal,
+            p.pass.key,
+            p.pass.run,
+            db::Value(p.pass.roundedMinute),
+            db::Value(p.pass.newRow)};
 }
 
 void KeptPasses::flush(db::Transaction& tr) {
     if (pending_.empty()) return;
-    static const QString columns = QStringLiteral(" into AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA)");
+    static const QString columns =
+        QStringLiteral(" into AKTARILANGECIS (PKNO, TARIH, DAKIKA, MKOD, TUS, AKTARIM, YDAKIKA, SIRA)");
     if (pending_.size() == size_t(kBatch)) {
         // One request for the whole batch.
         static const QString block = [] {
@@ -88,8 +95,9 @@ void KeptPasses::flush(db::Transaction& tr) {
             QString body = QStringLiteral(") as begin\n");
             for (int i = 0; i < kBatch; ++i) {
                 if (i) head += QLatin1Char(',');
-                head += QStringLiteral("p%1 varchar(5) = ?, d%1 timestamp = ?, m%1 integer = ?, t%1 varchar(%2) = ?,"
-                                       " k%1 varchar(%2) = ?, a%1 timestamp = ?, y%1 integer = ?, s%1 integer = ?")
+                head += QStringLiteral(
+                            "p%1 varchar(5) = ?, d%1 timestamp = ?, m%1 integer = ?, t%1 varchar(%2) = ?,"
+                            " k%1 varchar(%2) = ?, a%1 timestamp = ?, y%1 integer = ?, s%1 integer = ?")
                             .arg(i)
                             .arg(kFieldLimit);
                 body += QStringLiteral("insert") + columns +
@@ -103,7 +111,8 @@ void KeptPasses::flush(db::Transaction& tr) {
             for (db::Value& v : params(p)) all.push_back(std::move(v));
         db_.statement(block).execute(tr, all);
     } else {
-        db::Statement& one = db_.statement(QStringLiteral("insert") + columns + QStringLiteral(" values (?, ?, ?, ?, ?, ?, ?, ?)"));
+        db::Statement& one =
+            db_.statement(QStringLiteral("insert") + columns + QStringLiteral(" values (?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const Pending& p : pending_) one.execute(tr, params(p));
     }
     pending_.clear();

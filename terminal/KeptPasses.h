@@ -26,10 +26,10 @@
 namespace terminal {
 
 struct KeptPass {
-    int minute = 0;        // DAKIKA: as read, never rounded
-    QString terminal;      // MKOD, at most kFieldLimit characters
-    QString key;           // TUS, likewise
-    QDateTime run;         // AKTARIM: when the run that accepted it started
+    int minute = 0;                    // DAKIKA: as read, never rounded
+    QString terminal;                  // MKOD, at most kFieldLimit characters
+    QString key;                       // TUS, likewise
+    QDateTime run;                     // AKTARIM: when the run that accepted it started
     std::optional<int> roundedMinute;  // YDAKIKA: t' of a person pass
     std::optional<int> newRow;         // SIRA of the pair a person pass opened
 };

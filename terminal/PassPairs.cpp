@@ -27,7 +27,8 @@ void PassPairs::prepare(db::Transaction& tr, const QString& person, const QDate&
         load(tr, person, p, want0, db::clampDay(d.addDays(kDaysAhead)));
         return;
     }
-    if (want0 < p.from) load(tr, person, p, db::clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
+    if (want0 < p.from)
+        load(tr, person, p, db::clampDay(std::min(want0, p.from.addDays(-kDaysAhead))), p.from.addDays(-1));
     if (want1 > p.to) load(tr, person, p, p.to.addDays(1), db::clampDay(std::max(want1, p.to.addDays(kDaysAhead))));
     forgetBefore(p, db::clampDay(d.addDays(-kDaysBehind)));
 }
@@ -59,12 +60,13 @@ const QString& PassPairs::rowsQuery() {
 }
 
 void PassPairs::load(db::Transaction& tr, const QString& person, Person& p, const QDate& from, const QDate& to) {
-    const QDateTime start = db::dayStart(from), end = db::dayEnd(to);  // a row stamped with a time of day is of its date
+    const QDateTime start = db::dayStart(from),
+                    end = db::dayEnd(to);  // a row stamped with a time of day is of its date
     db::Cursor c = db_.statement(rowsQuery()).open(tr, {person, start, end, person, start, end});
     while (c.next()) {
         const db::Row& r = c.row();
-        PassPair pair{r["SIRA"].optInt(), r.date("GTARIH"), r["GDAKIKA"].optInt(), r.text("GSAAT"),
-                      r.date("CTARIH"), r["CDAKIKA"].optInt(), r.text("CSAAT")};
+        PassPair pair{r["SIRA"].optInt(), r.date("GTARIH"),      r["GDAKIKA"].optInt(), r.text("GSAAT"),
+                      r.date("CTARIH"),   r["CDAKIKA"].optInt(), r.text("CSAAT")};
         if (pair.sira) {
             if (p.siras.contains(*pair.sira)) continue;  // read before with the other date
             p.siras.insert(*pair.sira);
@@ -105,8 +107,9 @@ int PassPairs::insert(db::Transaction& tr, const QString& sql, const QString& pe
 
 int PassPairs::insertEntry(db::Transaction& tr, const QString& person, const QDate& d, int minute,
                            const QString& terminal) {
-    const int sira = insert(tr, QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, MKOD)"
-                                               " values (?, ?, ?, ?, ?, ?)"),
+    const int sira = insert(tr,
+                            QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, MKOD)"
+                                           " values (?, ?, ?, ?, ?, ?)"),
                             person, d, minute, terminal);
     Person& p = persons_[person];
     p.rows.push_back({sira, d, minute, TimeValues::MinutesToTimeText(minute), {}, {}, {}});
@@ -116,8 +119,9 @@ int PassPairs::insertEntry(db::Transaction& tr, const QString& person, const QDa
 
 int PassPairs::insertExit(db::Transaction& tr, const QString& person, const QDate& d, int minute,
                           const QString& terminal) {
-    const int sira = insert(tr, QStringLiteral("insert into GIRCIK (SIRA, PKNO, CTARIH, CDAKIKA, CSAAT, MKOD)"
-                                               " values (?, ?, ?, ?, ?, ?)"),
+    const int sira = insert(tr,
+                            QStringLiteral("insert into GIRCIK (SIRA, PKNO, CTARIH, CDAKIKA, CSAAT, MKOD)"
+                                           " values (?, ?, ?, ?, ?, ?)"),
                             person, d, minute, terminal);
     Person& p = persons_[person];
     p.rows.push_back({sira, {}, {}, {}, d, minute, TimeValues::MinutesToTimeText(minute)});

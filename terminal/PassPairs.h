@@ -22,10 +22,10 @@ namespace terminal {
 
 struct PassPair {
     std::optional<int> sira;
-    QDate entryDate;                 // invalid: no entry part
+    QDate entryDate;  // invalid: no entry part
     std::optional<int> entryMinute;
     QString entryText;
-    QDate exitDate;                  // invalid: no exit part
+    QDate exitDate;  // invalid: no exit part
     std::optional<int> exitMinute;
     QString exitText;
 

@@ -14,9 +14,9 @@ namespace terminal {
 enum class PassKind { Entry, Exit };  // TUR "G" and "C"
 
 struct RoundingRule {
-    std::optional<int> from, to;             // DAKBAS, DAKBIT: the raw range, both ends included
+    std::optional<int> from, to;                // DAKBAS, DAKBIT: the raw range, both ends included
     std::optional<int> targetStart, targetEnd;  // DEGBASDAK, DEGBITDAK
-    QString kind;                            // TUR
+    QString kind;                               // TUR
 };
 
 // All rules in the order they are tried: by DAKBAS, then DAKBIT.

@@ -13,18 +13,18 @@
 namespace terminal {
 
 struct PersonPass {
-    QString person;     // the person's card number
-    QDate date;         // d
-    int minute = 0;     // t, as read
-    QString terminal;   // the pass's terminal code
+    QString person;         // the person's card number
+    QDate date;             // d
+    int minute = 0;         // t, as read
+    QString terminal;       // the pass's terminal code
     bool entryKey = false;  // the pressed key is one of the profile's entry codes
 };
 
 struct PassRules {
-    bool keyDirection = false;             // the key decides; else the direction is inferred
+    bool keyDirection = false;  // the key decides; else the direction is inferred
     const std::vector<RoundingRule>* rounding = nullptr;
-    const WorkGroup* group = nullptr;      // the loaded work group (day-turn minutes)
-    int tolerance = 0;                     // minutes, for the repeat check
+    const WorkGroup* group = nullptr;  // the loaded work group (day-turn minutes)
+    int tolerance = 0;                 // minutes, for the repeat check
 };
 
 struct StoredPass {

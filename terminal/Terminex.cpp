@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -34,7 +34,8 @@ std::optional<QByteArray> runTool(const QString& program, const QStringList& arg
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        note(QStringLiteral("%1 çalıştırılamadı: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()).trimmed()));
+        note(QStringLiteral("%1 çalıştırılamadı: %2")
+                 .arg(program, QString::fromLocal8Bit(p.readAllStandardError()).trimmed()));
         return std::nullopt;
     }
     return p.readAllStandardOutput();
@@ -101,15 +102,17 @@ void pMSAccessTransfer(const QString& databaseName, const QString& transferFileN
         note(QStringLiteral("MS Access aktarımı yapılmadı: %1 içinde tablo yok.").arg(databaseName));
         return;
     }
-    const auto rows = runTool(exporter, {QStringLiteral("-H"), QStringLiteral("-Q"), QStringLiteral("-d"), QString(),
-                                         databaseName, table}, note);
+    const auto rows = runTool(
+        exporter, {QStringLiteral("-H"), QStringLiteral("-Q"), QStringLiteral("-d"), QString(), databaseName, table},
+        note);
     if (!rows || !appendTo(transferFileName, *rows, note)) return;
     if (backupFolder.isEmpty()) return;
     QDir().mkpath(backupFolder);
     const QFileInfo source(databaseName);
-    const QString copy = QDir(backupFolder).filePath(
-        source.completeBaseName() + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss.")) +
-        source.suffix());
+    const QString copy =
+        QDir(backupFolder)
+            .filePath(source.completeBaseName() +
+                      QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss.")) + source.suffix());
     if (!QFile::copy(databaseName, copy)) note(QStringLiteral("%1 yedeklenemedi: %2").arg(databaseName, copy));
 }
 
@@ -128,8 +131,8 @@ void prepareTransferFile(const Settings& s, const QString& file, const Note& not
     Extra();
     if (s.orderStatus()) {
         OrderColumns c{};
-        const char* keys[] = {"YearStart",   "YearCount",   "MounthStart", "MounthCount", "DayStart",    "DayCount",
-                              "HourStart",   "HourCount",   "MinuteStart", "MinuteCount", "SecondStart", "SecondCount"};
+        const char* keys[] = {"YearStart", "YearCount", "MounthStart", "MounthCount", "DayStart",    "DayCount",
+                              "HourStart", "HourCount", "MinuteStart", "MinuteCount", "SecondStart", "SecondCount"};
         for (size_t i = 0; i < c.size(); ++i) c[i] = s.orderValue(QLatin1String(keys[i]));
         pOrders(file, c, note);
     }

@@ -18,18 +18,21 @@ namespace importText {
 
 QString fileMissing(const QString& file) {
     return QLatin1Char('"') + file + QLatin1Char('"') +
-           QStringLiteral(" İsimli dosya bulunamıyor. Muhtemelen silinmiştir veya başka bir klasör altına "
-                          "taşınmıştır. Lütfen dosya adını ve yolunu yeniden belirtiniz.");
+           QStringLiteral(
+               " İsimli dosya bulunamıyor. Muhtemelen silinmiştir veya başka bir klasör altına "
+               "taşınmıştır. Lütfen dosya adını ve yolunu yeniden belirtiniz.");
 }
 
 QString fileNotOpened(const QString& file) {
-    return file + QStringLiteral(" İsimli dosyadan bilgi okunurken bir hata ile karşılaştı. Lütfen bu dosya ile "
-                                 "ilgili açık uygulamaları kapattıktan sonra bilgi aktarmayı tekrar deneyiniz.");
+    return file + QStringLiteral(
+                      " İsimli dosyadan bilgi okunurken bir hata ile karşılaştı. Lütfen bu dosya ile "
+                      "ilgili açık uygulamaları kapattıktan sonra bilgi aktarmayı tekrar deneyiniz.");
 }
 
 QString activity(const ImportCounts& c) {
-    return QStringLiteral("Saatten Bilgi Aktarma. Aktarılan Kayıt : %1 Tanımsız Kart : %2 Geçersiz Tarih ve Saat : %3 "
-                          "Kart Tekrarı : %4")
+    return QStringLiteral(
+               "Saatten Bilgi Aktarma. Aktarılan Kayıt : %1 Tanımsız Kart : %2 Geçersiz Tarih ve Saat : %3 "
+               "Kart Tekrarı : %4")
         .arg(c[Counter::Accepted])
         .arg(c[Counter::UndefinedCard])
         .arg(c[Counter::InvalidDateTime])
@@ -41,8 +44,9 @@ QString notArchived(const QString& file, const QString& why) {
 }
 
 QString notEmptied(const QString& file, const QString& why) {
-    return QStringLiteral("%1 boşaltılamadı: %2. Aktarılan satırlar dosyada kaldı; bir sonraki aktarmada tekrar "
-                          "olarak ayrılırlar.")
+    return QStringLiteral(
+               "%1 boşaltılamadı: %2. Aktarılan satırlar dosyada kaldı; bir sonraki aktarmada tekrar "
+               "olarak ayrılırlar.")
         .arg(file, why);
 }
 
@@ -59,7 +63,8 @@ const QString kLockName = QStringLiteral("AKTARIM");
 class LineLogs : public ImportListener {
 public:
     LineLogs(const Home& home, ImportListener* next)
-        : next_(next), accepted_(home.tempDir() + QStringLiteral("/aktarim-XXXXXX.tmp")),
+        : next_(next),
+          accepted_(home.tempDir() + QStringLiteral("/aktarim-XXXXXX.tmp")),
           rejected_(home.tempDir() + QStringLiteral("/aktarim-XXXXXX.tmp")) {}
 
     bool open(QString* error) {
@@ -113,7 +118,8 @@ bool archive(const Home& home, const QString& file, qint64 bytes, const QDateTim
     const QString stem = info.completeBaseName() + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     QString target = folder + QLatin1Char('/') + stem + suffix;
-    for (int n = 2; QFile::exists(target); ++n) target = folder + QLatin1Char('/') + stem + QStringLiteral("-%1").arg(n) + suffix;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = folder + QLatin1Char('/') + stem + QStringLiteral("-%1").arg(n) + suffix;
     QFile in(file);
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -204,7 +210,8 @@ ImportRun runTransferImport(const Home& home, db::Connection& db, const QString&
                             const QString& file, const ImportOptions& options, ImportListener* listener,
                             run::Progress& progress) {
     ImportRun run;
-    const auto lock = db::RunLock::take(db, kLockName, options.lockWaitSeconds, [&] { progress.note(importText::kWaiting); });
+    const auto lock =
+        db::RunLock::take(db, kLockName, options.lockWaitSeconds, [&] { progress.note(importText::kWaiting); });
     if (!lock) {
         run.status = ImportRun::Stopped;
         run.outcome = run::Outcome::refused(importText::kTitle, importText::kBusy);
@@ -229,9 +236,7 @@ ImportRun runTransferImport(const Home& home, db::Connection& db, const QString&
     case ImportRun::DatabaseError:
         run.outcome = run::Outcome::failed(importText::kDatabaseTitle, run.error);
         return run;
-    case ImportRun::Stopped:
-        run.outcome = run::Outcome::stopped(importText::kStopped);
-        return run;
+    case ImportRun::Stopped: run.outcome = run::Outcome::stopped(importText::kStopped); return run;
     case ImportRun::FileNotOpened:
         run.outcome = run::Outcome::failed(importText::kOpenTitle, importText::fileNotOpened(file));
         break;

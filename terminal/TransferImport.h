@@ -35,20 +35,20 @@ namespace terminal {
 namespace importText {
 inline const QString kFileTitle = QStringLiteral("Dosya Hatası");
 inline const QString kProfileTitle = QStringLiteral("Saat Tipi Hatası");
-inline const QString kProfileMissing = QStringLiteral("Aktarma işlemini yapabilmeniz için bir saat tipi seçmelisiniz...");
+inline const QString kProfileMissing =
+    QStringLiteral("Aktarma işlemini yapabilmeniz için bir saat tipi seçmelisiniz...");
 inline const QString kOpenTitle = QStringLiteral("Dosya Açma Hatası");
 inline const QString kTitle = QStringLiteral("Bilgi Aktarma");
 inline const QString kDatabaseTitle = QStringLiteral("Veri Tabanı Hatası");
-inline const QString kWaiting =
-    QStringLiteral("Başka bir bilgi aktarma işlemi sürüyor; onun bitmesi bekleniyor...");
+inline const QString kWaiting = QStringLiteral("Başka bir bilgi aktarma işlemi sürüyor; onun bitmesi bekleniyor...");
 inline const QString kBusy = QStringLiteral(
     "Başka bir bilgi aktarma işlemi sürüyor. Lütfen o işlem bittikten sonra aktarmayı tekrar deneyiniz.");
 inline const QString kStopped =
     QStringLiteral("Aktarma durduruldu. Aktarım dosyası ve son aktarma tarihi olduğu gibi bırakıldı.");
 inline const QString kNothingAccepted =
     QStringLiteral("Dosyadaki satırların hiçbiri aktarılamadı. Aktarım dosyası yine de boşaltılsın mı?");
-inline const QString kNotEmptied = QStringLiteral(
-    "Dosyadaki satırların hiçbiri aktarılamadı; aktarım dosyası boşaltılmadı.");
+inline const QString kNotEmptied =
+    QStringLiteral("Dosyadaki satırların hiçbiri aktarılamadı; aktarım dosyası boşaltılmadı.");
 QString notArchived(const QString& file, const QString& why);
 QString notEmptied(const QString& file, const QString& why);
 QString fileMissing(const QString& file);
@@ -61,7 +61,7 @@ struct ImportOptions {
     std::function<int()> tolerance;  // read at each repeat check
     // Asked whether a file of which no line was accepted is emptied; without it, it is kept.
     std::function<bool()> confirmEmptying;
-    int lockWaitSeconds = 600;       // how long to wait for another import to end
+    int lockWaitSeconds = 600;  // how long to wait for another import to end
 };
 
 // The folder the files read are copied to before they are emptied.

@@ -29,7 +29,8 @@ QString cutField(const QString& line, FieldSpan span) {
 TransferLine cutLine(const QString& line, const TransferProfile& p) {
     TransferLine l;
     l.card = cutField(line, p.card);
-    l.dateText = cutField(line, p.day) + QLatin1Char('.') + cutField(line, p.month) + QLatin1Char('.') + cutField(line, p.year);
+    l.dateText =
+        cutField(line, p.day) + QLatin1Char('.') + cutField(line, p.month) + QLatin1Char('.') + cutField(line, p.year);
     l.timeText = cutField(line, p.hour) + QLatin1Char(':') + cutField(line, p.minute);
     l.key = cutField(line, p.key);
     l.terminal = cutField(line, p.terminal);

@@ -21,10 +21,10 @@ struct FieldSpan {
 struct TransferProfile {
     QString name;  // TIP
     FieldSpan card, year, month, day, key, hour, minute, terminal;
-    QStringList entryKeys;  // GIRIS, GIRIS1, GIRIS2, GIRIS3; an empty column is ""
-    QString programPath;    // EXEPATH
-    QString transferFile;   // TRANSFILE
-    bool isDefault = false; // AKTIF = "*"
+    QStringList entryKeys;   // GIRIS, GIRIS1, GIRIS2, GIRIS3; an empty column is ""
+    QString programPath;     // EXEPATH
+    QString transferFile;    // TRANSFILE
+    bool isDefault = false;  // AKTIF = "*"
 
     // A key is an entry when it equals one of the entry codes (exact text).
     bool isEntryKey(const QString& key) const { return entryKeys.contains(key); }

@@ -40,7 +40,8 @@ IniFile::IniFile(QString path) : path_(std::move(path)) {
     // Taking a file that is there but cannot be read as empty would run on defaults
     // (another database) and write a settings file of one key over it.
     if (QFileInfo(path_).isDir() || !f.open(QIODevice::ReadOnly))
-        throw db::DbError(QStringLiteral("Ayar dosyası okunamıyor: %1 (%2)").arg(QDir::toNativeSeparators(path_), f.errorString()));
+        throw db::DbError(
+            QStringLiteral("Ayar dosyası okunamıyor: %1 (%2)").arg(QDir::toNativeSeparators(path_), f.errorString()));
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     crlf_ = bytes.contains("\r\n");

@@ -24,8 +24,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    int sectionLine(const QString& section) const;     // -1 when absent
-    int sectionEnd(int headerLine) const;              // first line after the section
+    int sectionLine(const QString& section) const;  // -1 when absent
+    int sectionEnd(int headerLine) const;           // first line after the section
     int keyLine(const QString& section, const QString& key) const;
 
     QString path_;

@@ -70,8 +70,9 @@ std::optional<QString> settingsProblem(const Home& home) {
     if (!info.exists()) return std::nullopt;
     QFile f(path);
     if (info.isFile() && f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return QStringLiteral("Ayar dosyası okunamıyor: %1\n%2\nDosyanın okuma iznini düzeltip programı yeniden "
-                          "başlatınız.")
+    return QStringLiteral(
+               "Ayar dosyası okunamıyor: %1\n%2\nDosyanın okuma iznini düzeltip programı yeniden "
+               "başlatınız.")
         .arg(QDir::toNativeSeparators(path), info.isFile() ? f.errorString() : QStringLiteral("Bu bir dosya değil."));
 }
 

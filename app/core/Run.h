@@ -36,9 +36,9 @@ struct Outcome {
         Failed,     // an error (the database's own message); what is stored is as the run describes
     };
     Kind kind = Completed;
-    QString title;    // of the message box
+    QString title;  // of the message box
     QString message;
-    QString logError; // why the activity log could not be written; empty when it was
+    QString logError;  // why the activity log could not be written; empty when it was
 
     bool completed() const { return kind == Completed; }
     static Outcome refused(const QString& title, const QString& message) { return {Refused, title, message, {}}; }

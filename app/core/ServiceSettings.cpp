@@ -35,15 +35,17 @@ db::ServiceTarget target(const Home& home, std::optional<int> serverStatusDefaul
             "Veri tabanı sunucusuna SPX ile bağlanılamaz: bu protokol yalnız Windows'ta vardır. Data/Settings.ini "
             "dosyasında [Database] Protocol=0 (TCP/IP) yazınız."));
     default:
-        throw db::DbError(QStringLiteral("Bilinmeyen ağ protokolü: [Database] Protocol=%1. Data/Settings.ini dosyasında "
-                                         "[Database] Protocol=0 (TCP/IP) yazınız.")
-                              .arg(s.protocol()));
+        throw db::DbError(
+            QStringLiteral("Bilinmeyen ağ protokolü: [Database] Protocol=%1. Data/Settings.ini dosyasında "
+                           "[Database] Protocol=0 (TCP/IP) yazınız.")
+                .arg(s.protocol()));
     }
 }
 
 QString databaseToBackUp(const Home& home) {
     const Settings s(home);
-    if (s.text(kDatabase, QStringLiteral("Folder")).isEmpty() && !db::isRemote(s.databasePath())) return s.databasePath();
+    if (s.text(kDatabase, QStringLiteral("Folder")).isEmpty() && !db::isRemote(s.databasePath()))
+        return s.databasePath();
     return s.databaseFolder();
 }
 

@@ -62,7 +62,9 @@ int Settings::protocol() const { return integer(kDatabase, QStringLiteral("Proto
 bool Settings::autoBackup() const { return boolean(QStringLiteral("Options"), QStringLiteral("AuotoBackup"), true); }
 bool Settings::importKey() const { return boolean(QStringLiteral("Options"), QStringLiteral("Key"), false); }
 QString Settings::loadedDate() const { return text(QStringLiteral("Transfer"), QStringLiteral("LoadedDate")); }
-QString Settings::tolerance() const { return text(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), QStringLiteral("05")); }
+QString Settings::tolerance() const {
+    return text(QStringLiteral("Transfer"), QStringLiteral("Tolerans"), QStringLiteral("05"));
+}
 bool Settings::orderStatus() const { return boolean(QStringLiteral("Order"), QStringLiteral("Status"), false); }
 int Settings::orderValue(const QString& key) const { return integer(QStringLiteral("Order"), key, 1); }
 bool Settings::copyStatus() const { return boolean(QStringLiteral("FileCopy"), QStringLiteral("CopyStatus"), false); }
@@ -79,5 +81,7 @@ QString Settings::mailProgram() const {
     return v.isEmpty() ? u'"' + home_.path(QStringLiteral("email/Postavin")) + u'"' : v;
 }
 QString Settings::supportMail() const { return text(QStringLiteral("Tools"), QStringLiteral("SupportMail")).trimmed(); }
-QString Settings::manualCharacter() const { return text(QStringLiteral("ManuelIO"), QStringLiteral("MenulCharecter"), QStringLiteral("E")); }
+QString Settings::manualCharacter() const {
+    return text(QStringLiteral("ManuelIO"), QStringLiteral("MenulCharecter"), QStringLiteral("E"));
+}
 QString Settings::backupLoadDateTime() const { return text(QStringLiteral("Backup"), QStringLiteral("LoadDateTime")); }

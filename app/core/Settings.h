@@ -24,28 +24,28 @@ public:
     bool setBoolean(const QString& section, const QString& key, bool value, QString* error = nullptr) const;
 
     // The keys of Data\Settings.ini with their defaults.
-    QString databasePath() const;         // Database/Path
-    QString databaseFolder() const;       // Database/Folder
-    QString databaseUser() const;         // Database/User
-    int serverStatus() const;             // Database/ServerStatus: 0 local, other remote
-    QString server() const;               // Database/Server
-    int protocol() const;                 // Database/Protocol: 0 TCP/IP, 1 named pipe, 2 SPX
-    bool autoBackup() const;              // Options/AuotoBackup
-    bool importKey() const;               // Options/Key
-    QString loadedDate() const;           // Transfer/LoadedDate
-    QString tolerance() const;            // Transfer/Tolerans
-    bool orderStatus() const;             // Order/Status
-    int orderValue(const QString& key) const;  // Order/YearStart ... SecondCount
-    bool copyStatus() const;              // FileCopy/CopyStatus
-    QString copyFileName() const;         // FileCopy/CopyFileName
-    bool msAccessStatus() const;          // MSAccess/Status
+    QString databasePath() const;                     // Database/Path
+    QString databaseFolder() const;                   // Database/Folder
+    QString databaseUser() const;                     // Database/User
+    int serverStatus() const;                         // Database/ServerStatus: 0 local, other remote
+    QString server() const;                           // Database/Server
+    int protocol() const;                             // Database/Protocol: 0 TCP/IP, 1 named pipe, 2 SPX
+    bool autoBackup() const;                          // Options/AuotoBackup
+    bool importKey() const;                           // Options/Key
+    QString loadedDate() const;                       // Transfer/LoadedDate
+    QString tolerance() const;                        // Transfer/Tolerans
+    bool orderStatus() const;                         // Order/Status
+    int orderValue(const QString& key) const;         // Order/YearStart ... SecondCount
+    bool copyStatus() const;                          // FileCopy/CopyStatus
+    QString copyFileName() const;                     // FileCopy/CopyFileName
+    bool msAccessStatus() const;                      // MSAccess/Status
     QString msAccessValue(const QString& key) const;  // MSAccess/BackupFolder, TransferFileName, DatabaseName
-    QString editor() const;               // Tools/Editor
-    QString calculator() const;           // Tools/Calculator
-    QString mailProgram() const;          // Tools/MailProgram: empty = email/Postavin in the program folder
-    QString supportMail() const;          // Tools/SupportMail: the address reports are mailed to
-    QString manualCharacter() const;      // ManuelIO/MenulCharecter
-    QString backupLoadDateTime() const;   // Backup/LoadDateTime
+    QString editor() const;                           // Tools/Editor
+    QString calculator() const;                       // Tools/Calculator
+    QString mailProgram() const;                      // Tools/MailProgram: empty = email/Postavin in the program folder
+    QString supportMail() const;                      // Tools/SupportMail: the address reports are mailed to
+    QString manualCharacter() const;                  // ManuelIO/MenulCharecter
+    QString backupLoadDateTime() const;               // Backup/LoadDateTime
 
     const Home& home() const { return home_; }
 

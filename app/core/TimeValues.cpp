@@ -34,7 +34,9 @@ int TimeTextToMinutes(const QString& text) {
 
 QString MinutesToTimeText(int minutes) {
     if (minutes < 0) minutes = 0;
-    return QStringLiteral("%1:%2").arg((minutes / 60) % 100, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg((minutes / 60) % 100, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString MinutesToDurationText(int minutes) {
@@ -78,9 +80,7 @@ int WageBasisCode(const QString& name) {
     return 0;
 }
 
-QString WageBasisName(int code) {
-    return code == 1 ? QStringLiteral("Normal Çalışma") : QStringLiteral("Fazla Mesai");
-}
+QString WageBasisName(int code) { return code == 1 ? QStringLiteral("Normal Çalışma") : QStringLiteral("Fazla Mesai"); }
 
 std::int64_t RoundMinutes(const QString& direction, std::int64_t minutes, std::int64_t step) {
     if (step <= 0) return minutes;

@@ -25,8 +25,9 @@ QString loginNameProblem(const QString& name) {
         return c.unicode() < 32 || c.category() == QChar::Other_Format || forbidden.contains(c);
     });
     if (badCharacter || name.startsWith(QLatin1Char('.')) || !cp1254::canEncode(name))
-        return QStringLiteral("Kullanıcı adında \\ / : * ? \" < > | ' karakterleri, Türkçe alfabe dışındaki harfler ve "
-                              "baştaki nokta kullanılamaz.");
+        return QStringLiteral(
+            "Kullanıcı adında \\ / : * ? \" < > | ' karakterleri, Türkçe alfabe dışındaki harfler ve "
+            "baştaki nokta kullanılamaz.");
     return {};
 }
 

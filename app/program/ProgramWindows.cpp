@@ -1,17 +1,17 @@
 #include "ProgramWindows.h"
 
 #include "app/core/Session.h"
+#include "app/shell/ui/TAnaf.h"
 #include "app/ui/Help.h"
 #include "app/ui/widgets/DateEdit.h"
-#include "app/shell/ui/TAnaf.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TAvTurF.h"
 #include "definitions/ui/TAvansGirisF.h"
 #include "definitions/ui/TCalismaGruplariF.h"
-#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
-#include "definitions/ui/TIzinEkleF.h"
+#include "definitions/ui/TDevcezaF.h"
 #include "definitions/ui/TDonemF.h"
+#include "definitions/ui/TIzinEkleF.h"
 #include "definitions/ui/TMKartF.h"
 #include "definitions/ui/TPerIzinF.h"
 #include "definitions/ui/TPerPlanF.h"
@@ -19,6 +19,7 @@
 #include "definitions/ui/TYuvarlaF.h"
 #include "definitions/ui/Tpuanbilgif.h"
 #include "definitions/ui/Tsaatayarf.h"
+#include "definitions/ui/Ttatilf.h"
 #include "payroll/ui/TAvansRAF.h"
 #include "payroll/ui/TDonemDevirF.h"
 #include "payroll/ui/TGenelBordroAF.h"
@@ -28,10 +29,9 @@
 #include "personnel/ui/TPerKidemF.h"
 #include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
-#include "definitions/ui/Ttatilf.h"
 #include "terminal/ui/Taktarf.h"
-#include "timesheet/ui/TKontrolF.h"
 #include "timesheet/ui/THesapF.h"
+#include "timesheet/ui/TKontrolF.h"
 
 namespace {
 
@@ -104,7 +104,9 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     });
     anaf.setCommand(Command::Timesheet, [&session, checkList](QWidget* parent) {
         THesapF w(session, parent);
-        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) { checkList(&w, std::pair{from, to}); });
+        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) {
+            checkList(&w, std::pair{from, to});
+        });
         w.exec();
     });
 

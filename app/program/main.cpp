@@ -10,9 +10,9 @@
 #include "app/core/ProductTexts.h"
 #include "app/core/ProgramStart.h"
 #include "app/core/Session.h"
-#include "app/ui/Desktop.h"
 #include "app/shell/ui/SplashWindow.h"
 #include "app/shell/ui/TAnaf.h"
+#include "app/ui/Desktop.h"
 
 #include <QLocale>
 

@@ -13,7 +13,7 @@
 namespace ActivitySelection {
 
 struct Filter {
-    int code = 0;  // 0: every category
+    int code = 0;                   // 0: every category
     std::optional<QDate> from, to;  // both inclusive; used when both are set
 };
 

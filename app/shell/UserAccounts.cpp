@@ -94,9 +94,10 @@ const QString kWarning = QStringLiteral("Uyarı");
 const QString kClashTitle = QStringLiteral("Alan Çakışması");
 
 Refusal clash() {
-    return {kClashTitle,
-            QStringLiteral("Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!"),
-            Name};
+    return {
+        kClashTitle,
+        QStringLiteral("Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!"),
+        Name};
 }
 
 // Both password boxes left empty keep the stored password when keeping is allowed.
@@ -119,11 +120,12 @@ Check checkTyped(const Account& a, const QString& password, const QString& confi
             QStringLiteral("Girmiş olduğunuz parolayla onay parolası farklı. Lütfen parolayı tekrarlayınız..!"),
             Password};
     if (password.size() < kMinPasswordLength || password.size() > kMaxPasswordLength)
-        return Refusal{titles::kMissing,
-                       QStringLiteral("Parola en az %1, en çok %2 karakter olmalıdır. Lütfen başka bir parola giriniz..!")
-                           .arg(kMinPasswordLength)
-                           .arg(kMaxPasswordLength),
-                       Password};
+        return Refusal{
+            titles::kMissing,
+            QStringLiteral("Parola en az %1, en çok %2 karakter olmalıdır. Lütfen başka bir parola giriniz..!")
+                .arg(kMinPasswordLength)
+                .arg(kMaxPasswordLength),
+            Password};
     return std::nullopt;
 }
 
@@ -151,7 +153,8 @@ Check changeChecked(db::Connection& db, const QString& currentName, const Accoun
     if (Check refused = checkTyped(a, password, confirm, true)) return refused;
     if (currentName == Users::kAdmin && a.name != Users::kAdmin)
         return Refusal{kWarning,
-                       QStringLiteral("ADMIN kullanıcısının adı değiştirilemez. Bütün yetkiler bu kullanıcıdadır."), Name};
+                       QStringLiteral("ADMIN kullanıcısının adı değiştirilemez. Bütün yetkiler bu kullanıcıdadır."),
+                       Name};
     if (nameTaken(db, a.name, currentName)) return clash();
     try {
         change(db, currentName, a, keepsPassword(password, confirm) ? QString() : password, byAdmin);
@@ -164,7 +167,8 @@ Check changeChecked(db::Connection& db, const QString& currentName, const Accoun
 
 Check checkRemove(const QString& name) {
     if (name == Users::kAdmin)
-        return Refusal{kWarning, QStringLiteral("ADMIN kullanıcısı silinemez. Bütün yetkiler bu kullanıcıdadır."), NoField};
+        return Refusal{kWarning, QStringLiteral("ADMIN kullanıcısı silinemez. Bütün yetkiler bu kullanıcıdadır."),
+                       NoField};
     return std::nullopt;
 }
 

@@ -14,9 +14,9 @@
 namespace UserAccounts {
 
 struct Account {
-    QString name;       // KAD, the login name
-    QString firstName;  // USERNAME
-    QString surname;    // USERSURNAME
+    QString name;                    // KAD, the login name
+    QString firstName;               // USERNAME
+    QString surname;                 // USERSURNAME
     std::map<QString, bool> rights;  // by permission column (Users::permissionKeys()); missing = not allowed
 
     bool right(const QString& key) const;

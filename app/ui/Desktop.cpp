@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -136,7 +135,7 @@ std::optional<QString> QtDesktop::text(QWidget* parent, const QString& title, co
 }
 
 std::optional<QString> QtDesktop::newPassword(QWidget* parent, const QString& title, const QString& label,
-                                             int maxLength) {
+                                              int maxLength) {
     NewPasswordDialog d(title, label, maxLength, parent);
     return d.exec() == QDialog::Accepted ? std::optional<QString>(d.password()) : std::nullopt;
 }

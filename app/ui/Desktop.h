@@ -85,8 +85,8 @@ public:
 namespace desk {
 // The box the Qt desktop shows: Turkish buttons ("Tamam" alone, or "Evet" and
 // "Hayır"), the preferred answer as default and Escape as "Hayır". Owned by the caller.
-QMessageBox* messageBox(QWidget* parent, const QString& title, const QString& text, Desktop::Icon icon,
-                        bool yesNo, Desktop::Default preferred = Desktop::Default::Yes);
+QMessageBox* messageBox(QWidget* parent, const QString& title, const QString& text, Desktop::Icon icon, bool yesNo,
+                        Desktop::Default preferred = Desktop::Default::Yes);
 // Moves a window that is about to show so that it stands in the middle of its
 // parent window (of the screen when it has none), wholly on that screen.
 void centreOn(QWidget* w);

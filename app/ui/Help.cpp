@@ -36,10 +36,8 @@ QTextBrowser* windowFor(QWidget* parent) {
         // Pages of the folder open here; addresses outside it go to the desktop's browser.
         text->setOpenLinks(false);
         QObject::connect(text, &QTextBrowser::anchorClicked, text, [text](const QUrl& url) {
-            if (url.isRelative() || url.isLocalFile())
-                text->setSource(url);
-            else
-                Desktop::current().openWithDefault(url.toString());
+            if (url.isRelative() || url.isLocalFile()) text->setSource(url);
+            else Desktop::current().openWithDefault(url.toString());
         });
         auto* back = new QPushButton(QStringLiteral("&Geri"), w);
         back->setObjectName(QStringLiteral("backButton"));
@@ -87,7 +85,9 @@ QTextBrowser* show(QWidget* parent, const Home& home, const QString& topic) {
     return text;
 }
 
-QTextBrowser* browser() { return helpWindow ? helpWindow->findChild<QTextBrowser*>(QStringLiteral("helpBrowser")) : nullptr; }
+QTextBrowser* browser() {
+    return helpWindow ? helpWindow->findChild<QTextBrowser*>(QStringLiteral("helpBrowser")) : nullptr;
+}
 
 void bindF1(QWidget* window, const Home& home, const QString& topic) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);

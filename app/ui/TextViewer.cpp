@@ -26,7 +26,8 @@ TextViewer::TextViewer(const Home& home, const QString& file, QWidget* parent)
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFile f(file);
-    if (f.open(QIODevice::ReadOnly)) text->setPlainText(cp1254::decode(f.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (f.open(QIODevice::ReadOnly))
+        text->setPlainText(cp1254::decode(f.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     editorButton = new QPushButton(QStringLiteral("Düzenleyicide &Aç"), this);
     editorButton->setObjectName(QStringLiteral("editorButton"));

@@ -17,7 +17,7 @@ public:
     QString text() const;
     void setText(const QString& cardNumber);
 
-    QLineEdit* edit;          // digits only, at most 5
+    QLineEdit* edit;  // digits only, at most 5
     QToolButton* pickButton;
 
 signals:

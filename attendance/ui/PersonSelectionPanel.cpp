@@ -7,8 +7,8 @@
 #include "personnel/CodeNames.h"
 
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +20,7 @@ namespace {
 
 using personnel::ListedPerson;
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -46,7 +45,7 @@ PersonSelectionPanel::PersonSelectionPanel(Session& session, QWidget* parent) : 
     dutyBox = named(new LookupBox(filters), "dutyBox");
     companyBox = named(new LookupBox(filters), "companyBox");
     auto* f = new QGridLayout(filters);
-    const std::pair<const char*, LookupBox*> boxes[] = {{"Grup", groupBox},   {"Bölüm", departmentBox},
+    const std::pair<const char*, LookupBox*> boxes[] = {{"Grup", groupBox},     {"Bölüm", departmentBox},
                                                         {"Servis", serviceBox}, {"Durum", stateBox},
                                                         {"Görev", dutyBox},     {"Firma", companyBox}};
     for (int i = 0; i < 6; ++i) {
@@ -112,8 +111,8 @@ PersonSelectionPanel::PersonSelectionPanel(Session& session, QWidget* parent) : 
 void PersonSelectionPanel::reload() {
     using namespace personnel::codetables;
     const std::pair<LookupBox*, const personnel::CodeTable*> tables[] = {
-        {groupBox, &groups()},  {departmentBox, &departments()}, {serviceBox, &services()},
-        {stateBox, &states()},  {dutyBox, &duties()},            {companyBox, &companies()}};
+        {groupBox, &groups()}, {departmentBox, &departments()}, {serviceBox, &services()}, {stateBox, &states()},
+        {dutyBox, &duties()},  {companyBox, &companies()}};
     form::attempt(this, [&] {
         for (const auto& [box, table] : tables) {
             std::vector<CodeName> items;

@@ -1,11 +1,11 @@
 #include "TPerSecF.h"
 
-#include "app/core/TurkishTexts.h"
 #include "app/core/Session.h"
+#include "app/core/TurkishTexts.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LazyGridModel.h"
 #include "app/ui/widgets/RecordGrid.h"
-#include "app/ui/widgets/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -22,8 +22,7 @@ namespace {
 
 constexpr int kPageSize = 200;
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }

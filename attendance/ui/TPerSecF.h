@@ -29,15 +29,15 @@ public:
     const std::optional<QString>& result() const { return result_; }
 
     RecordGrid* grid;
-    QLineEdit* nameEdit;                 // "Adı"
-    QRadioButton* byCardNumber;          // " Sıralama Şekli ": "Kart No"
-    QRadioButton* byFirstName;           // "Adı"
-    QRadioButton* bySurname;             // "Soyadı"
-    QRadioButton* byHireDate;            // "İşe Giriş Tarihi"
+    QLineEdit* nameEdit;         // "Adı"
+    QRadioButton* byCardNumber;  // " Sıralama Şekli ": "Kart No"
+    QRadioButton* byFirstName;   // "Adı"
+    QRadioButton* bySurname;     // "Soyadı"
+    QRadioButton* byHireDate;    // "İşe Giriş Tarihi"
     QToolButton* firstButton;
     QToolButton* lastButton;
-    QPushButton* chooseButton;           // "&Seç"
-    QPushButton* cancelButton;           // "İp&tal"
+    QPushButton* chooseButton;  // "&Seç"
+    QPushButton* cancelButton;  // "İp&tal"
 
 private:
     void list();

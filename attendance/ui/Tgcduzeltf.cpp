@@ -19,8 +19,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -80,8 +79,8 @@ Tgcduzeltf::Tgcduzeltf(Session& session, passlist::Pair pair, QWidget* parent)
 }
 
 void Tgcduzeltf::save() {
-    if (const Check refused =
-            manualpairs::checkCorrection(entryDate->date(), exitDate->date(), entryTime->isBlank(), exitTime->isBlank())) {
+    if (const Check refused = manualpairs::checkCorrection(entryDate->date(), exitDate->date(), entryTime->isBlank(),
+                                                           exitTime->isBlank())) {
         form::refuse(this, *refused,
                      refused->field == manualpairs::EntryDate ? static_cast<QWidget*>(entryDate) : entryTime);
         return;

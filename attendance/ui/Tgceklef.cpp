@@ -23,8 +23,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -121,7 +120,8 @@ void Tgceklef::add() {
     if (!added) return;
     QString error;
     if (!ActivityLog::write(session_.home(), session_.user(), 2,
-                            QStringLiteral("Giriş Çıkış Ekleme. Toplam Kayit : ") + QString::number(cards.size()), &error))
+                            QStringLiteral("Giriş Çıkış Ekleme. Toplam Kayit : ") + QString::number(cards.size()),
+                            &error))
         showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), error);
     accept();
 }

@@ -45,8 +45,7 @@ const QString kPairsRight = QStringLiteral("GIRCIK");
 const QString kReportRight = QStringLiteral("RAPOR");
 const char* const kPanelCaptions[] = {" Listelenen Kayıt Sayısı : ", " Toplam Kayıt Sayısı : "};
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -60,12 +59,14 @@ std::vector<Tgiriscikisf::Model::Column> columns() {
         return Column(std::move(header), [member](const Pair& p) { return p.*member; });
     };
     const auto day = [](QString header, QDate Pair::*member) {
-        return Column(std::move(header), [member](const Pair& p) { return date(p.*member); },
-                      [member](const Pair& p) { return p.*member; });
+        return Column(
+            std::move(header), [member](const Pair& p) { return date(p.*member); },
+            [member](const Pair& p) { return p.*member; });
     };
     const auto clock = [](QString header, QString Pair::*member) {
-        Column c(std::move(header), [member](const Pair& p) { return p.*member; }, {}, Qt::AlignCenter,
-                 [](const Pair&) { return QColor(Qt::green); });
+        Column c(
+            std::move(header), [member](const Pair& p) { return p.*member; }, {}, Qt::AlignCenter,
+            [](const Pair&) { return QColor(Qt::green); });
         c.background = QColor(Qt::black);
         c.bold = true;
         return c;
@@ -153,7 +154,8 @@ Tgiriscikisf::Tgiriscikisf(Session& session, QWidget* parent) : QDialog(parent),
     auto* status = named(new QStatusBar(this), "statusBar");
     status->setSizeGripEnabled(false);
     for (int i = 0; i < 2; ++i) {
-        panels_[i] = named(new QLabel(QString::fromUtf8(kPanelCaptions[i]), status), i ? "statusPanel2" : "statusPanel1");
+        panels_[i] =
+            named(new QLabel(QString::fromUtf8(kPanelCaptions[i]), status), i ? "statusPanel2" : "statusPanel1");
         status->addWidget(panels_[i], 1);
     }
 
@@ -234,9 +236,9 @@ QWidget* Tgiriscikisf::parametersPage() {
 QWidget* Tgiriscikisf::codesPage() {
     auto* page = new QWidget(this);
     auto* g = new QGridLayout(page);
-    const std::pair<const char*, QComboBox**> boxes[] = {
-        {"Firma", &companyBox}, {"Grubu", &groupBox}, {"Bölümü", &departmentBox},
-        {"Servis", &serviceBox}, {"Durum", &stateBox}, {"Görev", &dutyBox}};
+    const std::pair<const char*, QComboBox**> boxes[] = {{"Firma", &companyBox},     {"Grubu", &groupBox},
+                                                         {"Bölümü", &departmentBox}, {"Servis", &serviceBox},
+                                                         {"Durum", &stateBox},       {"Görev", &dutyBox}};
     const char* const names[] = {"companyBox", "groupBox", "departmentBox", "serviceBox", "stateBox", "dutyBox"};
     for (int i = 0; i < 6; ++i) {
         *boxes[i].second = named(new QComboBox(page), names[i]);
@@ -268,7 +270,8 @@ void Tgiriscikisf::fillCodes() {
         for (const auto& [box, table] : tables) {
             box->clear();
             box->addItem(QStringLiteral("Tümü"));
-            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table)) box->addItem(e.name, e.code);
+            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table))
+                box->addItem(e.name, e.code);
         }
     });
 }
@@ -319,7 +322,8 @@ void Tgiriscikisf::refresh() {
         total = passlist::countAll(session_.db());
     });
     Session& session = session_;
-    model_->setSource([&session, f](const Pair* after, int count) { return passlist::page(session.db(), f, after, count); });
+    model_->setSource(
+        [&session, f](const Pair* after, int count) { return passlist::page(session.db(), f, after, count); });
     panels_[0]->setText(QString::fromUtf8(kPanelCaptions[0]) + QString::number(listed));
     panels_[1]->setText(QString::fromUtf8(kPanelCaptions[1]) + QString::number(total));
     grid->setCurrentRow(0);
@@ -345,7 +349,8 @@ void Tgiriscikisf::deleteSelected() {
     const Pair* selected = model_->recordAt(grid->currentRow());
     if (!selected || !allowed(kPairsRight)) return;
     const Pair p = *selected;
-    if (!desk::ask(this, QStringLiteral("Uyarı"), QStringLiteral("Seçili olan kaydı silmek istediğinizden emin misiniz ? ")))
+    if (!desk::ask(this, QStringLiteral("Uyarı"),
+                   QStringLiteral("Seçili olan kaydı silmek istediğinizden emin misiniz ? ")))
         return;
     if (!form::attempt(this, [&] { passlist::remove(session_.db(), p); })) return;
     log(QStringLiteral("Giriş Çıkış Silme. Kart No : ") + p.card + QStringLiteral(" Tarih : ") +
@@ -405,9 +410,10 @@ void Tgiriscikisf::eachListed(const std::function<void(const Pair&)>& take) {
 
 void Tgiriscikisf::printList() {
     if (!allowed(kReportRight)) return;
-    report::DataSet rows({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"), QStringLiteral("GTARIH"),
-                          QStringLiteral("GSAAT"), QStringLiteral("GTUR"), QStringLiteral("TUS1"), QStringLiteral("CTARIH"),
-                          QStringLiteral("CSAAT"), QStringLiteral("CTUR"), QStringLiteral("TUS2"), QStringLiteral("GRUP"),
+    report::DataSet rows({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"),
+                          QStringLiteral("GTARIH"), QStringLiteral("GSAAT"), QStringLiteral("GTUR"),
+                          QStringLiteral("TUS1"), QStringLiteral("CTARIH"), QStringLiteral("CSAAT"),
+                          QStringLiteral("CTUR"), QStringLiteral("TUS2"), QStringLiteral("GRUP"),
                           QStringLiteral("BOLUM")});
     const bool read = form::attempt(this, [&] {
         eachListed([&rows](const Pair& p) {
@@ -426,18 +432,18 @@ void Tgiriscikisf::exportList() {
     report::SpreadsheetExport how;
     how.defaultFileName = QStringLiteral("Giris_Cikis.xls");
     how.fileWord = QStringLiteral("dosyayı");
-    const QStringList captions{QStringLiteral("Kart No"),      QStringLiteral("Adı"),         QStringLiteral("Soyadı"),
-                               QStringLiteral("Giriş Tarihi"), QStringLiteral("Giriş Saati"), QStringLiteral("Giriş Türü"),
-                               QStringLiteral("Giriş Tuşu"),   QStringLiteral("Çıkış Tarihi"), QStringLiteral("Çıkış Saati"),
-                               QStringLiteral("Çıkış Türü"),   QStringLiteral("Çıkış Tuşu"),  QStringLiteral("Grubu"),
-                               QStringLiteral("Bölümü")};
+    const QStringList captions{
+        QStringLiteral("Kart No"),      QStringLiteral("Adı"),          QStringLiteral("Soyadı"),
+        QStringLiteral("Giriş Tarihi"), QStringLiteral("Giriş Saati"),  QStringLiteral("Giriş Türü"),
+        QStringLiteral("Giriş Tuşu"),   QStringLiteral("Çıkış Tarihi"), QStringLiteral("Çıkış Saati"),
+        QStringLiteral("Çıkış Türü"),   QStringLiteral("Çıkış Tuşu"),   QStringLiteral("Grubu"),
+        QStringLiteral("Bölümü")};
     // The listed pairs read a page at a time, as the grid reads them.
     std::vector<QStringList> rows;
     if (!form::attempt(this, [&] {
             eachListed([&rows](const Pair& p) {
-                rows.push_back({p.card, p.firstName, p.surname, date(p.entryDate), p.entryTime, p.entryKind,
-                                p.entryKey, date(p.exitDate), p.exitTime, p.exitKind, p.exitKey, p.group,
-                                p.department});
+                rows.push_back({p.card, p.firstName, p.surname, date(p.entryDate), p.entryTime, p.entryKind, p.entryKey,
+                                date(p.exitDate), p.exitTime, p.exitKind, p.exitKey, p.group, p.department});
             });
         }))
         return;

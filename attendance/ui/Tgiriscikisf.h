@@ -58,17 +58,17 @@ public:
     QLineEdit* nameEdit;
     ClockEdit *entryTime, *exitTime;
     QCheckBox *entryAfter, *entryBefore, *exitAfter, *exitBefore;  // "Sonra", "Önce"
-    QComboBox* missingBox;  // "Kart Basma"
+    QComboBox* missingBox;                                         // "Kart Basma"
     // Tab "Filitreleme": "Tümü" and the names of each code table.
     QComboBox *companyBox, *groupBox, *departmentBox, *serviceBox, *stateBox, *dutyBox;
-    QComboBox* orderBox;  // tab "Sıralama"
+    QComboBox* orderBox;      // tab "Sıralama"
     QPushButton* showButton;  // "Göster"
     RecordGrid* grid;
     QProgressBar* progress;
     QAction *deleteAction, *deleteAllAction, *deleteListedAction, *addAction, *changeAction, *reportAction,
         *exportAction;
     QMenu* popup;  // the grid's pop-up menu: every command but the export
-    QAction *popupDeleteAllAction;
+    QAction* popupDeleteAllAction;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -53,17 +53,18 @@ std::vector<QDate> workingDays(int n) {
 void fill(db::Connection& db, const Options& o) {
     std::mt19937 random(20241219);
     db::Transaction tr = db.begin();
-    db::Statement& person = db.statement(QStringLiteral(
-        "insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM) values (?, ?, ?, ?, 1, ?)"));
+    db::Statement& person =
+        db.statement(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM) values (?, ?, ?, ?, 1, ?)"));
     const char* const names[] = {"Zeynep", "Çiğdem", "İbrahim", "Ünal", "Şule", "Ömer", "Ilgın", "Ayşe"};
     for (int card = 1; card <= o.persons; ++card)
         person.execute(tr, {card, QString::number(card), QString::fromUtf8(names[random() % 8]),
                             QStringLiteral("Soyad%1").arg(card % 97), int(random() % 5) + 1});
     for (int d = 1; d <= 5; ++d)
-        db.statement(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)")).execute(tr, {d, QStringLiteral("Bölüm %1").arg(d)});
-    db::Statement& pair = db.statement(QStringLiteral(
-        "insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM)"
-        " values (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+        db.statement(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"))
+            .execute(tr, {d, QStringLiteral("Bölüm %1").arg(d)});
+    db::Statement& pair = db.statement(
+        QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM)"
+                       " values (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
     int sira = 0;
     for (const QDate& day : workingDays(o.days))
         for (int card = 1; card <= o.persons; ++card) {
@@ -73,8 +74,7 @@ void fill(db::Connection& db, const Options& o) {
     tr.commit();
 }
 
-template <class Work>
-double medianMs(int runs, Work work) {
+template <class Work> double medianMs(int runs, Work work) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -130,19 +130,19 @@ int main(int argc, char** argv) {
                                                               {passlist::Order::Name, "name"},
                                                               {passlist::Order::Department, "department"}};
     for (const auto& [range, rangeName] : {std::pair{oneDay, "one day"}, std::pair{month, "one month"}})
-    for (const auto& [order, orderName] : orders) {
-        passlist::Filter f = range;
-        const QByteArray name = QByteArray(rangeName) + ", " + orderName;
-        f.order = order;
-        int listed = 0;
-        const double count = medianMs(o.runs, [&] { listed = passlist::countListed(*db, f); });
-        const double first = medianMs(o.runs, [&] { passlist::page(*db, f, nullptr, o.page); });
-        // The last row read after scrolling most of the way down.
-        std::vector<passlist::Pair> page = passlist::page(*db, f, nullptr, std::max(1, listed - o.page));
-        const passlist::Pair last = page.back();
-        const double deep = medianMs(o.runs, [&] { passlist::page(*db, f, &last, o.page); });
-        std::printf("%-24s %9d %7.0f ms %9.1f ms %11.1f ms\n", name.constData(), listed, count, first, deep);
-    }
+        for (const auto& [order, orderName] : orders) {
+            passlist::Filter f = range;
+            const QByteArray name = QByteArray(rangeName) + ", " + orderName;
+            f.order = order;
+            int listed = 0;
+            const double count = medianMs(o.runs, [&] { listed = passlist::countListed(*db, f); });
+            const double first = medianMs(o.runs, [&] { passlist::page(*db, f, nullptr, o.page); });
+            // The last row read after scrolling most of the way down.
+            std::vector<passlist::Pair> page = passlist::page(*db, f, nullptr, std::max(1, listed - o.page));
+            const passlist::Pair last = page.back();
+            const double deep = medianMs(o.runs, [&] { passlist::page(*db, f, &last, o.page); });
+            std::printf("%-24s %9d %7.0f ms %9.1f ms %11.1f ms\n", name.constData(), listed, count, first, deep);
+        }
     // One person's month, the clerk's usual look-up.
     passlist::Filter one = month;
     one.firstCard = one.lastCard = o.persons / 2;

@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
                 qPrintable(db->serverVersion()), days);
     const double empty = writeYear(*db, from, to);
     const double again = writeYear(*db, from, to);
-    const auto rows = db->selectOne(QStringLiteral("select (select count(*) from PLANA) + (select count(*) from PLANG)"
-                                                   " from RDB$DATABASE"));
+    const auto rows =
+        db->selectOne(QStringLiteral("select (select count(*) from PLANA) + (select count(*) from PLANG)"
+                                     " from RDB$DATABASE"));
     std::printf("into empty tables: %8.1f ms\nover the same span: %8.1f ms\nrows stored: %d\n", empty, again,
                 rows ? rows->at(0).toInt() : -1);
     return 0;

@@ -28,11 +28,11 @@
 #include "app/core/TimeValues.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -88,8 +88,8 @@ void buildDatabase(db::Connection& db, const Options& o, const QString& transfer
         " values (?, ?, ?, ?, ?, -1, -1, 0, 13500, 450, '')"));
     group.execute(tr, {1, "Gündüz", 480, 1020, 0});
     group.execute(tr, {2, "Gece", 1320, 1800, 720});
-    db::Statement& person = db.statement(
-        QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP) values (?, ?, 'Ad', 'Soyad', ?)"));
+    db::Statement& person =
+        db.statement(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP) values (?, ?, 'Ad', 'Soyad', ?)"));
     for (int i = 0; i < o.persons; ++i) person.execute(tr, {i + 1, card(i), nightWorker(i) ? 2 : 1});
     // Ten entry and ten exit rules: quarter-hour snaps around the shift starts and ends.
     db::Statement& rule = db.statement(QStringLiteral(
@@ -102,17 +102,17 @@ void buildDatabase(db::Connection& db, const Options& o, const QString& transfer
         rule.execute(tr, {code++, 360 + 15 * k, 374 + 15 * k, 360 + 15 * k, 361 + 15 * k, "C"});
     }
     // A year of closed pairs before the file's days, stored day by day as imports would.
-    db::Statement& pair = db.statement(QStringLiteral(
-        "insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, MKOD)"
-        " values (?, ?, ?, ?, ?, ?, ?, ?, '001')"));
+    db::Statement& pair = db.statement(
+        QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, MKOD)"
+                       " values (?, ?, ?, ?, ?, ?, ?, ?, '001')"));
     int sira = 1;
     for (int d = o.history; d >= 1; --d) {
         const QDate day = kFirstDay.addDays(-d);
         for (int i = 0; i < o.persons; ++i) {
             const bool night = nightWorker(i);
             const int in = night ? 1320 : 480, out = night ? 360 : 1020;
-            pair.execute(tr, {sira++, card(i), day, in, TimeValues::MinutesToTimeText(in),
-                              night ? day.addDays(1) : day, out, TimeValues::MinutesToTimeText(out)});
+            pair.execute(tr, {sira++, card(i), day, in, TimeValues::MinutesToTimeText(in), night ? day.addDays(1) : day,
+                              out, TimeValues::MinutesToTimeText(out)});
         }
         if (d % 30 == 0) tr.commitRetaining();
     }
@@ -196,7 +196,8 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
         db = DatabaseAccess::open(home);
     }
     db->execute(QStringLiteral("update SAAT set TRANSFILE = ?, AKTIF = '*' where TIP = 'BENCH'"), {transfer});
-    Settings(home).setText(QStringLiteral("Options"), QStringLiteral("Key"), keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings(home).setText(QStringLiteral("Options"), QStringLiteral("Key"),
+                           keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
     const TransferProfile profile = *loadProfile(*db, QStringLiteral("BENCH"));
     malloc_trim(0);  // what building the file took goes back to the system before the run is measured
     const long before = statusKb("VmRSS:");
@@ -214,7 +215,8 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
             w.importButton->click();
             run.counts[Counter::Accepted] = w.acceptedLines->rowCount();
             run.status = w.importButton->isEnabled() ? ImportRun::Completed : ImportRun::DatabaseError;
-            for (int i = 1; i < kCounterCount; ++i) run.counts.values[size_t(i)] = w.counterLabels[size_t(i)]->text().toInt();
+            for (int i = 1; i < kCounterCount; ++i)
+                run.counts.values[size_t(i)] = w.counterLabels[size_t(i)]->text().toInt();
         }
         db = DatabaseAccess::open(home);
     } else if (o.how == QLatin1String("press")) {
@@ -228,15 +230,18 @@ bool runCase(const Options& o, bool keyDirection, bool plans) {
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const long peak = statusKb("VmHWM:");
 
-    const auto stored = db->selectOne(QStringLiteral(
-        "select count(*) as N, sum(case when GTARIH is not null and CTARIH is not null then 1 else 0 end) as CLOSED"
-        " from GIRCIK where GTARIH >= ? or CTARIH >= ?"), {kFirstDay, kFirstDay});
-    std::printf("%-6s %-8s %-9s buffers %5d %-6s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
-                " memory +%ld MB (peak %ld MB); pairs %d (closed %d); setup %.1f s\n",
-                qPrintable(o.how), o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.buffers,
-                o.async ? "async" : "sync", o.history, passes,
-                seconds, passes / seconds, run.counts[Counter::Accepted], run.counts.rejected(),
-                (peak - before) / 1024, peak / 1024, stored->integer("N"), stored->integer("CLOSED"), buildMs / 1000.0);
+    const auto stored = db->selectOne(
+        QStringLiteral(
+            "select count(*) as N, sum(case when GTARIH is not null and CTARIH is not null then 1 else 0 end) as CLOSED"
+            " from GIRCIK where GTARIH >= ? or CTARIH >= ?"),
+        {kFirstDay, kFirstDay});
+    std::printf(
+        "%-6s %-8s %-9s buffers %5d %-6s history %3d days: %6d passes in %7.2f s = %8.0f passes/s; accepted %d, rejected %d;"
+        " memory +%ld MB (peak %ld MB); pairs %d (closed %d); setup %.1f s\n",
+        qPrintable(o.how), o.server.isEmpty() ? "embedded" : "server", keyDirection ? "key" : "inferred", o.buffers,
+        o.async ? "async" : "sync", o.history, passes, seconds, passes / seconds, run.counts[Counter::Accepted],
+        run.counts.rejected(), (peak - before) / 1024, peak / 1024, stored->integer("N"), stored->integer("CLOSED"),
+        buildMs / 1000.0);
     if (run.status != ImportRun::Completed) std::printf("  run stopped: %s\n", qPrintable(run.error));
     if (plans) printPlans(*db);
     std::fflush(stdout);

@@ -48,8 +48,8 @@ void fill(db::Connection& db, int persons, int fieldCount) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> minutes(0, 200 * 60), money(0, 2000000);
     db::Transaction tr = db.begin();
-    db::Statement& person = db.statement(
-        QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, IGTARIH, MAAS, SICILNO) values (?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::Statement& person = db.statement(QStringLiteral(
+        "insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, IGTARIH, MAAS, SICILNO) values (?, ?, ?, ?, ?, ?, ?, ?)"));
     db::Statement& wages = db.statement(QStringLiteral("insert into UCRETLER (%1) values (%2)")
                                             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     const QStringList names{"Ahmet", "Ayşe", "Mehmet", "Fatma", "Şükrü", "Gülşen", "İbrahim", "Özlem"};
@@ -61,7 +61,8 @@ void fill(db::Connection& db, int persons, int fieldCount) {
         db::Params p{card, kFrom, kTo, money(random) / 100.0, 22, QStringLiteral("08:00"), 1};
         for (size_t k = 0; k < fields.size(); ++k) {
             const int m = minutes(random);
-            p.emplace_back(QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')));
+            p.emplace_back(
+                QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')));
             p.emplace_back(m / 480);
             p.emplace_back(money(random) / 100.0);
         }

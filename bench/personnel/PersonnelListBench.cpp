@@ -36,29 +36,28 @@ struct Options {
     bool nameIndexes = false;
 };
 
-const char* const kFirstNames[] = {"Zeynep", "Çiğdem", "İbrahim", "Ünal", "Şule", "Ömer", "Ilgın", "Ayşe",
-                                   "Mehmet", "Ali", "Gül", "Hakan", "Oya", "Selim", "Uğur", "Emine"};
-const char* const kSurnames[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan",
-                                 "Doğan", "Kılıç", "Aslan", "Çetin", "Kara", "Koç", "Kurt", "Özdemir"};
+const char* const kFirstNames[] = {"Zeynep", "Çiğdem", "İbrahim", "Ünal",  "Şule", "Ömer",  "Ilgın", "Ayşe",
+                                   "Mehmet", "Ali",    "Gül",     "Hakan", "Oya",  "Selim", "Uğur",  "Emine"};
+const char* const kSurnames[] = {"Yılmaz", "Kaya",  "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan",
+                                 "Doğan",  "Kılıç", "Aslan", "Çetin", "Kara",  "Koç",    "Kurt",  "Özdemir"};
 
 void fill(db::Connection& db, int persons) {
     std::mt19937 random(20241219);
     db::Transaction tr = db.begin();
-    db::Statement& insert = db.statement(QStringLiteral(
-        "insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH) values (?, ?, ?, ?, ?, ?)"));
+    db::Statement& insert = db.statement(
+        QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH) values (?, ?, ?, ?, ?, ?)"));
     for (int card = 1; card <= persons; ++card) {
         const bool hasLeft = random() % 10 == 0;
-        insert.execute(tr, {card, QString::number(card), QString::fromUtf8(kFirstNames[random() % 16]),
-                            QString::fromUtf8(kSurnames[random() % 16]),
-                            QDate(1990, 1, 1).addDays(int(random() % 12000)),
-                            hasLeft ? db::Value(QDate(2024, 1, 1)) : db::Value()});
+        insert.execute(tr,
+                       {card, QString::number(card), QString::fromUtf8(kFirstNames[random() % 16]),
+                        QString::fromUtf8(kSurnames[random() % 16]), QDate(1990, 1, 1).addDays(int(random() % 12000)),
+                        hasLeft ? db::Value(QDate(2024, 1, 1)) : db::Value()});
     }
     tr.commit();
 }
 
 // The median of runs timings of work, in milliseconds.
-template <class Work>
-double medianMs(int runs, Work work) {
+template <class Work> double medianMs(int runs, Work work) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -118,8 +117,9 @@ int main(int argc, char** argv) {
         const double first = medianMs(o.runs, [&] { personnel::listed(*db, q, nullptr, o.page); });
         const double keyset = medianMs(o.runs, [&] { personnel::listed(*db, q, &last, o.page); });
         // The offset page the list read before, for comparison.
-        const QString offsetSql = QStringLiteral("select first ? skip ? PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK") +
-                                  personnel::orderClause(order);
+        const QString offsetSql =
+            QStringLiteral("select first ? skip ? PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK") +
+            personnel::orderClause(order);
         const double offset = medianMs(o.runs, [&] { db->select(offsetSql, {o.page, deep}); });
         // Both pages must hold the same persons.
         const auto viaKeyset = personnel::listed(*db, q, &last, o.page);
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
         const bool same = viaKeyset.size() == viaOffset.size() &&
                           std::equal(viaKeyset.begin(), viaKeyset.end(), viaOffset.begin(),
                                      [](const auto& a, const db::Row& b) { return a.card == b.text("PKNO"); });
-        std::printf("%-18s %9.2f ms %11.2f ms %11.2f ms%s\n", name, first, keyset, offset, same ? "" : "  (pages differ!)");
+        std::printf("%-18s %9.2f ms %11.2f ms %11.2f ms%s\n", name, first, keyset, offset,
+                    same ? "" : "  (pages differ!)");
     }
     return 0;
 }

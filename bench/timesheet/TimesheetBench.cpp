@@ -49,7 +49,9 @@ std::pair<double, double> memoryMb() {
     double peak = 0, now = 0;
     if (f.open(QIODevice::ReadOnly)) {
         for (const QByteArray& line : f.readAll().split('\n')) {
-            auto kb = [&](const char* key) { return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024; };
+            auto kb = [&](const char* key) {
+                return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024;
+            };
             if (line.startsWith("VmHWM:")) peak = kb("VmHWM:");
             if (line.startsWith("VmRSS:")) now = kb("VmRSS:");
         }
@@ -58,7 +60,11 @@ std::pair<double, double> memoryMb() {
 }
 
 int minutes(int h, int m) { return h * 60 + m; }
-QString clock(int minute) { return QStringLiteral("%1:%2").arg(minute / 60 % 24, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0')); }
+QString clock(int minute) {
+    return QStringLiteral("%1:%2")
+        .arg(minute / 60 % 24, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
 
 class Filler {
 public:
@@ -69,32 +75,41 @@ public:
     void referenceData() {
         // Day schedule: 08:00-17:00, tolerances, normal band with lunch and tea breaks,
         // overtime band, 100 % late penalty, 15-minute overtime rounding up.
-        exec("INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
-             " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, SSKBA, SSKSURE, MAD1, MBAS1, MBIT1,"
-             " MAD2, MBAS2, MBIT2, GDSAAT, GUNBIT, ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
-             " VALUES (1, 'Gündüz', 480, 485, 465, 1020, 1015, 1035, 1, 480, 1020, 0, 540, 2, 1020, 1320, 15, 300, 1, 420,"
-             " 'Öğle', 720, 780, 'Çay', 900, 915, 360, 1800, 50, 100, 0, 480, 60, '0', '0')");
+        exec(
+            "INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
+            " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, SSKBA, SSKSURE, MAD1, MBAS1, MBIT1,"
+            " MAD2, MBAS2, MBIT2, GDSAAT, GUNBIT, ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
+            " VALUES (1, 'Gündüz', 480, 485, 465, 1020, 1015, 1035, 1, 480, 1020, 0, 540, 2, 1020, 1320, 15, 300, 1, 420,"
+            " 'Öğle', 720, 780, 'Çay', 900, 915, 360, 1800, 50, 100, 0, 480, 60, '0', '0')");
         // Night schedule counted on the day it ends: 22:00-06:00, break 02:00-02:30.
-        exec("INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
-             " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, CSEBA3, BASLAMAS3, BITISS3, MINSURE3,"
-             " MAKSURE3, MAD1, MBAS1, MBIT1, GDSAAT, GUNBIT, ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
-             " VALUES (2, 'Gece', 1320, 1325, 1305, 1800, 1795, 1815, 1, 1320, 1800, 0, 480, 3, 1320, 1800, 0, 480, 2, 1800,"
-             " 1980, 15, 120, 'Gece Molası', 1560, 1590, 720, 2160, 50, 100, 10, 450, 60, '0', '-1')");
+        exec(
+            "INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
+            " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, CSEBA3, BASLAMAS3, BITISS3, MINSURE3,"
+            " MAKSURE3, MAD1, MBAS1, MBIT1, GDSAAT, GUNBIT, ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
+            " VALUES (2, 'Gece', 1320, 1325, 1305, 1800, 1795, 1815, 1, 1320, 1800, 0, 480, 3, 1320, 1800, 0, 480, 2, 1800,"
+            " 1980, 15, 120, 'Gece Molası', 1560, 1590, 720, 2160, 50, 100, 10, 450, 60, '0', '-1')");
         // A pooled variant of the day schedule, for per-person shifts.
-        exec("INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
-             " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, MAD1, MBAS1, MBIT1, GDSAAT, GUNBIT,"
-             " ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
-             " VALUES (3, 'Esnek', 420, 440, 400, 960, 950, 980, 1, 420, 1020, 0, 480, 2, 420, 1320, 30, 240, 'Öğle',"
-             " 720, 750, 300, 1740, 0, 0, 0, 480, 0, '-1', '0')");
-        exec("INSERT INTO GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, VAD2, BASSAAT2, BITSAAT2, TSAAT, GSAAT)"
-             " VALUES (1, 'Fabrika', 'Gündüz', 360, 1140, 'Akşam', 1141, 1300, 13500, 450)");
-        exec("INSERT INTO GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, TSAAT, GSAAT) VALUES (2, 'Gece', 'Gece', 1200, 1920, 13500, 450)");
+        exec(
+            "INSERT INTO PUANBILGI (KOD, AD, IGIRISS, GGTOL, EGTOL, DCIKISS, ECTOL, GCTOL, CSEBA1, BASLAMAS1, BITISS1,"
+            " MINSURE1, MAKSURE1, CSEBA2, BASLAMAS2, BITISS2, MINSURE2, MAKSURE2, MAD1, MBAS1, MBIT1, GDSAAT, GUNBIT,"
+            " ERCEZA, GECCEZA, EKSIKCEZA, DEVAMSIZLIK, DEVCEZA, HESTUR, GUNKAY)"
+            " VALUES (3, 'Esnek', 420, 440, 400, 960, 950, 980, 1, 420, 1020, 0, 480, 2, 420, 1320, 30, 240, 'Öğle',"
+            " 720, 750, 300, 1740, 0, 0, 0, 480, 0, '-1', '0')");
+        exec(
+            "INSERT INTO GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, VAD2, BASSAAT2, BITSAAT2, TSAAT, GSAAT)"
+            " VALUES (1, 'Fabrika', 'Gündüz', 360, 1140, 'Akşam', 1141, 1300, 13500, 450)");
+        exec(
+            "INSERT INTO GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, TSAAT, GSAAT) VALUES (2, 'Gece', 'Gece', 1200, 1920, 13500, 450)");
         exec("INSERT INTO TATIL (KOD, AD, HSURE, HSBALAN, SSKSURE, HTUR) VALUES (1, 'Hafta Tatili', 450, 4, 0, '3')");
         exec("INSERT INTO TATIL (KOD, AD, HSURE, HSBALAN, SSKSURE, HTUR) VALUES (2, 'Genel Tatil', 480, 6, 0, '1')");
-        exec("INSERT INTO DONEM (KOD, AD, BASTAR, BITTAR, ACESAAT, SSKACE, ACFSAAT, SSKACF, EBALAN, CBALAN, GRUP)"
-             " VALUES (1, 'Mart 1', ?, ?, 60, 1, 0, 0, 1, 1, 1)", {kFirst, kLast});
-        exec("INSERT INTO DONEM (KOD, AD, BASTAR, BITTAR, ACESAAT, SSKACE, ACFSAAT, SSKACF, EBALAN, CBALAN, GRUP)"
-             " VALUES (2, 'Mart 2', ?, ?, 0, 0, 30, 1, 1, 1, 2)", {kFirst, kLast});
+        exec(
+            "INSERT INTO DONEM (KOD, AD, BASTAR, BITTAR, ACESAAT, SSKACE, ACFSAAT, SSKACF, EBALAN, CBALAN, GRUP)"
+            " VALUES (1, 'Mart 1', ?, ?, 60, 1, 0, 0, 1, 1, 1)",
+            {kFirst, kLast});
+        exec(
+            "INSERT INTO DONEM (KOD, AD, BASTAR, BITTAR, ACESAAT, SSKACE, ACFSAAT, SSKACF, EBALAN, CBALAN, GRUP)"
+            " VALUES (2, 'Mart 2', ?, ?, 0, 0, 30, 1, 1, 1, 2)",
+            {kFirst, kLast});
         exec("INSERT INTO AVTUR (KOD, TUR, ISARET) VALUES (1, 'Avans', '-')");
         exec("INSERT INTO AVTUR (KOD, TUR, ISARET) VALUES (2, 'Prim', '+')");
         exec("UPDATE YUVARLA SET SAAT = 15, SYON = '+', UCRET = 0.01, UYON = '+'");
@@ -183,18 +198,17 @@ public:
             "INSERT INTO OZELIZIN (SIRA, PKNO, TARIH, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, TIP)"
             " VALUES (?, ?, ?, '07:30', 450, 8, 'Yıllık İzin', 'Ücretli')");
         db::Statement& shift = db_.statement("INSERT INTO PERPLANMES (PKNO, TARIH, MESAIKOD) VALUES (?, ?, 3)");
-        db::Statement& extra = db_.statement("INSERT INTO AVANS (PKNO, TARIH, VTARIH, TURKOD, MIKTAR) VALUES (?, ?, ?, ?, ?)");
-        db::Statement& paid = db_.statement(
-            "INSERT INTO ODEME (PKNO, BASTAR, BITTAR, NODENEN, FMODENEN) VALUES (?, ?, ?, ?, ?)");
+        db::Statement& extra =
+            db_.statement("INSERT INTO AVANS (PKNO, TARIH, VTARIH, TURKOD, MIKTAR) VALUES (?, ?, ?, ?, ?)");
+        db::Statement& paid =
+            db_.statement("INSERT INTO ODEME (PKNO, BASTAR, BITTAR, NODENEN, FMODENEN) VALUES (?, ?, ?, ?, ?)");
         for (int i = from; i < to; ++i) {
             for (QDate d = kFirst; d <= kLast; d = d.addDays(1)) {
                 const int key = i * 31 + d.day();
-                if (key % 20 == 0)
-                    hourly.execute(tr, {++leaveSira_, card(i), d, "10:00", 600, "11:30", 690, "0"});
+                if (key % 20 == 0) hourly.execute(tr, {++leaveSira_, card(i), d, "10:00", 600, "11:30", 690, "0"});
                 else if (key % 40 == 7)
                     hourly.execute(tr, {++leaveSira_, card(i), d, "15:00", 900, db::Value(), db::Value(), "-1"});
-                else if (key % 97 == 0)
-                    full.execute(tr, {++leaveSira_, card(i), d});
+                else if (key % 97 == 0) full.execute(tr, {++leaveSira_, card(i), d});
                 if (i % 20 == 1 && d.day() >= 10 && d.day() <= 15) shift.execute(tr, {card(i), d});
             }
             if (i % 3 == 0) extra.execute(tr, {card(i), kFirst.addDays(14), kFirst.addDays(14), 1, -500.0});
@@ -243,7 +257,9 @@ void report(const char* what, double seconds, const QList<QPair<QString, double>
     std::fflush(stdout);
 }
 
-long count(db::Connection& db, const char* sql) { return long(db.selectOne(QString::fromLatin1(sql))->at(0).toInt64()); }
+long count(db::Connection& db, const char* sql) {
+    return long(db.selectOne(QString::fromLatin1(sql))->at(0).toInt64());
+}
 
 }  // namespace
 
@@ -260,7 +276,8 @@ int main(int argc, char** argv) {
         else if (args[i] == "--server") o.server = value, ++i;
         else if (args[i] == "--dir") o.dir = value, ++i;
     }
-    QTemporaryDir tmp(o.dir.isEmpty() ? QDir::tempPath() + "/bench-timesheet-XXXXXX" : o.dir + "/bench-timesheet-XXXXXX");
+    QTemporaryDir tmp(o.dir.isEmpty() ? QDir::tempPath() + "/bench-timesheet-XXXXXX"
+                                      : o.dir + "/bench-timesheet-XXXXXX");
     QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const Home home(tmp.path());
@@ -270,7 +287,8 @@ int main(int argc, char** argv) {
     DatabaseAccess::create(home, "bench", false);
     auto db = DatabaseAccess::open(home);
     std::printf("Database: %s (%s), persons %d, monthly persons %d, history %d days\n\n",
-                qPrintable(db->connectionString()), qPrintable(db->serverVersion()), o.persons, o.monthlyPersons, o.history);
+                qPrintable(db->connectionString()), qPrintable(db->serverVersion()), o.persons, o.monthlyPersons,
+                o.history);
 
     Filler fill(*db);
     const double setup = timed([&] {
@@ -287,8 +305,8 @@ int main(int argc, char** argv) {
         for (const db::Row& r : db->select("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"))
             db->execute("SET STATISTICS INDEX " + r.at(0).toString());
     }
-    std::printf("Filled in %.1f s: %ld passes (%ld in the month), %ld leaves\n\n", setup, count(*db, "SELECT COUNT(*) FROM GIRCIK"),
-                passesInMonth, count(*db, "SELECT COUNT(*) FROM OZELIZIN"));
+    std::printf("Filled in %.1f s: %ld passes (%ld in the month), %ld leaves\n\n", setup,
+                count(*db, "SELECT COUNT(*) FROM GIRCIK"), passesInMonth, count(*db, "SELECT COUNT(*) FROM OZELIZIN"));
     std::printf("| run | time | speed | memory |\n|---|---|---|---|\n");
 
     const int days = kFirst.daysTo(kLast) + 1;
@@ -296,7 +314,10 @@ int main(int argc, char** argv) {
     const DailyRequest month{kFirst, kLast, {}};
     for (const char* pass : {"daily, empty PUANTAJ", "daily again (rows replaced)"}) {
         const double s = timed([&] { DailyRun(*db, home, "ADMIN").run(month, quiet); });
-        report(pass, s, {{"person-days", double(o.persons) * days}, {"passes", double(passesInMonth)}, {"persons", double(o.persons)}});
+        report(pass, s,
+               {{"person-days", double(o.persons) * days},
+                {"passes", double(passesInMonth)},
+                {"persons", double(o.persons)}});
     }
     std::printf("\nPUANTAJ rows: %ld, minutes of field 1: %ld, rows split by department: %ld\n",
                 count(*db, "SELECT COUNT(*) FROM PUANTAJ"), count(*db, "SELECT SUM(DAKIKA1) FROM PUANTAJ"),

@@ -21,7 +21,9 @@ CodeTablePage::CodeTablePage(Session& session, const codes::Table& t, QWidget* p
         return codes::removeQuestion(t, codes::personsUsing(session.db(), t, shown.code));
     };
     b.remove = [&session, &t](const codes::Entry& shown) { codes::removeClearingPersons(session.db(), t, shown.code); };
-    b.removeAllQuestion = [&session, &t] { return codes::removeAllQuestion(t, codes::personsUsingAny(session.db(), t)); };
+    b.removeAllQuestion = [&session, &t] {
+        return codes::removeAllQuestion(t, codes::personsUsingAny(session.db(), t));
+    };
     b.removeAll = [&session, &t] { codes::removeAllClearingPersons(session.db(), t); };
     b.show = [this](const codes::Entry& e) { nameEdit->setText(e.name); };
     b.typed = [this] { return codes::Entry{0, nameEdit->text()}; };

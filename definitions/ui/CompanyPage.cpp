@@ -107,7 +107,7 @@ void CompanyPage::showCompany(const companies::Company& c) {
 }
 
 companies::Company CompanyPage::typed() const {
-    return {nameText(),         addressEdit->text(),  phone1Edit->text(),
-            phone2Edit->text(), faxEdit->text(),      provinceEdit->text(),
-            districtEdit->text(), socialSecurityEdit->text(), defaultBox->isChecked()};
+    return {
+        nameText(),           addressEdit->text(),  phone1Edit->text(),         phone2Edit->text(),     faxEdit->text(),
+        provinceEdit->text(), districtEdit->text(), socialSecurityEdit->text(), defaultBox->isChecked()};
 }

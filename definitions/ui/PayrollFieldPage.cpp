@@ -29,8 +29,11 @@ PayrollFieldPage::PayrollFieldPage(Session& session, QWidget* parent) : QWidget(
     };
     b.columns = [](const Entry& e) {
         const auto kind = payrollfields::kindItem(e.in.kind);
-        return QStringList{QString::number(e.code), e.in.name, e.in.shortName,
-                           kind ? payrollfields::kindItems().at(*kind) : e.in.kind, QString::number(e.in.premium),
+        return QStringList{QString::number(e.code),
+                           e.in.name,
+                           e.in.shortName,
+                           kind ? payrollfields::kindItems().at(*kind) : e.in.kind,
+                           QString::number(e.in.premium),
                            e.in.wageBasis};
     };
     b.add = [&session](const Entry& e) { return payrollfields::add(session.db(), e.in); };
@@ -58,7 +61,7 @@ PayrollFieldPage::PayrollFieldPage(Session& session, QWidget* parent) : QWidget(
     b.focusOf = [this](int) { return nameEdit; };
     DefinitionCycle::Options o;
     o.headers = {QStringLiteral("Alan Kodu"), QStringLiteral("Alan Adı"), QStringLiteral("Kısa Adı"),
-                 QStringLiteral("Alan Türü"), QStringLiteral("Katsayı"), QStringLiteral("Alan")};
+                 QStringLiteral("Alan Türü"), QStringLiteral("Katsayı"),  QStringLiteral("Alan")};
     o.removeQuestion = payrollfields::kRemoveQuestion;
     auto* cycle = new DefinitionWindow<Entry>(this, std::move(b), std::move(o));
     load_ = [cycle] { cycle->load(); };

@@ -25,12 +25,12 @@ public:
     void load() { load_(); }
 
     RecordGrid* grid;
-    QLabel* codeLabel;        // "Alan Kodu"
-    TextBox* nameEdit;        // "Alan Adı"
-    TextBox* shortNameEdit;   // "Kısa Adı"
-    QComboBox* kindList;      // "Alan Türü"
-    QSpinBox* premiumBox;     // "Katsayı"
-    QComboBox* wageBasisList; // "Alan"
+    QLabel* codeLabel;         // "Alan Kodu"
+    TextBox* nameEdit;         // "Alan Adı"
+    TextBox* shortNameEdit;    // "Kısa Adı"
+    QComboBox* kindList;       // "Alan Türü"
+    QSpinBox* premiumBox;      // "Katsayı"
+    QComboBox* wageBasisList;  // "Alan"
     DefinitionActions* actions;
 
 private:

@@ -138,6 +138,7 @@ run::Outcome PlanPage::transfer(const std::function<run::Outcome(run::Progress&)
 
 void showTransferOutcome(QWidget* window, const run::Outcome& outcome) {
     if (outcome.completed() || outcome.message.isEmpty()) return;
-    Desktop::current().message(window, outcome.title.isEmpty() ? QStringLiteral("Uyarı") : outcome.title, outcome.message,
-                           outcome.kind == run::Outcome::Stopped ? Desktop::Icon::Information : Desktop::Icon::Error);
+    Desktop::current().message(
+        window, outcome.title.isEmpty() ? QStringLiteral("Uyarı") : outcome.title, outcome.message,
+        outcome.kind == run::Outcome::Stopped ? Desktop::Icon::Information : Desktop::Icon::Error);
 }

@@ -28,9 +28,9 @@ public:
     enum Kind { DayTypes, Schedules };
     struct Options {
         Kind kind = DayTypes;
-        QString usedHeader;           // the grid's second column
-        bool removable = false;       // "&Sil" and "Tü&münü Sil" below the grid
-        QString startName, endName;   // the date boxes' object names
+        QString usedHeader;          // the grid's second column
+        bool removable = false;      // "&Sil" and "Tü&münü Sil" below the grid
+        QString startName, endName;  // the date boxes' object names
         QString removeName, removeAllName;
     };
     PlanPage(Options options, QWidget* parent = nullptr);

@@ -19,8 +19,7 @@
 #include <cmath>
 
 namespace {
-template <class W>
-W* named(W* w, const char* name, const QString& hint = {}) {
+template <class W> W* named(W* w, const char* name, const QString& hint = {}) {
     w->setObjectName(QLatin1String(name));
     if (!hint.isEmpty()) w->setToolTip(hint);
     return w;
@@ -94,7 +93,10 @@ void TAvansDuzeltF::save() {
         return field == extraamounts::Type ? static_cast<QWidget*>(typeBox) : amountEdit;
     };
     const bool written = form::write(
-        this, [&] { return code_ ? extraamounts::change(session_.db(), *code_, e) : extraamounts::add(session_.db(), card_, e); },
+        this,
+        [&] {
+            return code_ ? extraamounts::change(session_.db(), *code_, e) : extraamounts::add(session_.db(), card_, e);
+        },
         focusOf);
     if (written) accept();
 }

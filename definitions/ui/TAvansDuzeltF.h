@@ -21,13 +21,13 @@ public:
     TAvansDuzeltF(Session& session, const QString& card, std::optional<int> code = std::nullopt,
                   QWidget* parent = nullptr);
 
-    QLineEdit* cardEdit;      // "Kart Numarası"
-    QLineEdit* nameEdit;      // "Adı"
-    QLineEdit* surnameEdit;   // "Soyadı"
-    DateEdit* dateEdit;       // "İşlem Tarihi"
-    DateEdit* issuedEdit;     // "Veriliş Tarihi"
-    AmountEdit* amountEdit;   // "Miktarı"
-    LookupBox* typeBox;       // "Türü"
+    QLineEdit* cardEdit;     // "Kart Numarası"
+    QLineEdit* nameEdit;     // "Adı"
+    QLineEdit* surnameEdit;  // "Soyadı"
+    DateEdit* dateEdit;      // "İşlem Tarihi"
+    DateEdit* issuedEdit;    // "Veriliş Tarihi"
+    AmountEdit* amountEdit;  // "Miktarı"
+    LookupBox* typeBox;      // "Türü"
     QPushButton* saveButton;
     QPushButton* cancelButton;
 

@@ -32,8 +32,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name, const QString& hint = {}) {
+template <class W> W* named(W* w, const char* name, const QString& hint = {}) {
     w->setObjectName(QLatin1String(name));
     if (!hint.isEmpty()) w->setToolTip(hint);
     return w;
@@ -56,7 +55,8 @@ private:
 class AmountDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             const QString separator = QRegularExpression::escape(turkish::locale().decimalPoint());
@@ -108,7 +108,8 @@ TAvansGirisF::TAvansGirisF(Session& session, QWidget* parent) : QDialog(parent),
     auto* persons = new PersonSelectionPanel(session_, this);
     persons->setObjectName(QStringLiteral("persons"));
     persons->reload();
-    setPersonPanel(persons, [persons] { return persons->chosenCards(); }, [persons] { persons->list(); });
+    setPersonPanel(
+        persons, [persons] { return persons->chosenCards(); }, [persons] { persons->list(); });
 }
 
 QWidget* TAvansGirisF::batchPage() {
@@ -158,7 +159,8 @@ QWidget* TAvansGirisF::typedPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("typedPage"));
     stateBox = named(new QComboBox(page), "stateBox");
-    stateBox->addItems({QStringLiteral("Tümü"), QStringLiteral("Aktif Çalışanlar"), QStringLiteral("İşten Ayrılanlar")});
+    stateBox->addItems(
+        {QStringLiteral("Tümü"), QStringLiteral("Aktif Çalışanlar"), QStringLiteral("İşten Ayrılanlar")});
     stateBox->setCurrentIndex(1);
     orderBox = named(new QComboBox(page), "orderBox");
     orderBox->addItems({QStringLiteral("Kart No"), QStringLiteral("Ad"), QStringLiteral("Soyad")});
@@ -336,9 +338,9 @@ Qt::ItemFlags AmountGridModel::flags(const QModelIndex& index) const {
 }
 
 QVariant AmountGridModel::headerData(int section, Qt::Orientation o, int role) const {
-    static const QStringList headers{QStringLiteral("Kart No"),          QStringLiteral("Adı"),
-                                     QStringLiteral("Soyadı"),           QStringLiteral("İşe Giriş Tarihi"),
-                                     QStringLiteral("Maaşı"),            QStringLiteral("Miktar")};
+    static const QStringList headers{QStringLiteral("Kart No"), QStringLiteral("Adı"),
+                                     QStringLiteral("Soyadı"),  QStringLiteral("İşe Giriş Tarihi"),
+                                     QStringLiteral("Maaşı"),   QStringLiteral("Miktar")};
     if (o == Qt::Horizontal && role == Qt::DisplayRole) return headers.value(section);
     return QAbstractTableModel::headerData(section, o, role);
 }

@@ -77,8 +77,8 @@ public:
     QProgressBar* batchProgress;
 
     // "Seçili Kişi Girişi"
-    QComboBox* stateBox;          // "Çalışma Durumu"
-    QComboBox* orderBox;          // "Sıralama Şekli"
+    QComboBox* stateBox;  // "Çalışma Durumu"
+    QComboBox* orderBox;  // "Sıralama Şekli"
     QTableView* personGrid;
     AmountGridModel* personModel;
     DateEdit* typedDateEdit;

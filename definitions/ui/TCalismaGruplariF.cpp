@@ -13,8 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class W>
-W* named(W* w, const QString& name) {
+template <class W> W* named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }

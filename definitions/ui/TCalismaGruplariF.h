@@ -27,13 +27,13 @@ public:
     void load();
 
     RecordGrid* grid;
-    TextBox* nameEdit;                         // "Grup Adı"
-    std::array<TextBox*, 5> shiftNameEdits;    // sub-group names
-    std::array<ClockEdit*, 5> entryEdits;      // "Giriş Saati"
-    std::array<ClockEdit*, 5> exitEdits;       // "Çıkış Saati"
-    std::array<ClockEdit*, 5> dayTurnEdits;    // "Gün Dön."
-    DurationEdit* periodEdit;                  // "Dönemlik Çalışma Saati"
-    DurationEdit* dailyEdit;                   // "Günlük Çalışma Saati"
+    TextBox* nameEdit;                       // "Grup Adı"
+    std::array<TextBox*, 5> shiftNameEdits;  // sub-group names
+    std::array<ClockEdit*, 5> entryEdits;    // "Giriş Saati"
+    std::array<ClockEdit*, 5> exitEdits;     // "Çıkış Saati"
+    std::array<ClockEdit*, 5> dayTurnEdits;  // "Gün Dön."
+    DurationEdit* periodEdit;                // "Dönemlik Çalışma Saati"
+    DurationEdit* dailyEdit;                 // "Günlük Çalışma Saati"
     QLineEdit* terminalCodeEdit;
     DefinitionActions* actions;
 

@@ -22,8 +22,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name, const QString& hint = {}) {
+template <class W> W* named(W* w, const char* name, const QString& hint = {}) {
     w->setObjectName(QLatin1String(name));
     if (!hint.isEmpty()) w->setToolTip(hint);
     return w;
@@ -86,12 +85,14 @@ TDonemF::TDonemF(Session& session, QWidget* parent) : QDialog(parent), session_(
     actions = cycle_->actions();
 
     nameEdit = named(new TextBox(30, this), "nameEdit");
-    startEdit = named(new DateEdit(this), "startEdit", QStringLiteral("Dönemin Hangi Tarihde Başlayacağını Belirtiniz"));
+    startEdit =
+        named(new DateEdit(this), "startEdit", QStringLiteral("Dönemin Hangi Tarihde Başlayacağını Belirtiniz"));
     endEdit = named(new DateEdit(this), "endEdit", QStringLiteral("Dönemin Hangi Tarihde Biteceğini Belirtiniz"));
     dayCountLabel = named(new QLabel(this), "dayCountLabel");
     addFieldBox = named(new LookupBox(this), "addFieldBox",
                         QStringLiteral("Dönemlik Çalışma Eksiğinin Ekleneceği Bordro Alanını Seçiniz"));
-    addTimeEdit = named(new DurationEdit(2, this), "addTimeEdit", QStringLiteral("Bordro Alanına Eklenecek Süreyi Giriniz"));
+    addTimeEdit =
+        named(new DurationEdit(2, this), "addTimeEdit", QStringLiteral("Bordro Alanına Eklenecek Süreyi Giriniz"));
     addDaysEdit = daysBox(this, "addDaysEdit", QStringLiteral("SSK Alanına Eklenecek Süreyi Giriniz"));
     removeFieldBox = named(new LookupBox(this), "removeFieldBox",
                            QStringLiteral("Dönemlik Çalışma Fazlasının Çıkartılacağı Bordro Alanını Seçiniz"));

@@ -28,21 +28,21 @@ public:
     explicit TDonemF(Session& session, QWidget* parent = nullptr);
 
     RecordGrid* grid;
-    TextBox* nameEdit;              // "Dönem Adı"
-    DateEdit* startEdit;            // "Başlangıç "
-    DateEdit* endEdit;              // "Bitiş Tarihi"
-    QLabel* dayCountLabel;          // "Toplam Gün Sayısı"
-    LookupBox* addFieldBox;         // "Ekleneceği Alan"
+    TextBox* nameEdit;       // "Dönem Adı"
+    DateEdit* startEdit;     // "Başlangıç "
+    DateEdit* endEdit;       // "Bitiş Tarihi"
+    QLabel* dayCountLabel;   // "Toplam Gün Sayısı"
+    LookupBox* addFieldBox;  // "Ekleneceği Alan"
     DurationEdit* addTimeEdit;
     QLineEdit* addDaysEdit;
-    LookupBox* removeFieldBox;      // "Çıkarılacağı Alan"
+    LookupBox* removeFieldBox;  // "Çıkarılacağı Alan"
     DurationEdit* removeTimeEdit;
     QLineEdit* removeDaysEdit;
-    LookupBox* groupBox;            // "Grubu"
+    LookupBox* groupBox;  // "Grubu"
     DateEdit* filterFromEdit;
     DateEdit* filterToEdit;
-    QPushButton* betweenButton;     // "Arasındaki Dönemler"
-    QPushButton* allButton;         // "Tüm Dönemleri Listele"
+    QPushButton* betweenButton;  // "Arasındaki Dönemler"
+    QPushButton* allButton;      // "Tüm Dönemleri Listele"
     DefinitionActions* actions;
 
 private:

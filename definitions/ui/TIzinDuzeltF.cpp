@@ -24,8 +24,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -167,7 +166,8 @@ void TIzinDuzeltF::save() {
     l.excuse = excuseList->currentText();
     l.paid = paidButton->isChecked();
     l.autoExit = autoExitBox->isChecked();
-    if (form::write(this, [&] { return leaves::change(session_.db(), card_, number_, l); },
-                    [this](int field) { return focusOf(field); }))
+    if (form::write(
+            this, [&] { return leaves::change(session_.db(), card_, number_, l); },
+            [this](int field) { return focusOf(field); }))
         accept();
 }

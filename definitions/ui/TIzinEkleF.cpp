@@ -27,8 +27,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -125,9 +124,9 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
 
     connect(hourlyButton, &QRadioButton::toggled, this, &TIzinEkleF::updateStates);
     connect(addButton, &QPushButton::clicked, this, &TIzinEkleF::add);
-    const std::pair<QRadioButton*, personnel::Working> states[] = {
-        {allButton, personnel::Working::All}, {activeButton, personnel::Working::Active},
-        {leftButton, personnel::Working::Left}};
+    const std::pair<QRadioButton*, personnel::Working> states[] = {{allButton, personnel::Working::All},
+                                                                   {activeButton, personnel::Working::Active},
+                                                                   {leftButton, personnel::Working::Left}};
     for (const auto& [button, state] : states)
         connect(button, &QRadioButton::toggled, this, [this, state = state](bool on) {
             if (on) persons->setWorking(state);

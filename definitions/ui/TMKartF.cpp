@@ -23,8 +23,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -84,7 +83,8 @@ TMKartF::TMKartF(Session& session, QWidget* parent) : QDialog(parent), session_(
     actions = cycle_->actions();
 
     cardNumberEdit = named(new QLineEdit(this), "cardNumberEdit");
-    cardNumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
+    cardNumberEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
     cardNumberEdit->setMaximumWidth(80);
     toleranceEdit = named(new DurationEdit(2, this), "toleranceEdit");
     leaveCardButton = named(new QRadioButton(QStringLiteral("İzin Kartı"), this), "leaveCardButton");

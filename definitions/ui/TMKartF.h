@@ -8,7 +8,6 @@
 
 #include <QDialog>
 
-
 class DurationEdit;
 class LookupBox;
 class QCheckBox;
@@ -25,21 +24,21 @@ public:
     explicit TMKartF(Session& session, QWidget* parent = nullptr);
 
     RecordGrid* grid;
-    QLineEdit* cardNumberEdit;        // "Kart No"
-    DurationEdit* toleranceEdit;      // "GeçişToleransı"
-    QRadioButton* leaveCardButton;    // "İzin Kartı"
-    QRadioButton* passCardButton;     // "Bölümler Arası Geçiş Kartı"
+    QLineEdit* cardNumberEdit;      // "Kart No"
+    DurationEdit* toleranceEdit;    // "GeçişToleransı"
+    QRadioButton* leaveCardButton;  // "İzin Kartı"
+    QRadioButton* passCardButton;   // "Bölümler Arası Geçiş Kartı"
     QGroupBox* leaveBox;
-    LookupBox* payrollFieldLookup;    // "Ekleneceği Bordro Alanı"
-    QComboBox* excuseList;            // "Mazeret"
-    DurationEdit* maxDurationEdit;    // "Maksimum İzin Süresi"
-    QRadioButton* paidButton;         // "Ücretli İzin"
-    QRadioButton* unpaidButton;       // "Ücretsiz İzin"
-    QRadioButton* fullDayButton;      // "Tam Günlük"
-    QRadioButton* hourlyButton;       // "Saatlik"
-    QCheckBox* autoExitBox;           // "Otomatik Çıkış Tamamla"
+    LookupBox* payrollFieldLookup;  // "Ekleneceği Bordro Alanı"
+    QComboBox* excuseList;          // "Mazeret"
+    DurationEdit* maxDurationEdit;  // "Maksimum İzin Süresi"
+    QRadioButton* paidButton;       // "Ücretli İzin"
+    QRadioButton* unpaidButton;     // "Ücretsiz İzin"
+    QRadioButton* fullDayButton;    // "Tam Günlük"
+    QRadioButton* hourlyButton;     // "Saatlik"
+    QCheckBox* autoExitBox;         // "Otomatik Çıkış Tamamla"
     QGroupBox* passBox;
-    LookupBox* departmentLookup;      // "Geçiş Yapılan Bölüm"
+    LookupBox* departmentLookup;  // "Geçiş Yapılan Bölüm"
     DefinitionActions* actions;
 
 private:

@@ -21,8 +21,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -63,7 +62,8 @@ TPerIzinF::TPerIzinF(Session& session, QWidget* parent) : QDialog(parent), sessi
     codes->addRow(QStringLiteral("Firma"), companyLookup);
 
     auto* kind = new QGroupBox(QStringLiteral(" Rapor Türü "), this);
-    perPersonButton = named(new QRadioButton(QStringLiteral("Kişi bazında detaylı izin raporu"), kind), "perPersonButton");
+    perPersonButton =
+        named(new QRadioButton(QStringLiteral("Kişi bazında detaylı izin raporu"), kind), "perPersonButton");
     perDayButton = named(new QRadioButton(QStringLiteral("Gün bazında detaylı izin raporu"), kind), "perDayButton");
     perPersonButton->setChecked(true);
     auto* kindLayout = new QVBoxLayout(kind);
@@ -78,13 +78,15 @@ TPerIzinF::TPerIzinF(Session& session, QWidget* parent) : QDialog(parent), sessi
     cardLayout->addRow(QStringLiteral("Kart No Bitiş"), cardToField);
 
     auto* leave = new QGroupBox(QStringLiteral(" İzin Bilgileri "), this);
-    durationList = list(leave, "durationList",
-                        {QStringLiteral("Tümü"), QStringLiteral("Tam Günlük İzinler"), QStringLiteral("Saatlik İzinler")});
+    durationList =
+        list(leave, "durationList",
+             {QStringLiteral("Tümü"), QStringLiteral("Tam Günlük İzinler"), QStringLiteral("Saatlik İzinler")});
     typeList = list(leave, "typeList",
                     {QStringLiteral("Tümü"), QStringLiteral("Ücretli İzinler"), QStringLiteral("Ücretsiz İzinler")});
-    excuseList = list(leave, "excuseList",
-                      {QStringLiteral("Tümü"), QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
-                       QStringLiteral("Raporu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")});
+    excuseList =
+        list(leave, "excuseList",
+             {QStringLiteral("Tümü"), QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
+              QStringLiteral("Raporu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")});
     auto* leaveLayout = new QFormLayout(leave);
     leaveLayout->addRow(QStringLiteral("Süre"), durationList);
     leaveLayout->addRow(QStringLiteral("Türü"), typeList);
@@ -120,9 +122,9 @@ TPerIzinF::TPerIzinF(Session& session, QWidget* parent) : QDialog(parent), sessi
     installEnterMovesOn(this);
 
     form::attempt(this, [&] {
-        const std::pair<LookupBox*, const char*> lookups[] = {
-            {groupLookup, "GRUP"},     {departmentLookup, "BOLUM"}, {dutyLookup, "GOREV"},
-            {serviceLookup, "SERVIS"}, {statusLookup, "DURUM"},     {companyLookup, "FIRMA"}};
+        const std::pair<LookupBox*, const char*> lookups[] = {{groupLookup, "GRUP"},   {departmentLookup, "BOLUM"},
+                                                              {dutyLookup, "GOREV"},   {serviceLookup, "SERVIS"},
+                                                              {statusLookup, "DURUM"}, {companyLookup, "FIRMA"}};
         for (const auto& [box, table] : lookups) {
             box->setMinimumContentsLength(20);
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -39,15 +39,15 @@ TPerPlanF::TPerPlanF(Session& session, const QString& card, QWidget* parent)
 
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
-    dayTypePage = new PlanPage({PlanPage::DayTypes, QStringLiteral("Kullanılan Tatil Tablosu"), true,
-                                QStringLiteral("DateTimePicker1"), QStringLiteral("DateTimePicker2"),
-                                QStringLiteral("tSil"), QStringLiteral("ttSil")},
-                               pages);
+    dayTypePage = new PlanPage(
+        {PlanPage::DayTypes, QStringLiteral("Kullanılan Tatil Tablosu"), true, QStringLiteral("DateTimePicker1"),
+         QStringLiteral("DateTimePicker2"), QStringLiteral("tSil"), QStringLiteral("ttSil")},
+        pages);
     dayTypePage->setObjectName(QStringLiteral("dayTypePage"));
-    schedulePage = new PlanPage({PlanPage::Schedules, QStringLiteral("Kullanılan Mesai Tablosu Adı"), true,
-                                 QStringLiteral("DateTimePicker3"), QStringLiteral("DateTimePicker4"),
-                                 QStringLiteral("pSil"), QStringLiteral("ptSil")},
-                                pages);
+    schedulePage = new PlanPage(
+        {PlanPage::Schedules, QStringLiteral("Kullanılan Mesai Tablosu Adı"), true, QStringLiteral("DateTimePicker3"),
+         QStringLiteral("DateTimePicker4"), QStringLiteral("pSil"), QStringLiteral("ptSil")},
+        pages);
     schedulePage->setObjectName(QStringLiteral("schedulePage"));
     pages->addTab(dayTypePage, QStringLiteral("Tatiller"));
     pages->addTab(schedulePage, QStringLiteral("Çalışm Planı"));

@@ -30,12 +30,22 @@ TPlanf::TPlanf(Session& session, QWidget* parent) : QDialog(parent), session_(se
 
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
-    dayTypePage = new PlanPage({PlanPage::DayTypes, QStringLiteral("Kullanılan Tatil Tablosu"), false,
-                                QStringLiteral("dayTypeStartEdit"), QStringLiteral("dayTypeEndEdit"), {}, {}},
+    dayTypePage = new PlanPage({PlanPage::DayTypes,
+                                QStringLiteral("Kullanılan Tatil Tablosu"),
+                                false,
+                                QStringLiteral("dayTypeStartEdit"),
+                                QStringLiteral("dayTypeEndEdit"),
+                                {},
+                                {}},
                                pages);
     dayTypePage->setObjectName(QStringLiteral("dayTypePage"));
-    schedulePage = new PlanPage({PlanPage::Schedules, QStringLiteral("Kullanılan Mesai Tablosu Adı"), false,
-                                 QStringLiteral("scheduleStartEdit"), QStringLiteral("scheduleEndEdit"), {}, {}},
+    schedulePage = new PlanPage({PlanPage::Schedules,
+                                 QStringLiteral("Kullanılan Mesai Tablosu Adı"),
+                                 false,
+                                 QStringLiteral("scheduleStartEdit"),
+                                 QStringLiteral("scheduleEndEdit"),
+                                 {},
+                                 {}},
                                 pages);
     schedulePage->setObjectName(QStringLiteral("schedulePage"));
     pages->addTab(dayTypePage, QStringLiteral("Tatil Tanımlamaları"));

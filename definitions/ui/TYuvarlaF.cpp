@@ -20,8 +20,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -100,9 +99,10 @@ QWidget* TYuvarlaF::rulesPage() {
     DefinitionBinding<rounding::Rule> b;
     b.list = [this] { return rounding::rules(session_.db()); };
     b.columns = [](const rounding::Rule& r) {
-        return QStringList{QString::number(r.code), timeText(r.from), timeText(r.to), timeText(r.targetFrom),
-                           timeText(r.targetTo),
-                           r.kind == QLatin1String("G") ? QStringLiteral("Giriş") : QStringLiteral("Çıkış")};
+        return QStringList{
+            QString::number(r.code), timeText(r.from),
+            timeText(r.to),          timeText(r.targetFrom),
+            timeText(r.targetTo),    r.kind == QLatin1String("G") ? QStringLiteral("Giriş") : QStringLiteral("Çıkış")};
     };
     b.add = [this](const rounding::Rule& r) { return rounding::add(session_.db(), r); };
     b.change = [this](const rounding::Rule& shown, const rounding::Rule& r) {
@@ -118,16 +118,20 @@ QWidget* TYuvarlaF::rulesPage() {
         (r.kind == QLatin1String("G") ? entryButton : exitButton)->setChecked(true);
     };
     b.typed = [this] {
-        return rounding::Rule{0, fromEdit->minutes(), toEdit->minutes(), targetFromEdit->minutes(),
-                              targetToEdit->minutes(), entryButton->isChecked() ? QStringLiteral("G") : QStringLiteral("C")};
+        return rounding::Rule{0,
+                              fromEdit->minutes(),
+                              toEdit->minutes(),
+                              targetFromEdit->minutes(),
+                              targetToEdit->minutes(),
+                              entryButton->isChecked() ? QStringLiteral("G") : QStringLiteral("C")};
     };
     b.clear = [] {};
     b.focusOf = [this](int field) { return box(field); };
     DefinitionCycle::Options o;
-    o.actions.buttons = DefinitionActions::DeleteAll | DefinitionActions::Delete | DefinitionActions::Change |
-                        DefinitionActions::Save;
-    o.headers = {QStringLiteral("Kodu"), QStringLiteral("Giriş saati"), QStringLiteral("Çıkış Saati"),
-                 QStringLiteral("Yuv.Saat"), QStringLiteral("Arası"), QStringLiteral("Tür")};
+    o.actions.buttons =
+        DefinitionActions::DeleteAll | DefinitionActions::Delete | DefinitionActions::Change | DefinitionActions::Save;
+    o.headers = {QStringLiteral("Kodu"),     QStringLiteral("Giriş saati"), QStringLiteral("Çıkış Saati"),
+                 QStringLiteral("Yuv.Saat"), QStringLiteral("Arası"),       QStringLiteral("Tür")};
     o.gridName = QStringLiteral("DBGrid1");
     o.actions.names = {"bTunubuSil", "bSil", "bDegistir", "newButton", "bKaydet"};
     o.removeQuestion = rounding::kRemoveQuestion;
@@ -163,8 +167,10 @@ QWidget* TYuvarlaF::rulesPage() {
     details->addWidget(kind);
     rules_->layOutPage(page, details);
 
-    for (auto [edit, field] : {std::pair{fromEdit, rounding::From}, {toEdit, rounding::To},
-                               {targetFromEdit, rounding::Target}, {targetToEdit, rounding::TargetTo}})
+    for (auto [edit, field] : {std::pair{fromEdit, rounding::From},
+                               {toEdit, rounding::To},
+                               {targetFromEdit, rounding::Target},
+                               {targetToEdit, rounding::TargetTo}})
         connect(edit, &ClockEdit::left, this, [this, edit, field] { checkLeft(edit, field); });
     return page;
 }
@@ -191,8 +197,8 @@ void TYuvarlaF::saveSteps() {
     // Saved as the boxes show them after leaving: a step never below the smallest.
     normaliseMinuteStep();
     normaliseAmountStep();
-    const rounding::Steps s{minuteStepEdit->displayText().toInt(), minuteDirectionList->currentText(), amountStepEdit->value().value_or(0),
-                            amountDirectionList->currentText()};
+    const rounding::Steps s{minuteStepEdit->displayText().toInt(), minuteDirectionList->currentText(),
+                            amountStepEdit->value().value_or(0), amountDirectionList->currentText()};
     form::attempt(this, [&] { rounding::save(session_.db(), s); });
     readSteps();
 }

@@ -9,7 +9,6 @@
 
 #include <QDialog>
 
-
 class AmountEdit;
 class ClockEdit;
 class QComboBox;
@@ -27,20 +26,20 @@ public:
 
     QTabWidget* pages;
     // "Puantaj Sonuçları"
-    AmountEdit* amountStepEdit;         // eUcret: UCRET
-    QComboBox* amountDirectionList;     // ComboBox1: UYON
-    QLineEdit* minuteStepEdit;          // MaskEdit2: SAAT
-    QComboBox* minuteDirectionList;     // ComboBox2: SYON
-    QPushButton* saveStepsButton;       // dxButton1: "K&aydet"
+    AmountEdit* amountStepEdit;      // eUcret: UCRET
+    QComboBox* amountDirectionList;  // ComboBox1: UYON
+    QLineEdit* minuteStepEdit;       // MaskEdit2: SAAT
+    QComboBox* minuteDirectionList;  // ComboBox2: SYON
+    QPushButton* saveStepsButton;    // dxButton1: "K&aydet"
     // "Giriş Çıkış Saatleri"
-    RecordGrid* ruleGrid;               // DBGrid1
-    ClockEdit* fromEdit;                // mskGiris
-    ClockEdit* toEdit;                  // mskCikis
-    ClockEdit* targetFromEdit;          // mskYuv
-    ClockEdit* targetToEdit;            // mskYuvBit
-    QRadioButton* entryButton;          // RadioButton1: "Giriş"
-    QRadioButton* exitButton;           // RadioButton2: "Çıkış"
-    DefinitionActions* ruleActions;     // bKaydet, bDegistir, bSil, bTunubuSil
+    RecordGrid* ruleGrid;            // DBGrid1
+    ClockEdit* fromEdit;             // mskGiris
+    ClockEdit* toEdit;               // mskCikis
+    ClockEdit* targetFromEdit;       // mskYuv
+    ClockEdit* targetToEdit;         // mskYuvBit
+    QRadioButton* entryButton;       // RadioButton1: "Giriş"
+    QRadioButton* exitButton;        // RadioButton2: "Çıkış"
+    DefinitionActions* ruleActions;  // bKaydet, bDegistir, bSil, bTunubuSil
 
 private:
     QWidget* stepsPage();

@@ -22,8 +22,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const QString& name) {
+template <class W> W* named(W* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }
@@ -36,8 +35,8 @@ QLineEdit* percentBox(QWidget* parent, const char* name) {
 }
 
 const char* const kTimeNames[] = {"igs", "ggt", "egt", "dcs", "ect", "gct"};
-const char* const kTimeLabels[] = {"İçeri Giriş Saati",      "Geç Gelme Toleransı",   "Erken Gelme Toleransı",
-                                   "Dışarı Çıkış Saati",     "Erken Çıkma Toleransı", "Geç Çıkma Toleransı"};
+const char* const kTimeLabels[] = {"İçeri Giriş Saati",  "Geç Gelme Toleransı",   "Erken Gelme Toleransı",
+                                   "Dışarı Çıkış Saati", "Erken Çıkma Toleransı", "Geç Çıkma Toleransı"};
 
 }  // namespace
 
@@ -53,7 +52,9 @@ Tpuanbilgif::Tpuanbilgif(Session& session, QWidget* parent) : QDialog(parent) {
     };
     b.columns = [](const Schedule& s) { return QStringList{QString::number(s.code), s.name}; };
     b.add = [&session](const Schedule& s) { return schedules::add(session.db(), s); };
-    b.change = [&session](const Schedule& shown, const Schedule& s) { return schedules::change(session.db(), shown, s); };
+    b.change = [&session](const Schedule& shown, const Schedule& s) {
+        return schedules::change(session.db(), shown, s);
+    };
     b.remove = [&session](const Schedule& shown) { schedules::remove(session.db(), shown.code); };
     b.removeAll = [&session] { schedules::removeAll(session.db()); };
     b.show = [this](const Schedule& s) { showSchedule(s); };
@@ -156,8 +157,8 @@ QWidget* Tpuanbilgif::bandsPage() {
     fullDayThresholdEdit = named(new DurationEdit(2, options), QStringLiteral("sskesure"));
     pooledBox = named(new QCheckBox(QStringLiteral("Önce Normal Çalışmasını Daha Sonra Fazla Mesaisini Ver"), options),
                       QStringLiteral("HesaplamaTuru"));
-    nextDayBox = named(new QCheckBox(QStringLiteral("Çalışmayı Bir Sonraki Güne Say"), options),
-                       QStringLiteral("chGunKay"));
+    nextDayBox =
+        named(new QCheckBox(QStringLiteral("Çalışmayı Bir Sonraki Güne Say"), options), QStringLiteral("chGunKay"));
     auto* optionLayout = new QGridLayout(options);
     optionLayout->addWidget(fullDayFieldLookup, 0, 0);
     optionLayout->addWidget(new QLabel(QStringLiteral("Alanı Büyükse"), options), 0, 1);

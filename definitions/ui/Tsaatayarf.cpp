@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kPositionLabels[] = {"Personel Kart Numarası", "Yıl", "Ay", "Gün",
+const char* const kPositionLabels[] = {"Personel Kart Numarası",    "Yıl",  "Ay",       "Gün",
                                        "Basılan Tuş (Giriş/Çıkış)", "Saat", "Saat Kodu"};
 
 // Programs of the terminal; on this desktop they need not end in .exe.
@@ -171,7 +171,8 @@ Tsaatayarf::Tsaatayarf(Session& session, QWidget* parent) : QDialog(parent) {
     installEnterMovesOn(this);
 
     connect(programBrowseButton, &QPushButton::clicked, this, [this] { browseFor(programPathEdit, kProgramFilter); });
-    connect(transferBrowseButton, &QPushButton::clicked, this, [this] { browseFor(transferFileEdit, kTransferFilter); });
+    connect(transferBrowseButton, &QPushButton::clicked, this,
+            [this] { browseFor(transferFileEdit, kTransferFilter); });
     cycle_->load();
 }
 

@@ -24,15 +24,15 @@ public:
     // The names anew, the default profile shown, browsing.
     void load();
 
-    QComboBox* profileList;                      // "Bilgilerini Görmek istediğiniz  Saati Seçiniz"
-    std::array<QLineEdit*, 14> positionEdits;    // named after their columns, PKNOBAS ...
-    QLineEdit* minuteStartEdit;                  // DAKIKABAS
-    QLineEdit* minuteCountEdit;                  // DAKIKABIT
-    std::array<QLineEdit*, 4> entryKeyEdits;     // GIRIS, GIRIS1 ...
-    std::array<QLineEdit*, 4> exitKeyEdits;      // CIKIS, CIKIS1 ...
-    QCheckBox* defaultBox;                       // "Varsayılan"
-    QLineEdit* programPathEdit;                  // "Programın Yolu"
-    QLineEdit* transferFileEdit;                 // "Aktarım Dosyası"
+    QComboBox* profileList;                    // "Bilgilerini Görmek istediğiniz  Saati Seçiniz"
+    std::array<QLineEdit*, 14> positionEdits;  // named after their columns, PKNOBAS ...
+    QLineEdit* minuteStartEdit;                // DAKIKABAS
+    QLineEdit* minuteCountEdit;                // DAKIKABIT
+    std::array<QLineEdit*, 4> entryKeyEdits;   // GIRIS, GIRIS1 ...
+    std::array<QLineEdit*, 4> exitKeyEdits;    // CIKIS, CIKIS1 ...
+    QCheckBox* defaultBox;                     // "Varsayılan"
+    QLineEdit* programPathEdit;                // "Programın Yolu"
+    QLineEdit* transferFileEdit;               // "Aktarım Dosyası"
     QPushButton* programBrowseButton;
     QPushButton* transferBrowseButton;
     DefinitionActions* actions;

@@ -25,8 +25,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -153,7 +152,8 @@ void Ttatilf::showTreatment(const QString& treatment) {
 // The chosen treatment in lime, the others white.
 void Ttatilf::colourTreatments() {
     for (QRadioButton* r : treatmentButtons)
-        r->setStyleSheet(r->isChecked() ? QStringLiteral("background-color: lime") : QStringLiteral("background-color: white"));
+        r->setStyleSheet(r->isChecked() ? QStringLiteral("background-color: lime")
+                                        : QStringLiteral("background-color: white"));
 }
 
 void Ttatilf::offerPayrollFields(const QString& question) {

@@ -23,13 +23,13 @@ class Ttatilf : public QDialog {
 public:
     explicit Ttatilf(Session& session, QWidget* parent = nullptr);
 
-    RecordGrid* grid;                          // DBGrid1
-    TextBox* nameEdit;                         // Edit1: "Adı"
-    DurationEdit* durationEdit;                // MaskEdit2: "Hakedilen Süre"
-    LookupBox* payrollFieldLookup;             // ComboBox2: "Ekleneceği Bordro Alanı"
-    QLineEdit* daysEdit;                       // MaskEdit3: "Normal Çalışma Alanına" … "Tam Gün Ekle"
+    RecordGrid* grid;                               // DBGrid1
+    TextBox* nameEdit;                              // Edit1: "Adı"
+    DurationEdit* durationEdit;                     // MaskEdit2: "Hakedilen Süre"
+    LookupBox* payrollFieldLookup;                  // ComboBox2: "Ekleneceği Bordro Alanı"
+    QLineEdit* daysEdit;                            // MaskEdit3: "Normal Çalışma Alanına" … "Tam Gün Ekle"
     std::array<QRadioButton*, 4> treatmentButtons;  // RadioButton3..6: HTUR "1".."4"
-    DefinitionActions* actions;                // dxButton5, dxButton6, dxButton4, dxButton3, dxButton2
+    DefinitionActions* actions;                     // dxButton5, dxButton6, dxButton4, dxButton3, dxButton2
 
 private:
     void refreshFields();

@@ -11,7 +11,7 @@ namespace report {
 namespace {
 // Grey room around the sheet, in pixels.
 constexpr int kRoom = 12;
-}
+}  // namespace
 
 class PageView::Sheet : public QWidget {
 public:
@@ -78,8 +78,9 @@ int PageView::fitPageZoom() const {
     const QSizeF units = report_.page.sizeUnits();
     const QSize room = maximumViewportSize() - QSize(2 * kRoom + 4, 2 * kRoom + 4);
     const double perZoom = pixelsPerUnit(1);
-    return std::clamp(int(std::min(room.width() / (units.width() * perZoom), room.height() / (units.height() * perZoom))),
-                      kMinZoom, kMaxZoom);
+    return std::clamp(
+        int(std::min(room.width() / (units.width() * perZoom), room.height() / (units.height() * perZoom))), kMinZoom,
+        kMaxZoom);
 }
 
 int PageView::fitWidthZoom() const {
@@ -99,10 +100,16 @@ void PageView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageDown: setPage(page_ + 1); return;
     case Qt::Key_PageUp: setPage(page_ - 1); return;
     case Qt::Key_Home:
-        if (e->modifiers() & Qt::ControlModifier) { setPage(0); return; }
+        if (e->modifiers() & Qt::ControlModifier) {
+            setPage(0);
+            return;
+        }
         break;
     case Qt::Key_End:
-        if (e->modifiers() & Qt::ControlModifier) { setPage(pageCount() - 1); return; }
+        if (e->modifiers() & Qt::ControlModifier) {
+            setPage(pageCount() - 1);
+            return;
+        }
         break;
     default: break;
     }

@@ -21,11 +21,11 @@ public:
     void setReport(const PreparedReport& report);
     const PreparedReport& report() const { return report_; }
 
-    int page() const { return page_; }        // 0-based
+    int page() const { return page_; }  // 0-based
     int pageCount() const { return report_.pageCount(); }
-    void setPage(int page);                   // limited to the pages there are
+    void setPage(int page);  // limited to the pages there are
     int zoom() const { return zoom_; }
-    void setZoom(int percent);                // limited to kMinZoom..kMaxZoom
+    void setZoom(int percent);  // limited to kMinZoom..kMaxZoom
 
     // The zoom at which a whole page, or the page's width, fits the view.
     int fitPageZoom() const;

@@ -23,7 +23,7 @@
 namespace {
 const QString kFileErrorTitle = QStringLiteral("Dosya Hatası");
 constexpr int kRefreshDelayMs = 400;
-}
+}  // namespace
 
 ReportDesigner::ReportDesigner(const QString& templateFile, const report::DataSets& data, QWidget* parent)
     : QDialog(parent), file_(templateFile), data_(data), refresh_(new QTimer(this)) {
@@ -125,14 +125,16 @@ bool ReportDesigner::saveButtonClick() {
 void ReportDesigner::helpKey() {
     const QString guide = QFileInfo(file_).dir().filePath(QStringLiteral("README"));
     if (!QFileInfo::exists(guide) || !Desktop::current().openWithDefault(guide))
-        desk::error(this, kFileErrorTitle,
-                    report::ReportError::compose(QStringLiteral("Rapor şablonlarının yardım dosyası açılamadı."), guide, 0));
+        desk::error(
+            this, kFileErrorTitle,
+            report::ReportError::compose(QStringLiteral("Rapor şablonlarının yardım dosyası açılamadı."), guide, 0));
 }
 
 bool ReportDesigner::mayClose() {
     if (!modified()) return true;
-    return desk::ask(this, QStringLiteral("Uyarı"),
-                     QStringLiteral("Şablonda kaydedilmemiş değişiklikler var. Değişiklikler kaydedilmeden kapatılsın mı ?"));
+    return desk::ask(
+        this, QStringLiteral("Uyarı"),
+        QStringLiteral("Şablonda kaydedilmemiş değişiklikler var. Değişiklikler kaydedilmeden kapatılsın mı ?"));
 }
 
 // The window's close button comes here too (QDialog::closeEvent calls reject()).

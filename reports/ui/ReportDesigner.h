@@ -13,7 +13,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace report { class PageView; }
+namespace report {
+class PageView;
+}
 
 class ReportDesigner : public QDialog {
     Q_OBJECT

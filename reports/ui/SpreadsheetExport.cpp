@@ -16,8 +16,9 @@ QString cannotCreateText(const QString& file, const QString& fileWord) {
 }
 
 QString rowsLeftText(int written, int left) {
-    return QStringLiteral("Listede %1 satır var; bir çalışma sayfası en çok %2 satır alabildiği için dosyaya ilk %2 "
-                          "satır yazıldı. Kalan %3 satır dosyaya yazılamadı.")
+    return QStringLiteral(
+               "Listede %1 satır var; bir çalışma sayfası en çok %2 satır alabildiği için dosyaya ilk %2 "
+               "satır yazıldı. Kalan %3 satır dosyaya yazılamadı.")
         .arg(written + left)
         .arg(written)
         .arg(left);
@@ -30,7 +31,8 @@ QString spreadsheetFileName(const QString& chosen) {
 bool exportToSpreadsheet(QWidget* parent, const SpreadsheetExport& how, const QStringList& captions,
                          const std::function<bool(QStringList& cells)>& nextRow) {
     const QString filter = how.filter.section(u'|', 0, 0);
-    const QString chosen = Desktop::current().saveFileName(parent, QStringLiteral("Kaydet"), how.defaultFileName, filter);
+    const QString chosen =
+        Desktop::current().saveFileName(parent, QStringLiteral("Kaydet"), how.defaultFileName, filter);
     if (chosen.isEmpty()) return false;
     const QString file = spreadsheetFileName(chosen);
     const QString title = QStringLiteral("Uyarı");
@@ -53,7 +55,8 @@ bool exportToSpreadsheet(QWidget* parent, const SpreadsheetExport& how, const QS
     return true;
 }
 
-bool exportToSpreadsheet(QWidget* parent, const SpreadsheetExport& how, const DataSet& data, const QStringList& captions) {
+bool exportToSpreadsheet(QWidget* parent, const SpreadsheetExport& how, const DataSet& data,
+                         const QStringList& captions) {
     int row = 0;
     return exportToSpreadsheet(parent, how, captions.isEmpty() ? data.columns() : captions, [&](QStringList& cells) {
         if (row == data.rowCount()) return false;

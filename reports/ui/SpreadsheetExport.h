@@ -24,8 +24,8 @@ struct SpreadsheetExport {
     QString fileWord = QStringLiteral("dosya");
 };
 
-inline const QString kExportDoneText = QStringLiteral(
-    "Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak istyormusunuz ?");
+inline const QString kExportDoneText =
+    QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak istyormusunuz ?");
 
 // The message when the file cannot be created or written.
 QString cannotCreateText(const QString& file, const QString& fileWord = QStringLiteral("dosya"));

@@ -37,7 +37,8 @@ QString pageFileBeside(const QString& pdf) {
 
 }  // namespace
 
-TRPreviewF::TRPreviewF(const Home& home, QWidget* parent) : QDialog(parent), home_(home), lastFolder_(QDir::homePath()) {
+TRPreviewF::TRPreviewF(const Home& home, QWidget* parent)
+    : QDialog(parent), home_(home), lastFolder_(QDir::homePath()) {
     setObjectName(QStringLiteral("TRPreviewF"));
     setWindowTitle(QStringLiteral("Önizleme"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -51,23 +52,35 @@ TRPreviewF::TRPreviewF(const Home& home, QWidget* parent) : QDialog(parent), hom
         b->setObjectName(QLatin1String(name));
         bar->addWidget(b);
     };
-    add(fitPageButton, "fitPageButton", QStringLiteral("Sığdır"), QStringLiteral("Ekrana Sığdır"), &TRPreviewF::fitPageButtonClick);
-    add(pageWidthButton, "pageWidthButton", QStringLiteral("Genişlik"), QStringLiteral("Normal Boyut"), &TRPreviewF::pageWidthButtonClick);
-    add(actualSizeButton, "actualSizeButton", QStringLiteral("%100"), QStringLiteral("Gerçek Boyut"), &TRPreviewF::actualSizeButtonClick);
+    add(fitPageButton, "fitPageButton", QStringLiteral("Sığdır"), QStringLiteral("Ekrana Sığdır"),
+        &TRPreviewF::fitPageButtonClick);
+    add(pageWidthButton, "pageWidthButton", QStringLiteral("Genişlik"), QStringLiteral("Normal Boyut"),
+        &TRPreviewF::pageWidthButtonClick);
+    add(actualSizeButton, "actualSizeButton", QStringLiteral("%100"), QStringLiteral("Gerçek Boyut"),
+        &TRPreviewF::actualSizeButtonClick);
     add(zoomInButton, "zoomInButton", QStringLiteral("Büyüt"), QStringLiteral("Büyüt"), &TRPreviewF::zoomInButtonClick);
-    add(zoomOutButton, "zoomOutButton", QStringLiteral("Küçült"), QStringLiteral("Küçült"), &TRPreviewF::zoomOutButtonClick);
+    add(zoomOutButton, "zoomOutButton", QStringLiteral("Küçült"), QStringLiteral("Küçült"),
+        &TRPreviewF::zoomOutButtonClick);
     bar->addSeparator();
-    add(firstPageButton, "firstPageButton", QStringLiteral("|◀"), QStringLiteral("İlk Sayfaya Git"), &TRPreviewF::firstPageButtonClick);
-    add(previousPageButton, "previousPageButton", QStringLiteral("◀"), QStringLiteral("Önceki Sayfaya Git"), &TRPreviewF::previousPageButtonClick);
-    add(nextPageButton, "nextPageButton", QStringLiteral("▶"), QStringLiteral("Sonraki Sayfaya Git"), &TRPreviewF::nextPageButtonClick);
-    add(lastPageButton, "lastPageButton", QStringLiteral("▶|"), QStringLiteral("Son Sayfaya Git"), &TRPreviewF::lastPageButtonClick);
+    add(firstPageButton, "firstPageButton", QStringLiteral("|◀"), QStringLiteral("İlk Sayfaya Git"),
+        &TRPreviewF::firstPageButtonClick);
+    add(previousPageButton, "previousPageButton", QStringLiteral("◀"), QStringLiteral("Önceki Sayfaya Git"),
+        &TRPreviewF::previousPageButtonClick);
+    add(nextPageButton, "nextPageButton", QStringLiteral("▶"), QStringLiteral("Sonraki Sayfaya Git"),
+        &TRPreviewF::nextPageButtonClick);
+    add(lastPageButton, "lastPageButton", QStringLiteral("▶|"), QStringLiteral("Son Sayfaya Git"),
+        &TRPreviewF::lastPageButtonClick);
     bar->addSeparator();
     add(printButton, "printButton", QStringLiteral("Yazdır"), QStringLiteral("Yazdır"), &TRPreviewF::printButtonClick);
-    add(printerSetupButton, "printerSetupButton", QStringLiteral("Yazıcı"), QStringLiteral("Yazıcı Ayarları"), &TRPreviewF::printerSetupButtonClick);
-    add(saveButton, "saveButton", QStringLiteral("Kaydet"), QStringLiteral("Raporu Kaydet"), &TRPreviewF::saveButtonClick);
+    add(printerSetupButton, "printerSetupButton", QStringLiteral("Yazıcı"), QStringLiteral("Yazıcı Ayarları"),
+        &TRPreviewF::printerSetupButtonClick);
+    add(saveButton, "saveButton", QStringLiteral("Kaydet"), QStringLiteral("Raporu Kaydet"),
+        &TRPreviewF::saveButtonClick);
     add(openButton, "openButton", QStringLiteral("Aç"), QStringLiteral("Rapor Aç"), &TRPreviewF::openButtonClick);
-    add(pdfButton, "pdfButton", QStringLiteral("PDF"), QStringLiteral("PDF Dosyasına Aktar"), &TRPreviewF::pdfButtonClick);
-    add(mailButton, "mailButton", QStringLiteral("e-mail"), QStringLiteral("e-mail gönder"), &TRPreviewF::mailButtonClick);
+    add(pdfButton, "pdfButton", QStringLiteral("PDF"), QStringLiteral("PDF Dosyasına Aktar"),
+        &TRPreviewF::pdfButtonClick);
+    add(mailButton, "mailButton", QStringLiteral("e-mail"), QStringLiteral("e-mail gönder"),
+        &TRPreviewF::mailButtonClick);
     bar->addSeparator();
     closeButton = addButton(QStringLiteral("Kapat"), QStringLiteral("Kapat"), nullptr);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -185,8 +198,8 @@ void TRPreviewF::printerSetupButtonClick() { report::printerSetup(this, printer_
 QString TRPreviewF::askPdfName(const QString& caption) {
     QString name = pages().title.isEmpty() ? QStringLiteral("Rapor") : pages().title;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    QString file = Desktop::current().saveFileName(this, caption, QDir(lastFolder_).filePath(name + QStringLiteral(".pdf")),
-                                                   kPdfFilter);
+    QString file = Desktop::current().saveFileName(
+        this, caption, QDir(lastFolder_).filePath(name + QStringLiteral(".pdf")), kPdfFilter);
     if (file.isEmpty()) return {};
     if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
     lastFolder_ = QFileInfo(file).absolutePath();

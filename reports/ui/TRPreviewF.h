@@ -27,7 +27,9 @@
 class QLabel;
 class QToolButton;
 
-namespace report { class PageView; }
+namespace report {
+class PageView;
+}
 
 class TRPreviewF : public QDialog {
     Q_OBJECT

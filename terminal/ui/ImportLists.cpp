@@ -53,7 +53,8 @@ void PackedTableModel::clear() {
 }
 
 void PackedTableModel::addRow(const QStringList& cells) {
-    for (size_t i = 0; i < columns_.size(); ++i) columns_[i].append(qsizetype(i) < cells.size() ? cells[qsizetype(i)] : QString());
+    for (size_t i = 0; i < columns_.size(); ++i)
+        columns_[i].append(qsizetype(i) < cells.size() ? cells[qsizetype(i)] : QString());
 }
 
 void PackedTableModel::flush() {
@@ -66,7 +67,9 @@ void PackedTableModel::flush() {
 }
 
 int PackedTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_; }
-int PackedTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+int PackedTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
 
 QVariant PackedTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= shown_) return {};

@@ -32,11 +32,10 @@ using namespace terminal;
 namespace {
 
 // Every reason a line can be rejected with: the reason column fits the longest.
-const QStringList kReasons{QStringLiteral("Geçersiz Saat"), QStringLiteral("Geçersiz Tarih"),
-                           QStringLiteral("Tanımsız Kart"), QStringLiteral("Geçersiz Terminal"),
-                           QStringLiteral("Geçersiz M. Kartı"), QStringLiteral("Kart Tekrarı"),
-                           QStringLiteral("Kart Tekrarı (M)"), QStringLiteral("M. Kartı Süre Aşımı"),
-                           QStringLiteral("Geçersiz Karakter")};
+const QStringList kReasons{
+    QStringLiteral("Geçersiz Saat"),     QStringLiteral("Geçersiz Tarih"),      QStringLiteral("Tanımsız Kart"),
+    QStringLiteral("Geçersiz Terminal"), QStringLiteral("Geçersiz M. Kartı"),   QStringLiteral("Kart Tekrarı"),
+    QStringLiteral("Kart Tekrarı (M)"),  QStringLiteral("M. Kartı Süre Aşımı"), QStringLiteral("Geçersiz Karakter")};
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -194,7 +193,8 @@ void Taktarf::clearRun() {
 }
 
 void Taktarf::showCounts(const ImportCounts& counts) {
-    for (int i = 0; i < kCounterCount; ++i) counterLabels[size_t(i)]->setText(QString::number(counts.values[size_t(i)]));
+    for (int i = 0; i < kCounterCount; ++i)
+        counterLabels[size_t(i)]->setText(QString::number(counts.values[size_t(i)]));
 }
 
 int Taktarf::tolerance() const { return toleranceEdit->text().trimmed().toInt(); }
@@ -203,8 +203,9 @@ void Taktarf::startImport() {
     const QString file = session_.home().path(fileNameEdit->text());
     if (!QFileInfo(file).isFile()) {
         desk::error(this, importText::kFileTitle, importText::fileMissing(fileNameEdit->text()));
-        const QString chosen = Desktop::current().openFileName(
-            this, QString(), QFileInfo(file).absolutePath(), QStringLiteral("*.txt (*.txt);;*.dat (*.dat);;*.hst (*.hst)"));
+        const QString chosen =
+            Desktop::current().openFileName(this, QString(), QFileInfo(file).absolutePath(),
+                                            QStringLiteral("*.txt (*.txt);;*.dat (*.dat);;*.hst (*.hst)"));
         if (!chosen.isEmpty()) fileNameEdit->setText(chosen);
         return;
     }

@@ -47,24 +47,24 @@ public:
     // Opens the help topic ("SGBA").
     void setHelp(std::function<void(const QString& topic)> show) { showHelp_ = std::move(show); }
 
-    QLineEdit* fileNameEdit;        // "Dosya Adi"
-    QLineEdit* lastImportEdit;      // "En son Aktarma Tarihi ve Saati"
-    QComboBox* profileBox;          // "Aktarma Isleminde Kullanilacak Saat"
-    QLineEdit* toleranceEdit;       // "Tolerans"
+    QLineEdit* fileNameEdit;    // "Dosya Adi"
+    QLineEdit* lastImportEdit;  // "En son Aktarma Tarihi ve Saati"
+    QComboBox* profileBox;      // "Aktarma Isleminde Kullanilacak Saat"
+    QLineEdit* toleranceEdit;   // "Tolerans"
     QProgressBar* progressBar;
     std::array<QLabel*, terminal::kCounterCount> counterLabels;  // in the order of terminal::Counter
     QListView* acceptedList;
     terminal::PackedTableModel* acceptedLines;
-    QTableView* rejectedGrid;       // raw line, reason, offending value
+    QTableView* rejectedGrid;  // raw line, reason, offending value
     terminal::PackedTableModel* rejectedLines;
-    QListWidget* notesList;         // what the terminal library and the run's files had to say
-    QPushButton* importButton;      // "&Aktar"
-    QPushButton* readTerminalButton;   // "Term. Okut"
-    QPushButton* openTransferButton;   // "Bilgilerin Aktarilacagi Dosyayi Aç"
-    QPushButton* openErrorsButton;     // "Hatali Kayitlar Dosyasini Aç"
-    QPushButton* profilesButton;       // "Saat Aktarim Ayarlari"
-    QPushButton* helpButton;           // "Yardim Almak Için Tiklayiniz"
-    QPushButton* closeButton;          // "Kapa&t"
+    QListWidget* notesList;           // what the terminal library and the run's files had to say
+    QPushButton* importButton;        // "&Aktar"
+    QPushButton* readTerminalButton;  // "Term. Okut"
+    QPushButton* openTransferButton;  // "Bilgilerin Aktarilacagi Dosyayi Aç"
+    QPushButton* openErrorsButton;    // "Hatali Kayitlar Dosyasini Aç"
+    QPushButton* profilesButton;      // "Saat Aktarim Ayarlari"
+    QPushButton* helpButton;          // "Yardim Almak Için Tiklayiniz"
+    QPushButton* closeButton;         // "Kapa&t"
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -38,7 +38,8 @@ TEST(ActivityLog, RecordLayout) {
 }
 
 TEST(ActivityLog, LongTextsAreCut) {
-    const ActivityLog::Entry e{QString(20, QLatin1Char('u')), QDateTime::currentDateTime(), 1, QString(200, QLatin1Char('m'))};
+    const ActivityLog::Entry e{QString(20, QLatin1Char('u')), QDateTime::currentDateTime(), 1,
+                               QString(200, QLatin1Char('m'))};
     const QByteArray r = ActivityLog::encode(e);
     EXPECT_EQ(r[0], char(15));
     EXPECT_EQ(static_cast<unsigned char>(r[36]), 150);

@@ -46,7 +46,8 @@ TEST_F(BackupCliTest, EveryBackupRestoresTheSameRows) {
     backupTool::run(t.home(), backupTool::backupFile(t.path("Temp"), "arac"));
     ExitBackup::run(t.home(), QDate(2026, 3, 5));
     int n = 0;
-    for (const QString& gbk : {t.path("Temp/cli.gbk"), t.path("Temp/arac.Gbk"), ExitBackup::fileFor(t.home(), QDate(2026, 3, 5))}) {
+    for (const QString& gbk :
+         {t.path("Temp/cli.gbk"), t.path("Temp/arac.Gbk"), ExitBackup::fileFor(t.home(), QDate(2026, 3, 5))}) {
         // ... each restored by the command line and by the restore tool's logic.
         const QString byCli = t.path(QStringLiteral("Data/Cli%1.gdb").arg(n));
         ASSERT_EQ(cli({"restore", "--from", gbk, "--to", byCli, "--page-size", "8192"}, &out), 0) << out.toStdString();
@@ -99,7 +100,8 @@ TEST(BackupToolRules, FileNamesAndTimes) {
     EXPECT_EQ(backupTool::backupFile("/", "N"), "/N.Gbk");  // a root gets no second separator
     EXPECT_EQ(backupTool::backupFile("D:\\", "N"), "D:\\N.Gbk");
     EXPECT_EQ(backupTool::defaultName(QDate(2026, 3, 5)), "05032026");
-    EXPECT_EQ(backupTool::loadDateTimeText(QDateTime(QDate(2026, 3, 5), QTime(14, 5, 9))), "05 Mart 2026 Perşembe 14:05:09");
+    EXPECT_EQ(backupTool::loadDateTimeText(QDateTime(QDate(2026, 3, 5), QTime(14, 5, 9))),
+              "05 Mart 2026 Perşembe 14:05:09");
     EXPECT_EQ(restoreTool::targetFile("/srv/Data", "Database"), "/srv/Data/Database.gdb");
     EXPECT_EQ(restoreTool::targetFile("/", "Database"), "/Database.gdb");
     EXPECT_EQ(restoreTool::pageSizes(), QStringList({"1024", "2048", "4096", "8192"}));

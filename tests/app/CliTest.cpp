@@ -17,7 +17,8 @@ TEST(Cli, InitDbThenCheck) {
     TestHome t(false);
     const QString home = t.home().root();
     QString out;
-    ASSERT_EQ(runCli({"--home", home, "init-db", "--admin-password-stdin"}, "gizli123\n", &out), 0) << out.toStdString();
+    ASSERT_EQ(runCli({"--home", home, "init-db", "--admin-password-stdin"}, "gizli123\n", &out), 0)
+        << out.toStdString();
     EXPECT_TRUE(QFile::exists(t.path("Data/Database.gdb")));
 
     ASSERT_EQ(runCli({"--home", home, "--user", "ADMIN", "check"}, {}, &out, {"TIRVELA_PASSWORD=gizli123"}), 0)
@@ -110,8 +111,8 @@ TEST(CliUsage, HelpAndVersionGoToStandardOutput) {
     EXPECT_TRUE(version.out.startsWith("tirvela-cli 1.0")) << version.out.toStdString();
 
     // Bad arguments: usage on standard error, exit 2.
-    for (const QStringList& bad : {QStringList{}, QStringList{"--bogus"}, QStringList{"nosuch"}, QStringList{"--home"},
-                                   QStringList{"--user"}}) {
+    for (const QStringList& bad :
+         {QStringList{}, QStringList{"--bogus"}, QStringList{"nosuch"}, QStringList{"--home"}, QStringList{"--user"}}) {
         const CliRun r = cli(bad);
         EXPECT_EQ(r.code, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains("Kullanım:")) << bad.join(' ').toStdString();
@@ -125,8 +126,8 @@ TEST(CliUsage, BadArgumentsSayWhatIsWrong) {
     // A missing --user is a bad argument.
     EXPECT_EQ(cli({"--home", home, "check"}, {}, {password}).code, 2);
     // A wrong date names its option and the form.
-    const CliRun from = cli({"--home", home, "--user", "ADMIN", "daily", "--from", "32.01.2026", "--to", "01.02.2026"},
-                            {}, {password});
+    const CliRun from =
+        cli({"--home", home, "--user", "ADMIN", "daily", "--from", "32.01.2026", "--to", "01.02.2026"}, {}, {password});
     EXPECT_EQ(from.code, 2);
     EXPECT_TRUE(from.err.contains("--from") && from.err.contains("GG.AA.YYYY") && from.err.contains("32.01.2026"))
         << from.err.toStdString();

@@ -25,17 +25,19 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 TEST(IniFile, EditKeepsCommentsOrderAndUnknownKeys) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Settings.ini");
-    writeAll(path, "; made by hand\r\n[Database]\r\nPath=C:\\Data\\Database.gdb\r\nUnknown=1\r\n\r\n[Options]\r\n"
-                   "AuotoBackup=1\r\n; keep me\r\nOther=x\r\n");
+    writeAll(path,
+             "; made by hand\r\n[Database]\r\nPath=C:\\Data\\Database.gdb\r\nUnknown=1\r\n\r\n[Options]\r\n"
+             "AuotoBackup=1\r\n; keep me\r\nOther=x\r\n");
     IniFile ini(path);
     EXPECT_EQ(ini.value("database", "PATH").value_or(""), "C:\\Data\\Database.gdb");
     ini.setValue("OPTIONS", "auotobackup", "0");
     ini.setValue("Options", "Key", "1");
     ini.setValue("Backup", "LoadDateTime", "18.12.2026 10:00");
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(readAll(path), QByteArray("; made by hand\r\n[Database]\r\nPath=C:\\Data\\Database.gdb\r\nUnknown=1\r\n\r\n"
-                                        "[Options]\r\nAuotoBackup=0\r\n; keep me\r\nOther=x\r\nKey=1\r\n\r\n"
-                                        "[Backup]\r\nLoadDateTime=18.12.2026 10:00\r\n"));
+    EXPECT_EQ(readAll(path),
+              QByteArray("; made by hand\r\n[Database]\r\nPath=C:\\Data\\Database.gdb\r\nUnknown=1\r\n\r\n"
+                         "[Options]\r\nAuotoBackup=0\r\n; keep me\r\nOther=x\r\nKey=1\r\n\r\n"
+                         "[Backup]\r\nLoadDateTime=18.12.2026 10:00\r\n"));
 }
 
 TEST(IniFile, MissingFileIsEmptyAndNewFilesAreUtf8) {
@@ -58,7 +60,8 @@ TEST(IniFile, Windows1254FilesAreReadAndStayInTheirCodePage) {
     EXPECT_EQ(ini.value("Firma", "Ad").value_or(""), turkish);
     ini.setValue("Firma", "Il", QStringLiteral("İzmir"));
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(readAll(path), "[Firma]\r\nAd=" + cp1254::encode(turkish) + "\r\nIl=" + cp1254::encode(QStringLiteral("İzmir")) + "\r\n");
+    EXPECT_EQ(readAll(path), "[Firma]\r\nAd=" + cp1254::encode(turkish) +
+                                 "\r\nIl=" + cp1254::encode(QStringLiteral("İzmir")) + "\r\n");
 }
 
 TEST(Cp1254, TurkishLettersRoundTrip) {

@@ -72,8 +72,11 @@ TEST(Secret, WipeOverwritesEverySharedCopy) {
 TEST(LoginName, MustMapOneToOneToItsLogFile) {
     for (const char* good : {"ADMIN", "AYŞE", "ömer.k", "Ali Veli", "x"})
         EXPECT_EQ(Users::loginNameProblem(QString::fromUtf8(good)), QString()) << good;
-    for (const char* bad : {"", "ADMIN ", " ADMIN", "../../ev", "a/b", "a\\b", "ŞÖ'\"ığ", "a:b", "a*", "a?", "<a>",
-                            "a|b", ".gizli", "ЖЖ", "a\xE2\x80\xAE" "b", "12345678901", "a\tb"})
+    for (const char* bad :
+         {"", "ADMIN ", " ADMIN", "../../ev", "a/b", "a\\b", "ŞÖ'\"ığ", "a:b", "a*", "a?", "<a>", "a|b", ".gizli", "ЖЖ",
+          "a\xE2\x80\xAE"
+          "b",
+          "12345678901", "a\tb"})
         EXPECT_NE(Users::loginNameProblem(QString::fromUtf8(bad)), QString()) << bad;
 }
 
@@ -86,7 +89,8 @@ TEST(LoginName, MatchesExactly) {
     // Longer than the column: no user, and no database error.
     EXPECT_FALSE(Users::checkLogin(t.db(), "ADMINADMIN1", TestHome::adminPassword()));
     const QString longPassword = QStringLiteral("ğ").repeated(Users::kPasswordLength);
-    t.db().execute(QStringLiteral("update KULLANICI set PASS = ? where KAD = 'ADMIN'"), {PasswordHash::hash(longPassword)});
+    t.db().execute(QStringLiteral("update KULLANICI set PASS = ? where KAD = 'ADMIN'"),
+                   {PasswordHash::hash(longPassword)});
     EXPECT_TRUE(Users::checkLogin(t.db(), "ADMIN", longPassword));
 }
 
@@ -139,9 +143,12 @@ TEST(DatabaseMessages, ReachedButUnusableIsExplainedInTurkish) {
             DatabaseAccess::open(t.home());
             ADD_FAILURE() << c.what << ": opened";
         } catch (const DatabaseAccess::Unusable& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.sentence))) << c.what << ": " << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.clientText))) << c.what << ": " << e.message().toStdString();
-            EXPECT_LT(e.message().indexOf(QString::fromUtf8(c.sentence)), e.message().indexOf(QLatin1String(c.clientText)));
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.sentence)))
+                << c.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.clientText)))
+                << c.what << ": " << e.message().toStdString();
+            EXPECT_LT(e.message().indexOf(QString::fromUtf8(c.sentence)),
+                      e.message().indexOf(QLatin1String(c.clientText)));
         }
     }
     // A missing file stays the plain "cannot reach" failure the login offers to fix.
@@ -151,8 +158,7 @@ TEST(DatabaseMessages, ReachedButUnusableIsExplainedInTurkish) {
         ADD_FAILURE() << "opened";
     } catch (const DatabaseAccess::Unusable&) {
         ADD_FAILURE() << "a missing file is not an unusable one";
-    } catch (const db::DbError&) {
-    }
+    } catch (const db::DbError&) {}
 }
 
 }  // namespace

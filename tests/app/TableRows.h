@@ -14,8 +14,9 @@
 
 inline QString allRows(db::Connection& c) {
     QString out;
-    for (const db::Row& table : c.select(QStringLiteral("select trim(RDB$RELATION_NAME) as N from RDB$RELATIONS "
-                                                        "where RDB$SYSTEM_FLAG = 0 and RDB$VIEW_BLR is null order by 1"))) {
+    for (const db::Row& table :
+         c.select(QStringLiteral("select trim(RDB$RELATION_NAME) as N from RDB$RELATIONS "
+                                 "where RDB$SYSTEM_FLAG = 0 and RDB$VIEW_BLR is null order by 1"))) {
         const QString name = table.text("N");
         QStringList rows;
         for (const db::Row& r : c.select(QStringLiteral("select * from %1").arg(name))) {
@@ -24,7 +25,8 @@ inline QString allRows(db::Connection& c) {
             rows << values.join(QLatin1Char('|'));
         }
         std::sort(rows.begin(), rows.end());
-        out += QStringLiteral("# %1 (%2)\n").arg(name).arg(rows.size()) + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        out +=
+            QStringLiteral("# %1 (%2)\n").arg(name).arg(rows.size()) + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return out;
 }
@@ -43,6 +45,6 @@ inline void servicesOfTheTestServer(const TestHome& t) {
 // Opens a database file as the test's own database is opened (directly, or through the server).
 inline std::unique_ptr<db::Connection> openFile(const QString& file) {
     const QString server = qEnvironmentVariable("TIRVELA_TEST_SERVER");
-    return db::Connection::open(
-        {server.isEmpty() ? file : server + QLatin1Char('/') + file, QStringLiteral("SYSDBA"), qEnvironmentVariable("ISC_PASSWORD")});
+    return db::Connection::open({server.isEmpty() ? file : server + QLatin1Char('/') + file, QStringLiteral("SYSDBA"),
+                                 qEnvironmentVariable("ISC_PASSWORD")});
 }

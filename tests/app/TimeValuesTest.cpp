@@ -2,8 +2,8 @@
 
 #include "app/core/TimeValues.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@ using namespace TimeValues;
 
 TEST(TimeValues, ClockTextToMinutes) {
     const std::pair<const char*, int> cases[] = {
-        {"08:30", 510}, {"8:30", 510}, {"00:00", 0}, {"23:59", 1439}, {"25:70", 1570}, {" 08:30 ", 510},
-        {"", -1}, {"  :  ", -1}, {"__:__", -1}, {":", -1}, {"   ", -1},
-        {"12:  ", 720}, {"  :05", 5}, {"08.30", -1}, {"ab:cd", -1}, {"1:2:3", -1}, {"0830", -1},
+        {"08:30", 510}, {"8:30", 510}, {"00:00", 0},  {"23:59", 1439}, {"25:70", 1570}, {" 08:30 ", 510},
+        {"", -1},       {"  :  ", -1}, {"__:__", -1}, {":", -1},       {"   ", -1},     {"12:  ", 720},
+        {"  :05", 5},   {"08.30", -1}, {"ab:cd", -1}, {"1:2:3", -1},   {"0830", -1},
     };
     for (auto [text, minutes] : cases) EXPECT_EQ(TimeTextToMinutes(QString::fromUtf8(text)), minutes) << text;
 }
 
 TEST(TimeValues, MinutesToTimeTextIsAlwaysFiveCharacters) {
     const std::pair<int, const char*> cases[] = {
-        {0, "00:00"}, {5, "00:05"}, {510, "08:30"}, {1439, "23:59"}, {1570, "26:10"}, {1800, "30:00"},
-        {5999, "99:59"}, {6000, "00:00"}, {-1, "00:00"},
+        {0, "00:00"},    {5, "00:05"},    {510, "08:30"},  {1439, "23:59"}, {1570, "26:10"},
+        {1800, "30:00"}, {5999, "99:59"}, {6000, "00:00"}, {-1, "00:00"},
     };
     for (auto [m, text] : cases) EXPECT_EQ(MinutesToTimeText(m), QString::fromLatin1(text)) << m;
     for (int m = 0; m < 1440 * 2; m += 7) EXPECT_EQ(TimeTextToMinutes(MinutesToTimeText(m)), m);
@@ -29,8 +29,8 @@ TEST(TimeValues, MinutesToTimeTextIsAlwaysFiveCharacters) {
 
 TEST(TimeValues, DurationsAreNotWrappedAndFitSevenCharacters) {
     const std::pair<int, const char*> cases[] = {
-        {0, "00:00"}, {5, "00:05"}, {480, "08:00"}, {1440, "24:00"}, {7425, "123:45"}, {599999, "9999:59"},
-        {10000000, "9999:59"}, {-90, "-01:30"}, {-10000000, "-999:59"},
+        {0, "00:00"},        {5, "00:05"},          {480, "08:00"},  {1440, "24:00"},        {7425, "123:45"},
+        {599999, "9999:59"}, {10000000, "9999:59"}, {-90, "-01:30"}, {-10000000, "-999:59"},
     };
     for (auto [m, text] : cases) {
         EXPECT_EQ(MinutesToDurationText(m), QString::fromLatin1(text)) << m;
@@ -47,22 +47,36 @@ TEST(TimeValues, DayCountCountsBothEnds) {
 }
 
 TEST(TimeValues, RoundMinutes) {
-    struct Case { const char* dir; long long m, step, want; };
+    struct Case {
+        const char* dir;
+        long long m, step, want;
+    };
     const Case cases[] = {
-        {"+", 61, 15, 75}, {"-", 61, 15, 60}, {"+", 60, 15, 60}, {"-", 60, 15, 60}, {"+", 0, 15, 0},
+        {"+", 61, 15, 75}, {"-", 61, 15, 60}, {"+", 60, 15, 60}, {"-", 60, 15, 60},   {"+", 0, 15, 0},
         {"+", 61, 0, 61},  {"-", 61, -5, 61}, {"", 61, 15, 61},  {"+", -61, 15, -60}, {"-", -61, 15, -75},
     };
-    for (const Case& c : cases) EXPECT_EQ(RoundMinutes(QString::fromLatin1(c.dir), c.m, c.step), c.want) << c.dir << c.m;
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundMinutes(QString::fromLatin1(c.dir), c.m, c.step), c.want) << c.dir << c.m;
 }
 
 TEST(TimeValues, RoundAmount) {
-    struct Case { const char* dir; double a, step, want; };
-    const Case cases[] = {
-        {"+", 1002.30, 5, 1005}, {"-", 1002.30, 5, 1000}, {"+", 1005, 5, 1005}, {"-", 1005, 5, 1005},
-        {"+", 0.1 + 0.2, 0.1, 0.30000000000000004}, {"+", 12.34, 0, 12.34}, {"", 12.34, 5, 12.34},
-        {"+", 10.01, 0.05, 10.05}, {"-", -3.2, 1, -4},
+    struct Case {
+        const char* dir;
+        double a, step, want;
     };
-    for (const Case& c : cases) EXPECT_NEAR(RoundAmount(QString::fromLatin1(c.dir), c.a, c.step), c.want, 1e-9) << c.dir << c.a;
+    const Case cases[] = {
+        {"+", 1002.30, 5, 1005},
+        {"-", 1002.30, 5, 1000},
+        {"+", 1005, 5, 1005},
+        {"-", 1005, 5, 1005},
+        {"+", 0.1 + 0.2, 0.1, 0.30000000000000004},
+        {"+", 12.34, 0, 12.34},
+        {"", 12.34, 5, 12.34},
+        {"+", 10.01, 0.05, 10.05},
+        {"-", -3.2, 1, -4},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RoundAmount(QString::fromLatin1(c.dir), c.a, c.step), c.want, 1e-9) << c.dir << c.a;
 }
 
 TEST(TimeValues, CountFileLines) {

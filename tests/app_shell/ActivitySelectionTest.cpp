@@ -1,7 +1,7 @@
 // What the activity viewer lists from a user's log.
 
-#include "app/shell/ActivitySelection.h"
 #include "app/core/TurkishTexts.h"
+#include "app/shell/ActivitySelection.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ QStringList messages(const std::vector<Entry>& entries) {
 }
 
 TEST(ActivitySelection, NewestFirstByCategoryAndDates) {
-    const std::vector<Entry> file = {at(1, 8, 1, "giriş 1"),  at(1, 9, 3, "kart 1"), at(2, 8, 1, "giriş 2"),
+    const std::vector<Entry> file = {at(1, 8, 1, "giriş 1"), at(1, 9, 3, "kart 1"),  at(2, 8, 1, "giriş 2"),
                                      at(2, 10, 3, "kart 2"), at(3, 8, 4, "puantaj"), at(3, 9, 3, "kart 3")};
     struct Case {
         const char* what;

@@ -117,7 +117,8 @@ TEST_F(BackupServiceTest, FailuresCarryTheServersMessage) {
             c.run();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const db::DbError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.messagePart))) << c.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.messagePart)))
+                << c.what << ": " << e.message().toStdString();
         }
     }
     // The database refused to be overwritten is still whole.

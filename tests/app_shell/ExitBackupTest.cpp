@@ -2,8 +2,8 @@
 
 #include "support/TestHome.h"
 
-#include "app/shell/ExitBackup.h"
 #include "app/core/Settings.h"
+#include "app/shell/ExitBackup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ TEST(ExitBackup, TheServiceTheSettingsName) {
         const char* what;
         std::optional<int> serverStatus, protocol;
         const char* server;
-        const char* path;  // Database/Path; nullptr: the default local file
+        const char* path;        // Database/Path; nullptr: the default local file
         QString expectedServer;  // "" embedded; "!" refused
     };
     const Case cases[] = {

@@ -3,8 +3,8 @@
 #include "support/TestHome.h"
 
 #include "app/core/PasswordHash.h"
-#include "app/shell/UserAccounts.h"
 #include "app/core/Users.h"
+#include "app/shell/UserAccounts.h"
 
 namespace {
 

@@ -80,8 +80,8 @@ TEST_F(ActivityViewerTest, FiltersApplyOnRefresh) {
     v.findChild<QDateEdit*>("toDate")->setDate(today.addDays(-1));
     v.findChild<QComboBox*>("categoryBox")->setCurrentText("Tümü");
     refresh();
-    EXPECT_EQ(listed(v), QStringList({"Kart Bilgisi Değiştirme. Kart No : 00012 Ali Kaya",
-                                      "Tüm Giriş Çıkışlar Silindi..."}));
+    EXPECT_EQ(listed(v),
+              QStringList({"Kart Bilgisi Değiştirme. Kart No : 00012 Ali Kaya", "Tüm Giriş Çıkışlar Silindi..."}));
 }
 
 TEST_F(ActivityViewerTest, AUserWithoutALogHasAnEmptyList) {

@@ -90,8 +90,9 @@ TEST_F(BackupToolsTest, YedekleThenGeriyukleGiveTheSameRows) {
     button(r, "loadButton")->click();
     ASSERT_EQ(desk.shown.size(), 1u);
     EXPECT_EQ(desk.shown[0].title, "Movrane Uyarı");
-    EXPECT_EQ(desk.shown[0].text, "Belirtilen Konumda \"Database.gdb \" adlı dosya var. Devam ederseniz eski dosya "
-                                  "silinecek ve yerine yenisi eklenecek. Devam etmek istiyormusunuz ?");
+    EXPECT_EQ(desk.shown[0].text,
+              "Belirtilen Konumda \"Database.gdb \" adlı dosya var. Devam ederseniz eski dosya "
+              "silinecek ve yerine yenisi eklenecek. Devam etmek istiyormusunuz ?");
     EXPECT_EQ(desk.shown[0].preferred, Desktop::Default::No);
     EXPECT_TRUE(button(r, "loadButton")->isEnabled());
     EXPECT_NE(allRows(*openFile(t.path("Geri/Database.gdb"))), expected);
@@ -109,7 +110,8 @@ TEST_F(BackupToolsTest, BackupFailuresShowTheServicesMessage) {
     button(w, "backupButton")->click();
     ASSERT_EQ(desk.shown.size(), 1u);
     EXPECT_EQ(desk.shown[0].icon, Desktop::Icon::Error);
-    EXPECT_TRUE(desk.lastText().startsWith("Girmiş olduğunuz yol yanlış. Lütfen yolu düzeltiniz.")) << desk.lastText().toStdString();
+    EXPECT_TRUE(desk.lastText().startsWith("Girmiş olduğunuz yol yanlış. Lütfen yolu düzeltiniz."))
+        << desk.lastText().toStdString();
     EXPECT_TRUE(desk.lastText().contains("Yok/Burası"));
     EXPECT_TRUE(Settings(t.home()).backupLoadDateTime().isEmpty());  // not by a failed backup
     EXPECT_TRUE(button(w, "backupButton")->isEnabled());

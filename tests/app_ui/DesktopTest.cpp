@@ -27,15 +27,16 @@ TEST(DesktopBoxes, TurkishButtonsAndTheDefaultAnswer) {
     EXPECT_EQ(message->buttons()[0]->text(), "&Tamam");
     EXPECT_EQ(message->defaultButton(), message->button(QMessageBox::Ok));
 
-    std::unique_ptr<QMessageBox> ask(desk::messageBox(nullptr, "Uyarı", "Emin misiniz?", Desktop::Icon::Question, true));
+    std::unique_ptr<QMessageBox> ask(
+        desk::messageBox(nullptr, "Uyarı", "Emin misiniz?", Desktop::Icon::Question, true));
     ASSERT_EQ(ask->buttons().size(), 2);
     EXPECT_EQ(ask->button(QMessageBox::Yes)->text(), "&Evet");
     EXPECT_EQ(ask->button(QMessageBox::No)->text(), "&Hayır");
     EXPECT_EQ(ask->defaultButton(), ask->button(QMessageBox::Yes));
 
     // A delete question: Enter and Escape both answer "Hayır".
-    std::unique_ptr<QMessageBox> remove(desk::messageBox(nullptr, "Uyarı", "Silinsin mi?", Desktop::Icon::Question, true,
-                                                         Desktop::Default::No));
+    std::unique_ptr<QMessageBox> remove(
+        desk::messageBox(nullptr, "Uyarı", "Silinsin mi?", Desktop::Icon::Question, true, Desktop::Default::No));
     EXPECT_EQ(remove->defaultButton(), remove->button(QMessageBox::No));
     EXPECT_EQ(remove->escapeButton(), remove->button(QMessageBox::No));
     remove->show();
@@ -96,7 +97,8 @@ TEST(HelpPages, OneForEveryTopicWithRealContent) {
 TEST(HelpPages, OpenInOurWindowAndFollowTheirLinks) {
     TestHome t(false);
     for (const char* page : {"MENU.html", "GIRIS.html", "stil.css"})
-        QFile::copy(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Yardim/") + page, t.path(QStringLiteral("Yardim/") + page));
+        QFile::copy(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Yardim/") + page,
+                    t.path(QStringLiteral("Yardim/") + page));
     QWidget main;
     main.show();
     QTextBrowser* text = help::show(&main, t.home(), "MENU");

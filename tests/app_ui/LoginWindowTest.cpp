@@ -3,11 +3,11 @@
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 
-#include "app/shell/LastUser.h"
+#include "app/core/PasswordHash.h"
 #include "app/core/Session.h"
 #include "app/core/Settings.h"
+#include "app/shell/LastUser.h"
 #include "app/shell/ui/LoginWindow.h"
-#include "app/core/PasswordHash.h"
 #include "app/ui/Help.h"
 
 #include <QDir>
@@ -198,7 +198,8 @@ TEST_F(LoginWindowTest, AnUnusableDatabaseIsExplained) {
     w.okClicked();
     ASSERT_EQ(desk.shown.size(), 1u);
     EXPECT_FALSE(desk.shown[0].question);  // the path is right: no offer to fix it
-    EXPECT_TRUE(desk.lastText().startsWith("Veri tabanı yolundaki dosya bir veri tabanı değil")) << desk.lastText().toStdString();
+    EXPECT_TRUE(desk.lastText().startsWith("Veri tabanı yolundaki dosya bir veri tabanı değil"))
+        << desk.lastText().toStdString();
     EXPECT_TRUE(desk.lastText().contains("not a valid database"));
     EXPECT_TRUE(w.isVisible());
 }

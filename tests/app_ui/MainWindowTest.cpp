@@ -7,15 +7,15 @@
 #include "support/ui/ScriptedDesktop.h"
 
 #include "app/core/ActivityLog.h"
-#include "app/shell/ExitBackup.h"
-#include "app/shell/RunMarker.h"
+#include "app/core/ProductTexts.h"
 #include "app/core/Session.h"
 #include "app/core/Settings.h"
+#include "app/shell/ExitBackup.h"
+#include "app/shell/RunMarker.h"
 #include "app/shell/UserAccounts.h"
 #include "app/shell/ui/AboutWindow.h"
 #include "app/shell/ui/HoverLink.h"
 #include "app/shell/ui/LoginWindow.h"
-#include "app/core/ProductTexts.h"
 #include "app/shell/ui/TAnaf.h"
 #include "app/shell/ui/UsersWindow.h"
 #include "app/ui/Help.h"
@@ -46,7 +46,9 @@ void copyHelp(const TestHome& t, const QString& page) {
     QFile::copy(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Yardim/") + page, t.path("Yardim/" + page));
 }
 
-std::vector<ActivityLog::Entry> logOf(const TestHome& t, const QString& user) { return ActivityLog::read(t.home(), user); }
+std::vector<ActivityLog::Entry> logOf(const TestHome& t, const QString& user) {
+    return ActivityLog::read(t.home(), user);
+}
 
 class MainWindowTest : public DatabaseTest {
 protected:
@@ -83,16 +85,17 @@ TEST_F(MainWindowTest, MenusInOrder) {
 
 TEST_F(MainWindowTest, CommandsOfOtherWindowsWaitForTheirWiring) {
     TAnaf w(session);
-    const Command waiting[] = {Command::TerminalSettings, Command::Rounding, Command::WorkGroups, Command::Departments,
-                               Command::Import, Command::EntryExit, Command::Personnel, Command::Timesheet,
-                               Command::GeneralPayroll, Command::LogoExport, Command::Seniority};
+    const Command waiting[] = {Command::TerminalSettings, Command::Rounding,  Command::WorkGroups,
+                               Command::Departments,      Command::Import,    Command::EntryExit,
+                               Command::Personnel,        Command::Timesheet, Command::GeneralPayroll,
+                               Command::LogoExport,       Command::Seniority};
     for (Command c : waiting) {
         EXPECT_FALSE(w.menuAction(c)->isEnabled()) << w.menuAction(c)->text().toStdString();
         EXPECT_EQ(w.menuAction(c)->toolTip(), "Bu pencere henüz kullanılamıyor.");
     }
-    const Command own[] = {Command::AutoBackup, Command::PrinterSetup, Command::Users,
-                           Command::Calculator, Command::Editor, Command::Backup, Command::DataTransfer,
-                           Command::About, Command::Help};
+    const Command own[] = {Command::AutoBackup,   Command::PrinterSetup, Command::Users,
+                           Command::Calculator,   Command::Editor,       Command::Backup,
+                           Command::DataTransfer, Command::About,        Command::Help};
     for (Command c : own) EXPECT_TRUE(w.menuAction(c)->isEnabled()) << w.menuAction(c)->text().toStdString();
     EXPECT_EQ(w.menuAction(Command::Kestrom), nullptr);  // a tool button only
     EXPECT_TRUE(w.toolAction(Command::Kestrom)->isEnabled());
@@ -131,8 +134,9 @@ TEST_F(MainWindowTest, EveryCheckedCommandAsksItsRight) {
         w->run(c.command);
         ASSERT_EQ(desk.shown.size(), 1u) << c.right;
         EXPECT_EQ(desk.lastTitle(), "Yetki Kısıtlaması");
-        EXPECT_EQ(desk.lastText(), "Bu bölüm ile ilgili işlem yapmanız için yetkiniz yok. Lütfen daha fazla bilgi "
-                                   "için sistem yöneticiniz ile görüşünüz.");
+        EXPECT_EQ(desk.lastText(),
+                  "Bu bölüm ile ilgili işlem yapmanız için yetkiniz yok. Lütfen daha fazla bilgi "
+                  "için sistem yöneticiniz ile görüşünüz.");
         EXPECT_EQ(desk.shown.back().icon, Desktop::Icon::Error);
         EXPECT_EQ(opened, 0);
 
@@ -209,7 +213,8 @@ TEST_F(MainWindowTest, NamesOutsideTempNeverGetALogFile) {
         auto w = loggedIn(user);
         EXPECT_FALSE(QFile::exists(t.path("x.Anf")));
         EXPECT_EQ(logOf(t, user).size(), 1u) << user.toStdString();
-        EXPECT_TRUE(QFileInfo(ActivityLog::fileFor(t.home(), user)).absolutePath() == QDir(t.path("Temp")).absolutePath());
+        EXPECT_TRUE(QFileInfo(ActivityLog::fileFor(t.home(), user)).absolutePath() ==
+                    QDir(t.path("Temp")).absolutePath());
     }
 }
 
@@ -251,8 +256,9 @@ TEST(MainWindowRunMarker, WarnsOnceAfterAnAbnormalEnd) {
         ASSERT_EQ(desk.shown.size(), 1u);
         EXPECT_EQ(desk.lastTitle(), "Uyarı");
         EXPECT_EQ(desk.shown[0].icon, Desktop::Icon::Error);
-        EXPECT_TRUE(desk.lastText().startsWith("Bir önceki girişinizde programı normal olmayan yollardan "
-                                               "sonlandırdığınızı tespit edildi.!!!\nBu durum"));
+        EXPECT_TRUE(
+            desk.lastText().startsWith("Bir önceki girişinizde programı normal olmayan yollardan "
+                                       "sonlandırdığınızı tespit edildi.!!!\nBu durum"));
         EXPECT_TRUE(desk.lastText().endsWith("\n\nHata Kodu : KIVREL"));
         EXPECT_EQ(fileText(RunMarker::file(t.home())), "G\r\n");
     }
@@ -332,8 +338,10 @@ TEST_F(MainWindowTest, OutsideProgramsFromTheSettings) {
     const struct {
         Command command;
         const char* key;
-    } cases[] = {{Command::Calculator, "Calculator"},       {Command::Editor, "Editor"},
-                 {Command::DateTimeSettings, "DateTime"},   {Command::RegionalSettings, "Regional"},
+    } cases[] = {{Command::Calculator, "Calculator"},
+                 {Command::Editor, "Editor"},
+                 {Command::DateTimeSettings, "DateTime"},
+                 {Command::RegionalSettings, "Regional"},
                  {Command::DatabaseServerSettings, "DatabaseServer"}};
     for (const auto& c : cases) {
         // Empty: nothing visible happens.
@@ -408,7 +416,8 @@ TEST_F(MainWindowTest, TheSidePanelShowsOnlyTheProductsPage) {
         if (c.title) {
             QFile page(t.path("Yardim/Duyurular.html"));
             ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-            page.write(QStringLiteral("<html><head><title>%1</title></head><body>x</body></html>").arg(c.title).toUtf8());
+            page.write(
+                QStringLiteral("<html><head><title>%1</title></head><body>x</body></html>").arg(c.title).toUtf8());
         }
         auto w = loggedIn("ADMIN");
         auto* view = w->findChild<QTextBrowser*>("webView");
@@ -421,7 +430,8 @@ TEST_F(MainWindowTest, TheLinkLabelAnswersTheMouse) {
     w->show();
     auto* link = w->findChild<HoverLink*>("linkLabel");
     auto look = [&] {
-        return std::make_tuple(link->palette().color(QPalette::WindowText), link->font().bold(), link->font().underline());
+        return std::make_tuple(link->palette().color(QPalette::WindowText), link->font().bold(),
+                               link->font().underline());
     };
     EXPECT_EQ(look(), std::make_tuple(QColor(Qt::blue), false, false));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -443,7 +453,8 @@ TEST_F(MainWindowTest, TheAboutWindow) {
         title = about->windowTitle();
         auto* mail = about->findChild<HoverLink*>("mailLink");
         auto look = [&] {
-            return std::make_tuple(mail->palette().color(QPalette::WindowText), mail->font().bold(), mail->font().underline());
+            return std::make_tuple(mail->palette().color(QPalette::WindowText), mail->font().bold(),
+                                   mail->font().underline());
         };
         normal = look();
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -9,8 +9,7 @@
 #include <functional>
 #include <memory>
 
-template <class Dialog>
-void whenModal(std::function<void(Dialog*)> work, int triesLeft = 200) {
+template <class Dialog> void whenModal(std::function<void(Dialog*)> work, int triesLeft = 200) {
     QTimer::singleShot(10, [work = std::move(work), triesLeft] {
         if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
             work(d);

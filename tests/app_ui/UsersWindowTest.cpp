@@ -6,8 +6,8 @@
 #include "support/ui/ScriptedDesktop.h"
 
 #include "app/core/Session.h"
-#include "app/shell/UserAccounts.h"
 #include "app/core/Users.h"
+#include "app/shell/UserAccounts.h"
 #include "app/shell/ui/ActivityViewer.h"
 #include "app/shell/ui/UsersWindow.h"
 #include "app/ui/widgets/RecordGrid.h"
@@ -69,7 +69,8 @@ TEST_F(UsersWindowTest, AdminSeesEveryoneAndMayDoEverything) {
     open("ADMIN");
     EXPECT_EQ(w->windowTitle(), "Kullanıcı Bilgileri");
     EXPECT_EQ(gridNames(), QStringList({"ADMIN", "ALI", "VELI"}));
-    for (const char* b : {"newButton", "deleteButton", "selectAllButton", "clearAllButton", "invertButton", "changeButton"})
+    for (const char* b :
+         {"newButton", "deleteButton", "selectAllButton", "clearAllButton", "invertButton", "changeButton"})
         EXPECT_TRUE(button(b)->isEnabled()) << b;
     EXPECT_FALSE(button("saveButton")->isEnabled());
     EXPECT_TRUE(get<QGroupBox>("rightsGroup")->isEnabled());
@@ -162,8 +163,8 @@ TEST_F(UsersWindowTest, ChecksComeInOrder) {
     const Case cases[] = {
         {"  ", "", "", "Kullanıcı adı alanını boş bırakamazsınız. Lütfen bir kullanıcı adı giriniz..!", "nameBox"},
         {"AYSE", "", "x", "Parolayı boş bırakamazsınız. Lütfen bir parola giriniz..!", "passwordBox"},
-        {"AYSE", "abc", "abd",
-         "Girmiş olduğunuz parolayla onay parolası farklı. Lütfen parolayı tekrarlayınız..!", "passwordBox"},
+        {"AYSE", "abc", "abd", "Girmiş olduğunuz parolayla onay parolası farklı. Lütfen parolayı tekrarlayınız..!",
+         "passwordBox"},
     };
     auto check = [&](const char* action) {
         for (const Case& c : cases) {
@@ -202,7 +203,8 @@ TEST_F(UsersWindowTest, PasswordsFrom8To128Characters) {
     // Typed key by key: the box does not cut a long password.
     typeAccount("AYSE", "", "");
     for (const char* name : {"passwordBox", "confirmBox"})
-        for (QChar c : longest) QTest::sendKeyEvent(QTest::Click, box(name), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (QChar c : longest)
+            QTest::sendKeyEvent(QTest::Click, box(name), Qt::Key_unknown, QString(c), Qt::NoModifier);
     button("saveButton")->click();
     EXPECT_TRUE(desk.shown.empty()) << desk.lastText().toStdString();
     EXPECT_TRUE(Users::checkLogin(db(), "AYSE", longest));
@@ -265,7 +267,8 @@ TEST_F(UsersWindowTest, NamesNeverClash) {
     typeAccount("VELI", "12345678", "12345678");
     button("saveButton")->click();
     EXPECT_EQ(desk.lastTitle(), "Alan Çakışması");
-    EXPECT_EQ(desk.lastText(), "Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!");
+    EXPECT_EQ(desk.lastText(),
+              "Girmiş olduğunuz kullanıcı adı daha önce tanımlanmış. Lütfen kullanıcı adını değiştirin..!");
     EXPECT_EQ(button("newButton")->text(), "İptal");  // still entering
 
     button("newButton")->click();

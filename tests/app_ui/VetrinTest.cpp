@@ -22,7 +22,8 @@ TEST(DatabaseLocation, ReadsEveryForm) {
         const char* path;
         const char* written;
     } cases[] = {
-        {"/opt/tirvela/Data/Database.gdb", false, "", "/opt/tirvela/Data/Database.gdb", "/opt/tirvela/Data/Database.gdb"},
+        {"/opt/tirvela/Data/Database.gdb", false, "", "/opt/tirvela/Data/Database.gdb",
+         "/opt/tirvela/Data/Database.gdb"},
         {"dbhost:/var/lib/firebird/Database.gdb", true, "dbhost", "/var/lib/firebird/Database.gdb",
          "dbhost:/var/lib/firebird/Database.gdb"},
         {"dbhost/3051:/data/x.gdb", true, "dbhost/3051", "/data/x.gdb", "dbhost/3051:/data/x.gdb"},
@@ -41,7 +42,9 @@ TEST(DatabaseLocation, ReadsEveryForm) {
 class VetrinTest : public DatabaseTest {
 protected:
     ScriptedDesktop desk;
-    template <class T> T* get(DatabasePathWindow& w, const char* name) { return w.findChild<T*>(QString::fromLatin1(name)); }
+    template <class T> T* get(DatabasePathWindow& w, const char* name) {
+        return w.findChild<T*>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(VetrinTest, ShowsTestsAndSavesALocalFile) {

@@ -173,9 +173,11 @@ TEST_F(ManualPairWindowsTest, TheReportOfEachOrderUsesItsTemplate) {
                     << preview->templateFile().toStdString();
                 ASSERT_GE(preview->pages().pageCount(), 2);
                 EXPECT_TRUE(preview->pages().texts(0).contains(QStringLiteral("Çiğdem")));
-                EXPECT_TRUE(preview->pages().texts(preview->pages().pageCount() - 1).contains(
-                    QStringLiteral("Listelenen Kayıt Sayısı : 61")));
-                report::writePdf(preview->pages(), QStringLiteral("/tmp/grid-%1.pdf").arg(QLatin1String(templates[order])));
+                EXPECT_TRUE(preview->pages()
+                                .texts(preview->pages().pageCount() - 1)
+                                .contains(QStringLiteral("Listelenen Kayıt Sayısı : 61")));
+                report::writePdf(preview->pages(),
+                                 QStringLiteral("/tmp/grid-%1.pdf").arg(QLatin1String(templates[order])));
                 preview->close();
             },
             [&] { browser.reportAction->trigger(); });

@@ -5,8 +5,8 @@
 #include "app/core/Settings.h"
 #include "app/core/TimeValues.h"
 
-#include <set>
 #include "data/Connection.h"
+#include <set>
 
 namespace {
 
@@ -17,8 +17,9 @@ const QDate kDay(2024, 3, 4);
 class ManualPairsTest : public DatabaseTest {
 protected:
     void SetUp() override {
-        for (int ps : {1, 2, 3}) db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD) values (?, ?, 'Ad')"),
-                                              {ps, QString::number(ps)});
+        for (int ps : {1, 2, 3})
+            db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD) values (?, ?, 'Ad')"),
+                         {ps, QString::number(ps)});
         db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, GTUR, TUS1)"
                                     " values (7, '1', ?, 480, '08:00', null, '1')"),
                      {kDay});  // an open entry
@@ -59,9 +60,10 @@ TEST_F(ManualPairsTest, ChecksInTheirOrder) {
     a.exitMinute = 1020;
     EXPECT_EQ(manualpairs::checkAddition(a, 0)->title, QStringLiteral("Eksik Bilgi"));
     EXPECT_FALSE(manualpairs::checkAddition(a, 3));
-    EXPECT_EQ(manualpairs::checkCorrection(kDay, kDay, true, true)->text,
-              QStringLiteral("Giriş çıkış saatleri alanlarının her ikisini birden boş bırakamazsınız. Lütfen giriş veya "
-                             "çıkış saati alanlarından birisini giriniz..!"));
+    EXPECT_EQ(
+        manualpairs::checkCorrection(kDay, kDay, true, true)->text,
+        QStringLiteral("Giriş çıkış saatleri alanlarının her ikisini birden boş bırakamazsınız. Lütfen giriş veya "
+                       "çıkış saati alanlarından birisini giriniz..!"));
     EXPECT_FALSE(manualpairs::checkCorrection(kDay, kDay, false, true));
 }
 
@@ -103,7 +105,8 @@ TEST_F(ManualPairsTest, AnExitClosesTheOpenEntryAndOthersGetNewRows) {
 
 TEST_F(ManualPairsTest, ACorrectionMarksOnlyAChangedHalfAndMayRemoveOne) {
     db().execute(QStringLiteral("update GIRCIK set CTARIH = ?, CDAKIKA = 1020, CSAAT = '17:00', GTUR = 'T', CTUR = 'T'"
-                                " where SIRA = 7"), {kDay});
+                                " where SIRA = 7"),
+                 {kDay});
     passlist::Filter f;
     f.from = f.to = kDay;
     const passlist::Pair former = passlist::page(db(), f, nullptr, 1).at(0);

@@ -38,10 +38,11 @@ protected:
         const auto text = [](int m) {
             return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
         };
-        db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT)"
-                                    " values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {sira, card, in, in ? db::Value(inMinute) : db::Value(), in ? db::Value(text(inMinute)) : db::Value(),
-                      out, out ? db::Value(outMinute) : db::Value(), out ? db::Value(text(outMinute)) : db::Value()});
+        db().execute(
+            QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT)"
+                           " values (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {sira, card, in, in ? db::Value(inMinute) : db::Value(), in ? db::Value(text(inMinute)) : db::Value(), out,
+             out ? db::Value(outMinute) : db::Value(), out ? db::Value(text(outMinute)) : db::Value()});
     }
     Filter days(QDate from, QDate to) {
         Filter f;

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestHome.h"
 
-#include "data/Connection.h"
 #include "FourPersons.h"
+#include "data/Connection.h"
 
 namespace {
 

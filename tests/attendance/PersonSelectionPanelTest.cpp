@@ -2,10 +2,10 @@
 
 #include "attendance/ui/PersonSelectionPanel.h"
 
+#include "FourPersons.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "data/Connection.h"
-#include "FourPersons.h"
 
 #include <QAbstractItemModelTester>
 #include <QListWidget>

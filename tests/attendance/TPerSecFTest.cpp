@@ -3,9 +3,9 @@
 #include "attendance/ui/CardNumberField.h"
 #include "attendance/ui/TPerSecF.h"
 
+#include "FourPersons.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "data/Connection.h"
-#include "FourPersons.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include "attendance/ui/Tgiriscikisf.h"
 
 #include "app/core/ActivityLog.h"
+#include "app/core/TurkishTexts.h"
 #include "app/core/Users.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/RecordGrid.h"
 #include "data/Connection.h"
 #include "reports/ui/SpreadsheetExport.h"
-#include "app/core/TurkishTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -32,21 +32,24 @@ protected:
         db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (1, 'Üretim')"));
         db().execute(QStringLiteral("insert into GRUP (KOD, AD) values (1, 'Merkez')"));
         for (const auto& [ps, name] : {std::pair{5, "Zeynep"}, {12, "Ali"}, {40, "Çiğdem"}})
-            db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM) values (?, ?, ?, 'Ak', 1, 1)"),
-                         {ps, QString::number(ps), QString::fromUtf8(name)});
+            db().execute(
+                QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM) values (?, ?, ?, 'Ak', 1, 1)"),
+                {ps, QString::number(ps), QString::fromUtf8(name)});
         pair(1, "5", kToday, 470, kToday, 1020);
         pair(2, "12", kToday, 480, std::nullopt, 0);
         pair(3, "40", std::nullopt, 0, kToday, 1000);
         pair(4, "5", kToday.addDays(-3), 490, kToday.addDays(-3), 1000);
     }
-    void pair(int sira, const char* card, std::optional<QDate> in, int inMinute, std::optional<QDate> out, int outMinute) {
+    void pair(int sira, const char* card, std::optional<QDate> in, int inMinute, std::optional<QDate> out,
+              int outMinute) {
         const auto text = [](int m) {
             return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
         };
-        db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT)"
-                                    " values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {sira, card, in, in ? db::Value(inMinute) : db::Value(), in ? db::Value(text(inMinute)) : db::Value(),
-                      out, out ? db::Value(outMinute) : db::Value(), out ? db::Value(text(outMinute)) : db::Value()});
+        db().execute(
+            QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT)"
+                           " values (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {sira, card, in, in ? db::Value(inMinute) : db::Value(), in ? db::Value(text(inMinute)) : db::Value(), out,
+             out ? db::Value(outMinute) : db::Value(), out ? db::Value(text(outMinute)) : db::Value()});
     }
     static QStringList cards(Tgiriscikisf& w) {
         QStringList out;
@@ -102,7 +105,7 @@ TEST_F(TgiriscikisfTest, FiltersOrdersAndTheExclusiveTimeBoxes) {
     Tgiriscikisf w(session);
     w.show();
     w.entryTime->setText(QStringLiteral("08:00"));
-    w.entryBefore->setChecked(true);  // refreshes
+    w.entryBefore->setChecked(true);                // refreshes
     EXPECT_EQ(cards(w), (QStringList{"12", "5"}));  // at most 480
     w.entryAfter->setChecked(true);
     EXPECT_FALSE(w.entryBefore->isChecked());
@@ -130,7 +133,7 @@ TEST_F(TgiriscikisfTest, FiltersOrdersAndTheExclusiveTimeBoxes) {
 TEST_F(TgiriscikisfTest, DeletingOneAllOrTheListedPairs) {
     Tgiriscikisf w(session);
     w.show();
-    w.grid->setCurrentRow(2);  // card 5, today
+    w.grid->setCurrentRow(2);   // card 5, today
     w.deleteAction->trigger();  // answered No
     EXPECT_EQ(takeShown(),
               QStringList{QStringLiteral("Uyarı | Seçili olan kaydı silmek istediğinizden emin misiniz ? ")});
@@ -146,8 +149,9 @@ TEST_F(TgiriscikisfTest, DeletingOneAllOrTheListedPairs) {
 
     desktop.answers = {true};
     w.deleteListedAction->trigger();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral(
-                               "Uyarı | Listelenen giriş ve çıkışları silmek istediğinizden emin misiniz ?")});
+    EXPECT_EQ(
+        takeShown(),
+        QStringList{QStringLiteral("Uyarı | Listelenen giriş ve çıkışları silmek istediğinizden emin misiniz ?")});
     EXPECT_EQ(pairs(), 1);  // the pair outside the dates stays
     EXPECT_TRUE(w.deleteAllAction->isEnabled());
     desktop.answers = {true};

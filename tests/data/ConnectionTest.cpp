@@ -66,7 +66,8 @@ TEST_F(ConnectionTest, QuotesAndSqlInValuesAreStoredAsTyped) {
     const QStringList nasty = {QStringLiteral("O\"Brien"), QStringLiteral("x' or '1'='1"),
                                QStringLiteral("a\"; delete from BOLUM; --"), QStringLiteral("\"\"")};
     int code = 1;
-    for (const QString& name : nasty) db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {code++, name});
+    for (const QString& name : nasty)
+        db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {code++, name});
     auto rows = db().select(QStringLiteral("select AD from BOLUM order by KOD"));
     ASSERT_EQ(rows.size(), size_t(nasty.size()));
     for (int i = 0; i < nasty.size(); ++i) EXPECT_EQ(rows[size_t(i)].text("AD"), nasty[i]);
@@ -75,7 +76,8 @@ TEST_F(ConnectionTest, QuotesAndSqlInValuesAreStoredAsTyped) {
 
 TEST_F(ConnectionTest, ABadNumberOrDateIsRefusedBeforeTheStatementRuns) {
     EXPECT_THROW(db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {"12abc", "x"}), DbError);
-    EXPECT_THROW(db().execute(QStringLiteral("insert into AVANS (PKNO, TARIH) values (?, ?)"), {"1", "31.02.2024"}), DbError);
+    EXPECT_THROW(db().execute(QStringLiteral("insert into AVANS (PKNO, TARIH) values (?, ?)"), {"1", "31.02.2024"}),
+                 DbError);
     EXPECT_THROW(db().execute(QStringLiteral("insert into BOLUM (KOD) values (?)"), {}), DbError);
     EXPECT_FALSE(db().selectOne(QStringLiteral("select KOD from BOLUM")));
 }
@@ -89,13 +91,15 @@ TEST_F(ConnectionTest, ServerErrorsCarryTheServersMessage) {
         EXPECT_NE(e.code(), 0);
     }
     // A text longer than its column is refused by the engine, not cut.
-    EXPECT_THROW(db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (1, ?)"), {QString(31, QLatin1Char('x'))}),
-                 DbError);
+    EXPECT_THROW(
+        db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (1, ?)"), {QString(31, QLatin1Char('x'))}),
+        DbError);
 }
 
 TEST_F(ConnectionTest, NextCodeIsHighestPlusOne) {
     EXPECT_EQ(db().nextCode("GOREV"), 1);
-    for (int k : {1, 2, 5}) db().execute(QStringLiteral("insert into GOREV (KOD, AD) values (?, ?)"), {k, QString::number(k)});
+    for (int k : {1, 2, 5})
+        db().execute(QStringLiteral("insert into GOREV (KOD, AD) values (?, ?)"), {k, QString::number(k)});
     EXPECT_EQ(db().nextCode("GOREV"), 6);
 }
 
@@ -206,10 +210,17 @@ TEST(ConnectionOpen, MissingFileOrServerNamesTheConnectionString) {
 }
 
 TEST(ConnectionString, FilePathsAreLocalAndHostPrefixesRemote) {
-    struct Case { const char* s; bool remote; };
+    struct Case {
+        const char* s;
+        bool remote;
+    };
     const Case cases[] = {
-        {"/home/x/Data/Database.gdb", false}, {"Data/Database.gdb", false}, {"C:\\Data\\Database.gdb", false},
-        {"server:/data/db.gdb", true},        {"server/3051:/data/db.gdb", true}, {"inet://host:3050//db.gdb", true},
+        {"/home/x/Data/Database.gdb", false},
+        {"Data/Database.gdb", false},
+        {"C:\\Data\\Database.gdb", false},
+        {"server:/data/db.gdb", true},
+        {"server/3051:/data/db.gdb", true},
+        {"inet://host:3050//db.gdb", true},
         {"192.168.1.5:C:\\Movrane\\Data\\Database.gdb", true},
     };
     for (const Case& c : cases) EXPECT_EQ(db::isRemote(QString::fromLatin1(c.s)), c.remote) << c.s;

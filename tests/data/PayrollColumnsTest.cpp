@@ -41,8 +41,10 @@ TEST_F(PayrollColumnsTest, RefusedColumnsLeaveBordroAsItWas) {
 TEST_F(PayrollColumnsTest, ColumnListsFollowTheFieldsInCodeOrder) {
     db().execute(QStringLiteral("delete from BORDRO where KOD > 2"));
     const auto fields = db::payroll::fields(db());
-    EXPECT_EQ(db::payroll::puantajColumns(fields), QStringList({"SAAT1", "DAKIKA1", "GUN1", "SAAT2", "DAKIKA2", "GUN2"}));
-    EXPECT_EQ(db::payroll::ucretlerColumns(fields), QStringList({"SAAT1", "UCRET1", "GUN1", "SAAT2", "UCRET2", "GUN2"}));
+    EXPECT_EQ(db::payroll::puantajColumns(fields),
+              QStringList({"SAAT1", "DAKIKA1", "GUN1", "SAAT2", "DAKIKA2", "GUN2"}));
+    EXPECT_EQ(db::payroll::ucretlerColumns(fields),
+              QStringList({"SAAT1", "UCRET1", "GUN1", "SAAT2", "UCRET2", "GUN2"}));
     EXPECT_EQ(db::payroll::columnsNamed("DAKIKA", fields), QStringList({"DAKIKA1", "DAKIKA2"}));
 }
 

@@ -15,14 +15,15 @@ protected:
 TEST_F(SchemaTest, AllTablesExist) {
     // The described tables and those of the program's own.
     EXPECT_EQ(db::schema::countTables(db()), 29 + db::schema::ownTables().size());
-    for (const QString& t : db::schema::tableNames()) EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
+    for (const QString& t : db::schema::tableNames())
+        EXPECT_FALSE(columns(t.toLatin1().constData()).isEmpty()) << t.toStdString();
 }
 
 TEST_F(SchemaTest, ColumnsInStoredOrder) {
     EXPECT_EQ(columns("GIRCIK"), QStringList({"SIRA", "PKNO", "GTARIH", "GSAAT", "GDAKIKA", "GTUR", "TUS1", "CTARIH",
                                               "CSAAT", "CDAKIKA", "CTUR", "TUS2", "MKOD", "BOLUM"}));
-    EXPECT_EQ(columns("MKART"), QStringList({"KART", "ALAN", "ITUR", "MAZERET", "MAK", "TOLERANS", "KTUR", "ISURE",
-                                             "ITIP", "CIKIS"}));
+    EXPECT_EQ(columns("MKART"),
+              QStringList({"KART", "ALAN", "ITUR", "MAZERET", "MAK", "TOLERANS", "KTUR", "ISURE", "ITIP", "CIKIS"}));
     const QStringList kimlik = columns("KIMLIK");
     EXPECT_EQ(kimlik.size(), 59);
     EXPECT_EQ(kimlik.first(), "PS");
@@ -52,10 +53,12 @@ TEST_F(SchemaTest, DeliveredRows) {
 
 TEST_F(SchemaTest, ProvincesAndTheirDistricts) {
     EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from ILILCE where PKOD is not null"))->at(0).toInt(), 81);
-    auto istanbul = db().selectOne(QStringLiteral("select KOD from ILILCE where AD = ? and PKOD is not null"), {"İstanbul"});
+    auto istanbul =
+        db().selectOne(QStringLiteral("select KOD from ILILCE where AD = ? and PKOD is not null"), {"İstanbul"});
     ASSERT_TRUE(istanbul);
     const QString code = istanbul->text("KOD");
-    auto districts = db().select(QStringLiteral("select AD from ILILCE where PKOD is null and KOD starting with ?"), {code});
+    auto districts =
+        db().select(QStringLiteral("select AD from ILILCE where PKOD is null and KOD starting with ?"), {code});
     EXPECT_EQ(districts.size(), 39u);
     bool kadikoy = false;
     for (const auto& r : districts) kadikoy |= r.text("AD") == QStringLiteral("Kadıköy");
@@ -63,8 +66,9 @@ TEST_F(SchemaTest, ProvincesAndTheirDistricts) {
 }
 
 TEST_F(SchemaTest, ComputedPaymentColumns) {
-    db().execute(QStringLiteral("insert into UCRETLER (PKNO, NCUCRET, EKKAZ, EKKES, YOLU, YEMEKU, DEVIR, NCODENEN,"
-                                " FMUCRET, FMODENEN) values ('1', 1000, 100, -50, 20, 30, 0, 600, 200, 50)"));
+    db().execute(
+        QStringLiteral("insert into UCRETLER (PKNO, NCUCRET, EKKAZ, EKKES, YOLU, YEMEKU, DEVIR, NCODENEN,"
+                       " FMUCRET, FMODENEN) values ('1', 1000, 100, -50, 20, 30, 0, 600, 200, 50)"));
     auto r = db().selectOne(QStringLiteral("select NCMAAS, NCKALAN, FMKALAN from UCRETLER"));
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->number("NCMAAS"), 1100);

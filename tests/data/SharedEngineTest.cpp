@@ -51,7 +51,8 @@ std::unique_ptr<QProcess> startWriter(const QString& database, const QStringList
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kWriterDatabase), database);
-    for (const QString& kv : environment) env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    for (const QString& kv : environment)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
@@ -68,7 +69,8 @@ TEST(SharedEngine, ProcessesWriteOneFileAtOnceAndNothingIsLost) {
 
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int id = 1; id <= 2; ++id) {
-        writers.push_back(startWriter(t.connectionString(), {QStringLiteral("%1=%2").arg(QLatin1String(kWriterId)).arg(id)}));
+        writers.push_back(
+            startWriter(t.connectionString(), {QStringLiteral("%1=%2").arg(QLatin1String(kWriterId)).arg(id)}));
         ASSERT_TRUE(writers.back()->waitForStarted(10000));
     }
     // This process writes at the same time as the two others.
@@ -98,8 +100,8 @@ TEST(SharedEngine, TheCommandLineToolOpensTheDatabaseTheProgramHoldsOpen) {
     db::Connection& program = t.db();
     program.execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {41, "Paylaşılan"});
     QString output;
-    const int code = runCli({QStringLiteral("--home"), t.home().root(), QStringLiteral("--user"), QStringLiteral("ADMIN"),
-                             QStringLiteral("check")},
+    const int code = runCli({QStringLiteral("--home"), t.home().root(), QStringLiteral("--user"),
+                             QStringLiteral("ADMIN"), QStringLiteral("check")},
                             {}, &output, {QStringLiteral("TIRVELA_PASSWORD=") + TestHome::adminPassword()});
     EXPECT_EQ(code, 0) << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("incompatible"))) << output.toStdString();

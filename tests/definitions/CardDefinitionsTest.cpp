@@ -53,8 +53,12 @@ TEST_F(SpecialCardsTest, ChecksComeInOrder) {
         {leaveCard(QStringLiteral("90001")), specialcards::Number, "Alan Çakışması",
          "Girmiş olduğunuz kart numarası daha önce mazeret kartı olarak tanımlanmış. Lütfen kart numarasını "
          "değiştirin."},
-        {[] { Card c = leaveCard(QStringLiteral("90002")); c.area.reset(); return c; }(), specialcards::PayrollField,
-         "Eksik Alan Bilgisi",
+        {[] {
+             Card c = leaveCard(QStringLiteral("90002"));
+             c.area.reset();
+             return c;
+         }(),
+         specialcards::PayrollField, "Eksik Alan Bilgisi",
          "İzinin ekleneceği bordro alanını boş bırakamazsınız. Lütfen izinin ekleneceği bir bordro alanı seçin"},
         {passCard(QStringLiteral("90002"), std::nullopt), specialcards::Department, "Eksik Alan Bilgisi",
          "Geçiş yapılacak bölümü boş bırakamazsınız. Lüttfen geçiş yapılacak bölümü seçin"},

@@ -60,9 +60,15 @@ protected:
 
 // As the import books a full-day leave card: no start or end, the card's duration.
 void cardFullDay(db::Connection& db, int sira, const QString& card, const QDate& day, int minutes) {
-    insertRow(db, "OZELIZIN", {{"SIRA", sira}, {"PKNO", card}, {"EBALAN", 8}, {"SUREDAKIKA", minutes},
-                               {"SURESAAT", TimeValues::MinutesToTimeText(minutes)}, {"TARIH", day},
-                               {"TIP", "Ücretli"}, {"MAZERET", "Yıllık İzin"}});
+    insertRow(db, "OZELIZIN",
+              {{"SIRA", sira},
+               {"PKNO", card},
+               {"EBALAN", 8},
+               {"SUREDAKIKA", minutes},
+               {"SURESAAT", TimeValues::MinutesToTimeText(minutes)},
+               {"TARIH", day},
+               {"TIP", "Ücretli"},
+               {"MAZERET", "Yıllık İzin"}});
 }
 
 TEST_F(ClerkLeaveTest, AFullDayLeaveOverAWeekendAndAHoliday) {
@@ -104,8 +110,16 @@ TEST_F(ClerkLeaveTest, AnHourlyLeaveWithTheAutomaticExit) {
     l.endMinute = -1;
     ASSERT_FALSE(leaves::change(db(), "00001", number, l));
     // An hourly leave card with the automatic exit, as the import books it.
-    insertRow(db(), "OZELIZIN", {{"SIRA", 200}, {"PKNO", "00002"}, {"EBALAN", 8}, {"TARIH", l.day}, {"TIP", "Ücretli"},
-                                 {"MAZERET", "Hasta"}, {"BASSAAT", "14:00"}, {"BASDAKIKA", 840}, {"OTOCIK", "-1"}});
+    insertRow(db(), "OZELIZIN",
+              {{"SIRA", 200},
+               {"PKNO", "00002"},
+               {"EBALAN", 8},
+               {"TARIH", l.day},
+               {"TIP", "Ücretli"},
+               {"MAZERET", "Hasta"},
+               {"BASSAAT", "14:00"},
+               {"BASDAKIKA", 840},
+               {"OTOCIK", "-1"}});
 
     daily();
     EXPECT_EQ(rowsOf("00001"), rowsOf("00002"));

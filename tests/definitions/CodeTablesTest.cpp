@@ -14,7 +14,8 @@ namespace {
 // KOD:AD pairs in code order.
 QStringList rowsOf(db::Connection& db, const codes::Table& t) {
     QStringList out;
-    for (const db::Row& r : db.select(QStringLiteral("select KOD, AD from %1 order by KOD").arg(QLatin1String(t.table))))
+    for (const db::Row& r :
+         db.select(QStringLiteral("select KOD, AD from %1 order by KOD").arg(QLatin1String(t.table))))
         out << QStringLiteral("%1:%2").arg(r.integer("KOD")).arg(r.text("AD"));
     return out;
 }
@@ -23,7 +24,8 @@ class CodeTablesTest : public DatabaseTest, public ::testing::WithParamInterface
 protected:
     const codes::Table& t() const { return *GetParam(); }
     void insert(int code, const QString& name) {
-        db().execute(QStringLiteral("insert into %1 (KOD, AD) values (?, ?)").arg(QLatin1String(t().table)), {code, name});
+        db().execute(QStringLiteral("insert into %1 (KOD, AD) values (?, ?)").arg(QLatin1String(t().table)),
+                     {code, name});
     }
 };
 
@@ -92,7 +94,8 @@ TEST_P(CodeTablesTest, NameWithDoubleQuoteIsStoredAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourTables, CodeTablesTest,
-                         ::testing::Values(&codes::departments(), &codes::services(), &codes::states(), &codes::duties()),
+                         ::testing::Values(&codes::departments(), &codes::services(), &codes::states(),
+                                           &codes::duties()),
                          [](const auto& info) { return std::string(info.param->table); });
 
 }  // namespace

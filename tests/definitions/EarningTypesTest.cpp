@@ -55,7 +55,8 @@ TEST_F(EarningTypesTest, TheSignIsStoredAsAMinusOrAPlus) {
     ASSERT_FALSE(earningtypes::add(db(), QStringLiteral("Avans"), true));
     ASSERT_FALSE(earningtypes::add(db(), QStringLiteral("Prim"), false));
     QStringList signs;
-    for (const db::Row& r : db().select(QStringLiteral("select ISARET from AVTUR order by KOD"))) signs << r.text("ISARET");
+    for (const db::Row& r : db().select(QStringLiteral("select ISARET from AVTUR order by KOD")))
+        signs << r.text("ISARET");
     EXPECT_EQ(signs, QStringList({"-", "+"}));
     const auto avans = earningtypes::byCode(db(), 1);
     ASSERT_TRUE(avans);
@@ -67,7 +68,8 @@ TEST_F(EarningTypesTest, ChecksComeInOrderAndWriteNothing) {
     ASSERT_FALSE(earningtypes::add(db(), QStringLiteral("Avans"), false));
     ASSERT_FALSE(earningtypes::add(db(), QStringLiteral("Prim"), false));
     const QString empty = QStringLiteral("Kesinti türü alanını boş bırakamazsınız. Lütfen kesinti türünü giriniz..!");
-    const QString clash = QStringLiteral("Girmiş olduğunuz kesinti türü kayıtlı. Lütfen kesinti türünü değiştiriniz..!");
+    const QString clash =
+        QStringLiteral("Girmiş olduğunuz kesinti türü kayıtlı. Lütfen kesinti türünü değiştiriniz..!");
     struct Case {
         Check r;
         const char* title;

@@ -84,7 +84,8 @@ TEST_F(ExtraAmountsDriveMonthlyRunTest, WindowEntriesMakeThePeriodTotals) {
         TAvansGirisF w(session);
         // 10 % of each salary: the person without salary gets none.
         const QStringList chosen{"00001", "00002", "00003"};
-        w.setPersonPanel(new QWidget, [&] { return chosen; }, [] {});
+        w.setPersonPanel(
+            new QWidget, [&] { return chosen; }, [] {});
         choose(w.batchTypeBox, QStringLiteral("Prim"));
         w.percentBox->setChecked(true);
         w.percentEdit->setText(QStringLiteral("10"));

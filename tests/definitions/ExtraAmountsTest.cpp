@@ -44,8 +44,8 @@ protected:
 TEST(ExtraAmountMoney, RoundedToTheKurusWithoutDrift) {
     const struct {
         double in, out;
-    } cases[] = {{1.005, 1.01}, {2.675, 2.68}, {-1.005, -1.01}, {0.1 + 0.2, 0.3}, {1234.5649, 1234.56},
-                 {416.66625, 416.67}, {-0.004, 0.0}, {1e9 + 0.125, 1e9 + 0.13}};
+    } cases[] = {{1.005, 1.01},        {2.675, 2.68},       {-1.005, -1.01}, {0.1 + 0.2, 0.3},
+                 {1234.5649, 1234.56}, {416.66625, 416.67}, {-0.004, 0.0},   {1e9 + 0.125, 1e9 + 0.13}};
     for (const auto& c : cases) EXPECT_EQ(ea::roundToKurus(c.in), c.out) << c.in;
     EXPECT_FALSE(std::signbit(ea::roundToKurus(-0.004) + 0.0));
     EXPECT_EQ(ea::percentOf(10, 12000), 1200.0);
@@ -57,9 +57,10 @@ TEST(ExtraAmountMoney, TypedAmountsWithEitherDecimalSeparator) {
     const struct {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"150", 150.0}, {"12,5", 12.5}, {"12.5", 12.5}, {" 7 ", 7.0}, {",5", 0.5}, {"3,", 3.0},
-                 {"1,2,3", std::nullopt}, {"1.234,5", std::nullopt}, {"-5", std::nullopt}, {"abc", std::nullopt},
-                 {"", std::nullopt}, {"1e3", std::nullopt}, {",", std::nullopt}};
+    } cases[] = {{"150", 150.0},       {"12,5", 12.5},        {"12.5", 12.5},          {" 7 ", 7.0},
+                 {",5", 0.5},          {"3,", 3.0},           {"1,2,3", std::nullopt}, {"1.234,5", std::nullopt},
+                 {"-5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},      {"1e3", std::nullopt},
+                 {",", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(ea::parseAmount(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
@@ -106,7 +107,8 @@ TEST_F(ExtraAmountsTest, APercentageBatchSkipsPersonsWithoutSalary) {
     db().execute(QStringLiteral("delete from AVANS"));
     b = {entry(2, 250.255), false, {}, {"00001", "00002", "00003"}};
     ASSERT_TRUE(ea::addBatch(db(), b, progress).outcome.completed());
-    EXPECT_EQ(rows(), QStringList({"00001:250.25999999999999", "00002:250.25999999999999", "00003:250.25999999999999"}));
+    EXPECT_EQ(rows(),
+              QStringList({"00001:250.25999999999999", "00002:250.25999999999999", "00003:250.25999999999999"}));
 }
 
 TEST_F(ExtraAmountsTest, TheBatchChecksComeInOrder) {

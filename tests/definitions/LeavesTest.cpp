@@ -37,9 +37,10 @@ Leave hourly(const QDate& day, int start, int end) {
 class LeavesTest : public DatabaseTest {
 protected:
     std::vector<db::Row> rows() {
-        return db().select(QStringLiteral("select PKNO, TARIH, BASSAAT, BASDAKIKA, BITSAAT, BITDAKIKA, SURESAAT,"
-                                          " SUREDAKIKA, EBALAN, MAZERET, TIP, OTOCIK, SIRA from OZELIZIN"
-                                          " order by PKNO, TARIH"));
+        return db().select(
+            QStringLiteral("select PKNO, TARIH, BASSAAT, BASDAKIKA, BITSAAT, BITDAKIKA, SURESAAT,"
+                           " SUREDAKIKA, EBALAN, MAZERET, TIP, OTOCIK, SIRA from OZELIZIN"
+                           " order by PKNO, TARIH"));
     }
 };
 
@@ -92,10 +93,12 @@ TEST_F(LeavesTest, ChecksInOrderWriteNothing) {
     Leave noDuration = fullDay(kMonday, kMonday, 0);
     noDuration.payrollField.reset();
     const Case cases[] = {
-        {noDuration, leaves::Duration, "Hakedilien süre alanını boş bırakamazsınız. Lütfen hakedilien süreyi giriniz..!"},
+        {noDuration, leaves::Duration,
+         "Hakedilien süre alanını boş bırakamazsınız. Lütfen hakedilien süreyi giriniz..!"},
         {hourly(kMonday, -1, -1), leaves::Start,
          "İzin başlangıç saati alanını boş bırakamazsınız. Lütfen başlangıç saatini giriniz..!"},
-        {hourly(kMonday, 540, -1), leaves::End, "İzin bitiş saati alanını boş bırakamazsınız. Lütfen bitiş saatini giriniz..!"},
+        {hourly(kMonday, 540, -1), leaves::End,
+         "İzin bitiş saati alanını boş bırakamazsınız. Lütfen bitiş saatini giriniz..!"},
         {noField, leaves::PayrollField,
          "İzinin ekleneceği bordro alanını boş bırakamazsınız. Lütfen ekleneceği bordro alanını belirtiniz..!"},
     };

@@ -81,8 +81,9 @@ TEST_F(PayrollFieldsTest, ChecksComeInOrderAndWriteNothing) {
 }
 
 TEST_F(PayrollFieldsTest, ChangeKeepsTheCodeAndMayKeepTheName) {
-    ASSERT_FALSE(payrollfields::change(
-        db(), 2, {QStringLiteral("Fazla Mesai"), QStringLiteral("FM"), QStringLiteral("N"), 75, QStringLiteral("Normal Çalışma")}));
+    ASSERT_FALSE(payrollfields::change(db(), 2,
+                                       {QStringLiteral("Fazla Mesai"), QStringLiteral("FM"), QStringLiteral("N"), 75,
+                                        QStringLiteral("Normal Çalışma")}));
     const auto f = payrollfields::list(db())[1];
     EXPECT_EQ(f.code, 2);
     EXPECT_EQ(f.shortName, QStringLiteral("FM"));

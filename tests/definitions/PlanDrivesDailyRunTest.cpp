@@ -28,18 +28,37 @@ protected:
 
     void SetUp() override {
         // VAD1 and VAD3 are blank: the "Alt Grup" list is "Gündüz", "Gece".
-        insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Vardiyalı"}, {"VAD2", "Gündüz"},
-                                 {"BASSAAT2", minutesOf("07:00")}, {"BITSAAT2", minutesOf("19:00")},
-                                 {"VAD4", "Gece"}, {"BASSAAT4", minutesOf("20:00")}, {"BITSAAT4", minutesOf("30:00")},
-                                 {"TSAAT", 12000}, {"GSAAT", 480}});
+        insertRow(db(), "GRUP",
+                  {{"KOD", 1},
+                   {"AD", "Vardiyalı"},
+                   {"VAD2", "Gündüz"},
+                   {"BASSAAT2", minutesOf("07:00")},
+                   {"BITSAAT2", minutesOf("19:00")},
+                   {"VAD4", "Gece"},
+                   {"BASSAAT4", minutesOf("20:00")},
+                   {"BITSAAT4", minutesOf("30:00")},
+                   {"TSAAT", 12000},
+                   {"GSAAT", 480}});
         insertOfficeSchedule(db(), 1);  // credits field 1
         insertRow(db(), "PUANBILGI",
-                  {{"KOD", 5}, {"AD", "Gece"}, {"IGIRISS", minutesOf("22:00")}, {"GGTOL", minutesOf("22:05")},
-                   {"EGTOL", minutesOf("21:45")}, {"DCIKISS", minutesOf("30:00")}, {"ECTOL", minutesOf("29:55")},
-                   {"GCTOL", minutesOf("30:15")}, {"CSEBA1", 3}, {"BASLAMAS1", minutesOf("22:00")},
-                   {"BITISS1", minutesOf("30:00")}, {"MINSURE1", 0}, {"MAKSURE1", 480},
-                   {"GDSAAT", minutesOf("12:00")}, {"GUNBIT", minutesOf("36:00")}, {"DEVAMSIZLIK", 480},
-                   {"HESTUR", "0"}, {"GUNKAY", "-1"}});
+                  {{"KOD", 5},
+                   {"AD", "Gece"},
+                   {"IGIRISS", minutesOf("22:00")},
+                   {"GGTOL", minutesOf("22:05")},
+                   {"EGTOL", minutesOf("21:45")},
+                   {"DCIKISS", minutesOf("30:00")},
+                   {"ECTOL", minutesOf("29:55")},
+                   {"GCTOL", minutesOf("30:15")},
+                   {"CSEBA1", 3},
+                   {"BASLAMAS1", minutesOf("22:00")},
+                   {"BITISS1", minutesOf("30:00")},
+                   {"MINSURE1", 0},
+                   {"MAKSURE1", 480},
+                   {"GDSAAT", minutesOf("12:00")},
+                   {"GUNBIT", minutesOf("36:00")},
+                   {"DEVAMSIZLIK", 480},
+                   {"HESTUR", "0"},
+                   {"GUNKAY", "-1"}});
         insertRow(db(), "TATIL", {{"KOD", 1}, {"AD", "Pazar"}, {"HSURE", 450}, {"HSBALAN", 4}, {"HTUR", "3"}});
         insertRow(db(), "TATIL", {{"KOD", 2}, {"AD", "Bayram"}, {"HSURE", 480}, {"HSBALAN", 6}, {"HTUR", "1"}});
         insertPerson(db(), "00001", 1);
@@ -49,12 +68,12 @@ protected:
         ASSERT_TRUE(group);
         ASSERT_EQ(workplans::subGroupNames(*group), QStringList({"Gündüz", "Gece"}));
         const QDate from = kMonday.addDays(-1), to = kMonday.addDays(7);
-        ASSERT_TRUE(workplans::transferSchedules(db(), 1, workplans::subGroupNumber(*group, 0), from, to, everyDay(1),
-                                                 quiet)
-                        .completed());
-        ASSERT_TRUE(workplans::transferSchedules(db(), 1, workplans::subGroupNumber(*group, 1), from, to, everyDay(5),
-                                                 quiet)
-                        .completed());
+        ASSERT_TRUE(
+            workplans::transferSchedules(db(), 1, workplans::subGroupNumber(*group, 0), from, to, everyDay(1), quiet)
+                .completed());
+        ASSERT_TRUE(
+            workplans::transferSchedules(db(), 1, workplans::subGroupNumber(*group, 1), from, to, everyDay(5), quiet)
+                .completed());
         workplans::Week sundays;
         sundays[6] = 1;
         ASSERT_TRUE(workplans::transferDayTypes(db(), 1, from, to, sundays, quiet).completed());
@@ -81,8 +100,8 @@ TEST_F(PlanDrivesDailyRunTest, EachSubGroupGetsItsOwnPlanDespiteTheGaps) {
 }
 
 TEST_F(PlanDrivesDailyRunTest, APersonsDayTypeBeatsTheGroupsPlan) {
-    ASSERT_TRUE(workplans::transferPersonDayTypes(db(), QStringLiteral("00002"), kMonday.addDays(6),
-                                                  kMonday.addDays(6), everyDay(2), quiet)
+    ASSERT_TRUE(workplans::transferPersonDayTypes(db(), QStringLiteral("00002"), kMonday.addDays(6), kMonday.addDays(6),
+                                                  everyDay(2), quiet)
                     .completed());
     const auto group = runWeek("00001");
     ASSERT_EQ(group.size(), 7u);

@@ -30,8 +30,12 @@ protected:
         db().execute(QStringLiteral("update PUANBILGI set CSEBA1 = 3 where KOD = 2"));  // credits field 3
         // One day type per treatment, each credits field 4 with 07:30.
         for (int htur = 1; htur <= 4; ++htur)
-            insertRow(db(), "TATIL", {{"KOD", htur}, {"AD", QStringLiteral("Tür %1").arg(htur)}, {"HSURE", 450},
-                                      {"HSBALAN", 4}, {"HTUR", QString::number(htur)}});
+            insertRow(db(), "TATIL",
+                      {{"KOD", htur},
+                       {"AD", QStringLiteral("Tür %1").arg(htur)},
+                       {"HSURE", 450},
+                       {"HSBALAN", 4},
+                       {"HTUR", QString::number(htur)}});
         for (const char* card : {"00001", "00002", "00003"}) insertPerson(db(), QString::fromLatin1(card), 1);
         // 00001 and 00003 work 08:00-17:00 every day; 00002 never comes.
         for (int d = 0; d < 7; ++d)

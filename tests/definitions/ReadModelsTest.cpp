@@ -19,14 +19,16 @@ struct Sample {
     int minutes = -1;
 };
 
-const records::Columns<Sample> kSample(QStringLiteral("T"), {records::integer("KOD", &Sample::code, true),
-                                                             records::text("AD", &Sample::name),
-                                                             records::minutes("DAK", &Sample::minutes)});
+const records::Columns<Sample> kSample(QStringLiteral("T"),
+                                       {records::integer("KOD", &Sample::code, true),
+                                        records::text("AD", &Sample::name), records::minutes("DAK", &Sample::minutes)});
 
 TEST(Columns, OneListDrivesEveryStatementInItsOrder) {
-    EXPECT_EQ(kSample.select(QStringLiteral("order by KOD")), QStringLiteral("select KOD, AD, DAK from T order by KOD"));
+    EXPECT_EQ(kSample.select(QStringLiteral("order by KOD")),
+              QStringLiteral("select KOD, AD, DAK from T order by KOD"));
     EXPECT_EQ(kSample.insert(), QStringLiteral("insert into T (KOD, AD, DAK) values (?, ?, ?)"));
-    EXPECT_EQ(kSample.update(QStringLiteral("where KOD = ?")), QStringLiteral("update T set AD = ?, DAK = ? where KOD = ?"));
+    EXPECT_EQ(kSample.update(QStringLiteral("where KOD = ?")),
+              QStringLiteral("update T set AD = ?, DAK = ? where KOD = ?"));
     const Sample s{7, QStringLiteral("Ad"), 90};
     EXPECT_EQ(kSample.values(s), db::Params({7, QStringLiteral("Ad"), 90}));
     EXPECT_EQ(kSample.updateValues(s, {7}), db::Params({QStringLiteral("Ad"), 90, 7}));
@@ -44,9 +46,9 @@ TEST(BandOfMinute, TheFirstNamedBandHoldingTheMinuteOrItsNextDay) {
     struct Case {
         int minute, subGroup, dayTurn;
     } cases[] = {
-        {360, 1, 300}, {840, 1, 300},  {841, 2, 780}, {1380, 3, 1260},
-        {300, 3, 1260},  // 05:00 + 24:00 lies in 22:00-30:00
-        {359, 3, 1260}, {1800 - 1440, 1, 300},
+        {360, 1, 300},   {840, 1, 300},         {841, 2, 780},
+        {1380, 3, 1260}, {300, 3, 1260},  // 05:00 + 24:00 lies in 22:00-30:00
+        {359, 3, 1260},  {1800 - 1440, 1, 300},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g.subGroupOf(c.minute), c.subGroup) << c.minute;
@@ -64,8 +66,9 @@ TEST(BandOfMinute, TheFirstNamedBandHoldingTheMinuteOrItsNextDay) {
 class ReadModelsTest : public DatabaseTest {};
 
 TEST_F(ReadModelsTest, AGroupWrittenByHandReadsWithEmptyTimes) {
-    db().execute(QStringLiteral("insert into GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, GDSAAT1, TSAAT, MKOD)"
-                                " values (4, 'Depo', 'Gündüz', 480, 1020, 300, 12000, ' T2 ')"));
+    db().execute(
+        QStringLiteral("insert into GRUP (KOD, AD, VAD1, BASSAAT1, BITSAAT1, GDSAAT1, TSAAT, MKOD)"
+                       " values (4, 'Depo', 'Gündüz', 480, 1020, 300, 12000, ' T2 ')"));
     const auto g = workgroups::byCode(db(), 4);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->name, QStringLiteral("Depo"));
@@ -178,7 +181,8 @@ TEST(ScheduleScales, TheClockAndTheWorkingDayAreOneRecordOnTwoScales) {
 }
 
 TEST_F(ReadModelsTest, DayTypesAndProfiles) {
-    db().execute(QStringLiteral("insert into TATIL (KOD, AD, HSURE, HSBALAN, SSKSURE, HTUR) values (2, 'Bayram', 450, 6, 1, '3')"));
+    db().execute(QStringLiteral(
+        "insert into TATIL (KOD, AD, HSURE, HSBALAN, SSKSURE, HTUR) values (2, 'Bayram', 450, 6, 1, '3')"));
     const auto types = daytypes::list(db());
     ASSERT_EQ(types.size(), 1u);
     EXPECT_EQ(std::tuple(types[0].minutes, types[0].field, types[0].fullDays, types[0].treatment),

@@ -58,39 +58,62 @@ void direct(db::Connection& db, Columns columns) { insertRow(db, "PUANBILGI", co
 
 const ScheduleCase kCases[] = {
     {"day",
-     {"Gündüz", {"08:00", "08:05", "07:45", "17:00", "16:55", "17:15"}, "06:00", "06:00",
-      {{1, "08:00", "17:00", "09:00"}, {2, "17:00", "22:00", "05:00"}}, {{"Öğle", "12:00", "13:00"}}, 100, "08:00",
-      "01:00", false, false},
+     {"Gündüz",
+      {"08:00", "08:05", "07:45", "17:00", "16:55", "17:15"},
+      "06:00",
+      "06:00",
+      {{1, "08:00", "17:00", "09:00"}, {2, "17:00", "22:00", "05:00"}},
+      {{"Öğle", "12:00", "13:00"}},
+      100,
+      "08:00",
+      "01:00",
+      false,
+      false},
      [](db::Connection& db) { insertOfficeSchedule(db, 2); },
      {{0, "08:30", 0, "16:00"}, {1, "08:02", 1, "19:10"}, {3, "07:50", 3, "17:10"}}},
     {"night across midnight",
-     {"Gece", {"22:00", "22:10", "21:45", "06:00", "05:50", "06:20"}, "12:00", "12:00",
-      {{1, "22:00", "06:00", "08:00"}, {2, "06:00", "10:00", "04:00"}}, {{"Yemek", "02:00", "02:30"}}, 50, "07:30",
-      "00:00", false, true},
+     {"Gece",
+      {"22:00", "22:10", "21:45", "06:00", "05:50", "06:20"},
+      "12:00",
+      "12:00",
+      {{1, "22:00", "06:00", "08:00"}, {2, "06:00", "10:00", "04:00"}},
+      {{"Yemek", "02:00", "02:30"}},
+      50,
+      "07:30",
+      "00:00",
+      false,
+      true},
      [](db::Connection& db) {
-         direct(db, {{"KOD", 2}, {"AD", "Gece 2"}, {"IGIRISS", 1320}, {"GGTOL", 1330}, {"EGTOL", 1305},
-                     {"DCIKISS", 1800}, {"ECTOL", 1790}, {"GCTOL", 1820}, {"CSEBA1", 1}, {"BASLAMAS1", 1320},
-                     {"BITISS1", 1800}, {"MINSURE1", 0}, {"MAKSURE1", 480}, {"CSEBA2", 2}, {"BASLAMAS2", 1800},
-                     {"BITISS2", 2040}, {"MINSURE2", 0}, {"MAKSURE2", 240}, {"MAD1", "Yemek"}, {"MBAS1", 1560},
-                     {"MBIT1", 1590}, {"GDSAAT", 720}, {"GUNBIT", 2160}, {"ERCEZA", 0}, {"GECCEZA", 50},
-                     {"EKSIKCEZA", 0}, {"DEVAMSIZLIK", 450}, {"DEVCEZA", 0}, {"HESTUR", "0"}, {"GUNKAY", "-1"},
+         direct(db, {{"KOD", 2},        {"AD", "Gece 2"},     {"IGIRISS", 1320}, {"GGTOL", 1330},   {"EGTOL", 1305},
+                     {"DCIKISS", 1800}, {"ECTOL", 1790},      {"GCTOL", 1820},   {"CSEBA1", 1},     {"BASLAMAS1", 1320},
+                     {"BITISS1", 1800}, {"MINSURE1", 0},      {"MAKSURE1", 480}, {"CSEBA2", 2},     {"BASLAMAS2", 1800},
+                     {"BITISS2", 2040}, {"MINSURE2", 0},      {"MAKSURE2", 240}, {"MAD1", "Yemek"}, {"MBAS1", 1560},
+                     {"MBIT1", 1590},   {"GDSAAT", 720},      {"GUNBIT", 2160},  {"ERCEZA", 0},     {"GECCEZA", 50},
+                     {"EKSIKCEZA", 0},  {"DEVAMSIZLIK", 450}, {"DEVCEZA", 0},    {"HESTUR", "0"},   {"GUNKAY", "-1"},
                      {"SSKSURE", 0}});
      },
      {{0, "22:20", 1, "06:00"}, {1, "21:50", 2, "08:15"}, {3, "23:00", 4, "05:00"}}},
     {"breaks and pooling",
-     {"Molalı", {"08:00", "08:10", "07:30", "17:00", "16:50", "17:30"}, "05:00", "05:00",
+     {"Molalı",
+      {"08:00", "08:10", "07:30", "17:00", "16:50", "17:30"},
+      "05:00",
+      "05:00",
       {{1, "08:00", "17:00", "08:00"}, {2, "17:00", "20:00", "03:00"}},
-      {{"Çay", "10:00", "10:15"}, {"Öğle", "12:00", "13:00"}, {"Çay 2", "15:00", "15:15"}}, 0, "07:30", "00:00", true,
+      {{"Çay", "10:00", "10:15"}, {"Öğle", "12:00", "13:00"}, {"Çay 2", "15:00", "15:15"}},
+      0,
+      "07:30",
+      "00:00",
+      true,
       false},
      [](db::Connection& db) {
-         direct(db, {{"KOD", 2}, {"AD", "Molalı 2"}, {"IGIRISS", 480}, {"GGTOL", 490}, {"EGTOL", 450},
-                     {"DCIKISS", 1020}, {"ECTOL", 1010}, {"GCTOL", 1050}, {"CSEBA1", 1}, {"BASLAMAS1", 480},
-                     {"BITISS1", 1020}, {"MINSURE1", 0}, {"MAKSURE1", 480}, {"CSEBA2", 2}, {"BASLAMAS2", 1020},
-                     {"BITISS2", 1200}, {"MINSURE2", 0}, {"MAKSURE2", 180}, {"MAD1", "Çay"}, {"MBAS1", 600},
-                     {"MBIT1", 615}, {"MAD2", "Öğle"}, {"MBAS2", 720}, {"MBIT2", 780}, {"MAD3", "Çay 2"},
-                     {"MBAS3", 900}, {"MBIT3", 915}, {"GDSAAT", 300}, {"GUNBIT", 1740}, {"ERCEZA", 0},
-                     {"GECCEZA", 0}, {"EKSIKCEZA", 0}, {"DEVAMSIZLIK", 450}, {"DEVCEZA", 0}, {"HESTUR", "-1"},
-                     {"GUNKAY", "0"}, {"SSKSURE", 0}});
+         direct(db, {{"KOD", 2},        {"AD", "Molalı 2"}, {"IGIRISS", 480},     {"GGTOL", 490},   {"EGTOL", 450},
+                     {"DCIKISS", 1020}, {"ECTOL", 1010},    {"GCTOL", 1050},      {"CSEBA1", 1},    {"BASLAMAS1", 480},
+                     {"BITISS1", 1020}, {"MINSURE1", 0},    {"MAKSURE1", 480},    {"CSEBA2", 2},    {"BASLAMAS2", 1020},
+                     {"BITISS2", 1200}, {"MINSURE2", 0},    {"MAKSURE2", 180},    {"MAD1", "Çay"},  {"MBAS1", 600},
+                     {"MBIT1", 615},    {"MAD2", "Öğle"},   {"MBAS2", 720},       {"MBIT2", 780},   {"MAD3", "Çay 2"},
+                     {"MBAS3", 900},    {"MBIT3", 915},     {"GDSAAT", 300},      {"GUNBIT", 1740}, {"ERCEZA", 0},
+                     {"GECCEZA", 0},    {"EKSIKCEZA", 0},   {"DEVAMSIZLIK", 450}, {"DEVCEZA", 0},   {"HESTUR", "-1"},
+                     {"GUNKAY", "0"},   {"SSKSURE", 0}});
      },
      {{0, "08:20", 0, "19:00"}, {1, "07:40", 1, "16:30"}, {2, "09:00", 2, "20:30"}}},
 };
@@ -160,12 +183,11 @@ TEST_P(ScheduleDailyTest, GivesTheMinutesOfTheScheduleStoredDirectly) {
     EXPECT_GT(credited, 0);  // the passes met the bands
 }
 
-INSTANTIATE_TEST_SUITE_P(Schedules, ScheduleDailyTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Schedules, ScheduleDailyTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 }  // namespace

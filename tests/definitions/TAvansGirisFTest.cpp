@@ -41,8 +41,8 @@ protected:
         QStringList out;
         for (const db::Row& r :
              db().select(QStringLiteral("select PKNO, MIKTAR, TURKOD, TARIH from AVANS order by PKNO, KOD")))
-            out << QStringLiteral("%1:%2:t%3:%4").arg(r.at(0).toString(), r.at(1).toString(), r.at(2).toString(),
-                                                        r.at(3).toString());
+            out << QStringLiteral("%1:%2:t%3:%4")
+                       .arg(r.at(0).toString(), r.at(1).toString(), r.at(2).toString(), r.at(3).toString());
         return out;
     }
     static QString cell(TAvansGirisF& w, int row, int column) {
@@ -171,7 +171,8 @@ TEST_F(ExtraWindowsTest, TheBatchTabOverTheChosenPersons) {
     // The person selection feeds the chosen card numbers.
     QStringList chosen{"00001", "00002", "00003"};
     int reloads = 0;
-    w.setPersonPanel(new QWidget, [&] { return chosen; }, [&] { ++reloads; });
+    w.setPersonPanel(
+        new QWidget, [&] { return chosen; }, [&] { ++reloads; });
     w.batchAddButton->click();
     EXPECT_EQ(takeShown(), QStringList{"İşlem Sonucu | Personel Prim giriş işlemi başarıyla tamamlandı..!"});
     EXPECT_EQ(rows().size(), 1);

@@ -36,8 +36,9 @@ protected:
 };
 
 TEST_F(TCalismaGruplariFTest, ClockBoxesRefuseTimesThatAreNoTimeOfDay) {
-    const QString refused = QStringLiteral("Gçersiz Bilgi | Girmiş olduğunuz saat bilgisi geçersiz. Lütfen \"00:00\" "
-                                           "ile \"23:59\" arasında bir saat giriniz..!");
+    const QString refused = QStringLiteral(
+        "Gçersiz Bilgi | Girmiş olduğunuz saat bilgisi geçersiz. Lütfen \"00:00\" "
+        "ile \"23:59\" arasında bir saat giriniz..!");
     TCalismaGruplariF w(session);
     showActive(w);
     fillNew(w, QStringLiteral("Vardiya"));
@@ -67,10 +68,9 @@ TEST_F(TCalismaGruplariFTest, ClockBoxesAreReadPlaceByPlace) {
         const char* exit;
         int storedEntry, storedExit;
     } cases[] = {
-        {"22:00", "06:00", 1320, 1800},  // a night shift
-        {"08:00", "17:30", 480, 1050},
-        {"1_:3_", "__:__", 630, 1439},   // 1, empty, colon, 3, empty; then an empty exit
-        {"__:__", "__:__", -1, -1},      // a row left wholly empty
+        {"22:00", "06:00", 1320, 1800},                                 // a night shift
+        {"08:00", "17:30", 480, 1050},  {"1_:3_", "__:__", 630, 1439},  // 1, empty, colon, 3, empty; then an empty exit
+        {"__:__", "__:__", -1, -1},                                     // a row left wholly empty
         {"_8:_5", "1_:__", 485, 600},
     };
     TCalismaGruplariF w(session);
@@ -174,8 +174,9 @@ TEST_F(TCalismaGruplariFTest, ButtonsFollowTheModeAndDeleteTakesPlansAndMembers)
     ASSERT_EQ(w.nameEdit->text(), QStringLiteral("Üretim"));
     desktop.answers = {true};
     w.actions->deleteButton()->click();
-    EXPECT_EQ(takeShown(),
-              QStringList{QStringLiteral("Uyarı | Seçili olan grup tanımlamasını silmek istediğinizden emin misiniz ? ")});
+    EXPECT_EQ(
+        takeShown(),
+        QStringList{QStringLiteral("Uyarı | Seçili olan grup tanımlamasını silmek istediğinizden emin misiniz ? ")});
     EXPECT_FALSE(group(QStringLiteral("Üretim")));
     EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from PLANA"))->at(0).toInt(), 0);
     EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from PLANG"))->at(0).toInt(), 0);

@@ -70,9 +70,7 @@ protected:
         db().execute(QStringLiteral("insert into %1 (KOD, AD) values (?, ?)").arg(QLatin1String(GetParam().table)),
                      {code, u(name)});
     }
-    CodeTablePage* page(TCalismaSistemleriF& w) {
-        return qobject_cast<CodeTablePage*>(w.tabs->widget(GetParam().tab));
-    }
+    CodeTablePage* page(TCalismaSistemleriF& w) { return qobject_cast<CodeTablePage*>(w.tabs->widget(GetParam().tab)); }
 };
 
 TEST_P(CodeTabTest, EntryModeAndSaving) {
@@ -80,10 +78,10 @@ TEST_P(CodeTabTest, EntryModeAndSaving) {
     showActive(w);
     CodeTablePage* p = page(w);
     ASSERT_EQ(w.tabs->currentWidget(), p);
-    EXPECT_EQ(w.tabs->tabText(GetParam().tab), GetParam().tab == Tab::Bolumler ? u("Bölümler")
-                                                : GetParam().tab == Tab::Servisler ? u("Servisler")
-                                                : GetParam().tab == Tab::Durum     ? u("Durum")
-                                                                                   : u("Görevler"));
+    EXPECT_EQ(w.tabs->tabText(GetParam().tab), GetParam().tab == Tab::Bolumler    ? u("Bölümler")
+                                               : GetParam().tab == Tab::Servisler ? u("Servisler")
+                                               : GetParam().tab == Tab::Durum     ? u("Durum")
+                                                                                  : u("Görevler"));
     DefinitionActions* a = p->actions;
     // Columns: delete all, delete, change, new, save.
     auto buttons = [&] {
@@ -147,7 +145,8 @@ TEST_P(CodeTabTest, DeletingARowInUseNamesItsPersonsAndClearsIt) {
     p->grid->setCurrentRow(1);  // Montaj, code 1, two persons
     ASSERT_EQ(p->nameEdit->text(), QStringLiteral("Montaj"));
     const QString question = u("Uyarı | Bu kaydı 2 personel kullanıyor; silinirse bu personelin kayıtlarından da "
-                               "kaldırılacak.\n") + u(GetParam().deleteOne);
+                               "kaldırılacak.\n") +
+                             u(GetParam().deleteOne);
     desktop.answers = {false};
     p->actions->deleteButton()->click();
     EXPECT_EQ(takeShown(), QStringList{question});
@@ -180,7 +179,7 @@ TEST_P(CodeTabTest, AChangedRowStaysShown) {
     insert(3, "Kaynak");
     TCalismaSistemleriF w(session, GetParam().tab);
     CodeTablePage* p = page(w);
-    p->grid->setCurrentRow(1);  // Kaynak
+    p->grid->setCurrentRow(1);                        // Kaynak
     p->nameEdit->setText(QStringLiteral("Ambalaj"));  // now sorts first
     p->actions->changeButton()->click();
     EXPECT_EQ(p->grid->currentRow(), 0);
@@ -214,7 +213,8 @@ TEST_P(CodeTabTest, GridChangeAndDelete) {
     EXPECT_EQ(takeShown(), QStringList{u("Alan Adı Çakışması | ") + u(GetParam().clash)});
     p->nameEdit->setText(QStringLiteral("Montaj Hattı"));
     p->actions->changeButton()->click();
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("1:Montaj Hattı"), QStringLiteral("2:Boya"), QStringLiteral("5:Kaynak")}));
+    EXPECT_EQ(names(),
+              (QStringList{QStringLiteral("1:Montaj Hattı"), QStringLiteral("2:Boya"), QStringLiteral("5:Kaynak")}));
 
     // The new code follows the highest.
     p->actions->newButton()->click();
@@ -253,7 +253,8 @@ class TCalismaSistemleriFTest : public WindowTest {
 protected:
     QStringList marked() {
         QStringList out;
-        for (const db::Row& r : db().select(QStringLiteral("select AD from FIRMA where AKTIF = '*'"))) out << r.text("AD");
+        for (const db::Row& r : db().select(QStringLiteral("select AD from FIRMA where AKTIF = '*'")))
+            out << r.text("AD");
         return out;
     }
 };
@@ -301,14 +302,16 @@ TEST_F(TCalismaSistemleriFTest, DefaultCompanyIsTheOnlyOneMarkedAndReported) {
     p->actions->saveButton()->click();
     type(p->nameEdit, QStringLiteral("Beta"));
     p->actions->saveButton()->click();
-    EXPECT_EQ(takeShown(),
-              (QStringList{u("Eksik Alan Adı | Firma adı alanını boş bırakamazsınız..!"),
-                           u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")}));
+    EXPECT_EQ(
+        takeShown(),
+        (QStringList{u("Eksik Alan Adı | Firma adı alanını boş bırakamazsınız..!"),
+                     u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")}));
     p->actions->newButton()->click();
 
     desktop.answers = {true};
     p->actions->deleteButton()->click();
-    EXPECT_EQ(takeShown(), QStringList{u("Uyarı | Seçili olan firma tanımlamasını silmek istediğinizden emin misiniz ?")});
+    EXPECT_EQ(takeShown(),
+              QStringList{u("Uyarı | Seçili olan firma tanımlamasını silmek istediğinizden emin misiniz ?")});
     EXPECT_TRUE(marked().isEmpty());
     EXPECT_TRUE(p->nameText().isEmpty());  // no default company any more
     EXPECT_FALSE(p->actions->deleteAllButton()->isEnabled());
@@ -354,8 +357,9 @@ TEST_F(TCalismaSistemleriFTest, ANameTypedOverTheShownCompanyRenamesItOrIsRefuse
     type(p->addressEdit, QStringLiteral("Liman Cad."));
     retype(QStringLiteral("Ege"));
     p->actions->changeButton()->click();
-    EXPECT_EQ(takeShown(),
-              QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")});
+    EXPECT_EQ(
+        takeShown(),
+        QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz firma adı kayıtlı. Lütfen firma adını değiştirin..!")});
     EXPECT_EQ(p->nameText(), QStringLiteral("Ege"));
     EXPECT_EQ(p->addressEdit->text(), QStringLiteral("Liman Cad."));
     EXPECT_TRUE(p->defaultBox->isChecked());
@@ -365,9 +369,10 @@ TEST_F(TCalismaSistemleriFTest, ANameTypedOverTheShownCompanyRenamesItOrIsRefuse
 
 TEST_F(TCalismaSistemleriFTest, PayrollFieldElevenAddsAndRemovesItsColumns) {
     auto columns = [&] {
-        return db().selectOne(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME in"
-                                             " ('PUANTAJ', 'UCRETLER') and trim(RDB$FIELD_NAME) in"
-                                             " ('SAAT11', 'DAKIKA11', 'GUN11', 'UCRET11')"))
+        return db()
+            .selectOne(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME in"
+                                      " ('PUANTAJ', 'UCRETLER') and trim(RDB$FIELD_NAME) in"
+                                      " ('SAAT11', 'DAKIKA11', 'GUN11', 'UCRET11')"))
             ->at(0)
             .toInt();
     };
@@ -443,9 +448,10 @@ TEST_F(TCalismaSistemleriFTest, ChangingAPayrollFieldKeepsItsCode) {
     p->actions->changeButton()->click();
     p->nameEdit->clear();
     p->actions->changeButton()->click();
-    EXPECT_EQ(takeShown(),
-              (QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz bordro alanı tanımlı. Lütfen alan adını değiştirin"),
-                           u("Eksik Alan Bilgisi | Bordro alan adını boş bırakamazasınız..!")}));
+    EXPECT_EQ(
+        takeShown(),
+        (QStringList{u("Alan Adı Çakışması | Girmiş olduğunuz bordro alanı tanımlı. Lütfen alan adını değiştirin"),
+                     u("Eksik Alan Bilgisi | Bordro alan adını boş bırakamazasınız..!")}));
     p->nameEdit->setText(QStringLiteral("Gece Mesaisi"));
     p->kindList->setCurrentIndex(2);
     p->actions->changeButton()->click();

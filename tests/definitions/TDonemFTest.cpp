@@ -86,7 +86,8 @@ TEST_F(TDonemFTest, SavingAPeriodWithItsDayCountAndTheChecksInOrder) {
     EXPECT_TRUE(periods().isEmpty()) << "a refused check writes nothing";
     w.actions->saveButton()->click();
     EXPECT_TRUE(takeShown().isEmpty());
-    EXPECT_EQ(periods(), QStringList{"Ocak 2026 01.01.2026-31.01.2026 g1 f1/2 90m 2d"}) << "the double-quote key is refused";
+    EXPECT_EQ(periods(), QStringList{"Ocak 2026 01.01.2026-31.01.2026 g1 f1/2 90m 2d"})
+        << "the double-quote key is refused";
     EXPECT_EQ(w.actions->newButton()->text(), QStringLiteral("&Yeni Ekle"));
     EXPECT_EQ(rowButtons(w), QStringLiteral("-+++"));
     EXPECT_TRUE(w.grid->isEnabled());

@@ -19,9 +19,10 @@ class TIzinDuzeltFTest : public WindowTest {
 protected:
     void SetUp() override {
         db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD) values (7, '00007', 'Şule', 'Işık')"));
-        db().execute(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, BASSAAT, BASDAKIKA, BITSAAT, BITDAKIKA,"
-                                    " EBALAN, MAZERET, TIP, OTOCIK) values (3, '00007', '02.03.2026', '09:00', 540,"
-                                    " '11:30', 690, 8, 'Hasta', 'Ücretli', '0')"));
+        db().execute(
+            QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, BASSAAT, BASDAKIKA, BITSAAT, BITDAKIKA,"
+                           " EBALAN, MAZERET, TIP, OTOCIK) values (3, '00007', '02.03.2026', '09:00', 540,"
+                           " '11:30', 690, 8, 'Hasta', 'Ücretli', '0')"));
     }
     db::Row stored() {
         return *db().selectOne(QStringLiteral("select * from OZELIZIN where PKNO = '00007' and SIRA = 3"));
@@ -68,8 +69,9 @@ TEST_F(TIzinDuzeltFTest, AFullDayLeaveHasNoStartOrEnd) {
     EXPECT_FALSE(w.startEdit->isEnabled());
     // 00:00 is refused; the focus goes to the duration and nothing changes.
     w.saveButton->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Eksik Alan Bilgisi | Hakedilien süre alanını boş bırakamazsınız. "
-                                                      "Lütfen hakedilien süreyi giriniz..!")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral("Eksik Alan Bilgisi | Hakedilien süre alanını boş bırakamazsınız. "
+                                         "Lütfen hakedilien süreyi giriniz..!")});
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_EQ(stored().text("BITSAAT"), QStringLiteral("11:30"));
 

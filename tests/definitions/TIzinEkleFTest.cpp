@@ -2,11 +2,11 @@
 
 #include "definitions/ui/TIzinEkleF.h"
 
-#include "attendance/ui/PersonSelectionPanel.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/RecordGrid.h"
+#include "attendance/ui/PersonSelectionPanel.h"
 #include "data/Connection.h"
 
 #include <QComboBox>
@@ -22,8 +22,9 @@ class TIzinEkleFTest : public WindowTest {
 protected:
     void SetUp() override {
         for (int ps : {1, 2, 3})
-            db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD) values (?, ?, ?, 'Kaya')"),
-                         {ps, QStringLiteral("%1").arg(ps, 5, 10, QLatin1Char('0')), QStringLiteral("Kişi %1").arg(ps)});
+            db().execute(
+                QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD) values (?, ?, ?, 'Kaya')"),
+                {ps, QStringLiteral("%1").arg(ps, 5, 10, QLatin1Char('0')), QStringLiteral("Kişi %1").arg(ps)});
         db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, ICTARIH) values (4, '00004', 'Ayrılan', ?)"),
                      {QDate(2020, 1, 1)});
     }
@@ -55,8 +56,9 @@ TEST_F(TIzinEkleFTest, AFullDayLeaveForTheChosenPersons) {
     w.fromEdit->setDate(kMonday);
     w.toEdit->setDate(kMonday.addDays(4));
     w.addButton->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Eksik Alan Bilgisi | Hakedilien süre alanını boş bırakamazsınız. "
-                                                      "Lütfen hakedilien süreyi giriniz..!")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral("Eksik Alan Bilgisi | Hakedilien süre alanını boş bırakamazsınız. "
+                                         "Lütfen hakedilien süreyi giriniz..!")});
     EXPECT_EQ(rows(), 0);
     w.durationEdit->setMinutes(450);
     w.addButton->click();

@@ -82,18 +82,19 @@ TEST_F(TMKartFTest, FiveChecksInOrder) {
     a->saveButton()->click();
     w.passCardButton->setChecked(true);
     a->saveButton()->click();
-    EXPECT_EQ(takeShown(),
-              (QStringList{
-                  QStringLiteral("Eksik Alan Bilgisi | Kart numarası alanını boş bırakamazsınız. Lütfen kart numarasını "
-                                 "giriniz."),
-                  QStringLiteral("Alan Çakışması | Girmiş olduğunuz kart numarası personel kartı olarak kayıtlı. Lütfen "
-                                 "kart numarasını değiştirin."),
-                  QStringLiteral("Alan Çakışması | Girmiş olduğunuz kart numarası daha önce mazeret kartı olarak "
-                                 "tanımlanmış. Lütfen kart numarasını değiştirin."),
-                  QStringLiteral("Eksik Alan Bilgisi | İzinin ekleneceği bordro alanını boş bırakamazsınız. Lütfen "
-                                 "izinin ekleneceği bir bordro alanı seçin"),
-                  QStringLiteral("Eksik Alan Bilgisi | Geçiş yapılacak bölümü boş bırakamazsınız. Lüttfen geçiş "
-                                 "yapılacak bölümü seçin")}));
+    EXPECT_EQ(
+        takeShown(),
+        (QStringList{
+            QStringLiteral("Eksik Alan Bilgisi | Kart numarası alanını boş bırakamazsınız. Lütfen kart numarasını "
+                           "giriniz."),
+            QStringLiteral("Alan Çakışması | Girmiş olduğunuz kart numarası personel kartı olarak kayıtlı. Lütfen "
+                           "kart numarasını değiştirin."),
+            QStringLiteral("Alan Çakışması | Girmiş olduğunuz kart numarası daha önce mazeret kartı olarak "
+                           "tanımlanmış. Lütfen kart numarasını değiştirin."),
+            QStringLiteral("Eksik Alan Bilgisi | İzinin ekleneceği bordro alanını boş bırakamazsınız. Lütfen "
+                           "izinin ekleneceği bir bordro alanı seçin"),
+            QStringLiteral("Eksik Alan Bilgisi | Geçiş yapılacak bölümü boş bırakamazsınız. Lüttfen geçiş "
+                           "yapılacak bölümü seçin")}));
     EXPECT_EQ(cards(), 1);
 }
 
@@ -172,7 +173,8 @@ TEST_F(TMKartFTest, SavedCardsShowAgainAndChangeAndDelete) {
     EXPECT_FALSE(db().selectOne(QStringLiteral("select * from MKART where KART = '80001'")));
     desktop.answers = {true};
     a->deleteAllButton()->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Uyarı | Tüm mazeret kartlarını silmek istedğinizden emin misiniz ?")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral("Uyarı | Tüm mazeret kartlarını silmek istedğinizden emin misiniz ?")});
     EXPECT_EQ(cards(), 0);
     EXPECT_FALSE(a->changeButton()->isEnabled());
 }

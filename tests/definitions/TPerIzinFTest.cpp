@@ -2,9 +2,9 @@
 
 #include "definitions/ui/TPerIzinF.h"
 
-#include "attendance/ui/CardNumberField.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
+#include "attendance/ui/CardNumberField.h"
 #include "data/Connection.h"
 
 #include <QComboBox>

@@ -84,8 +84,7 @@ protected:
 TEST_F(PlanWindowTest, OpensOnTheFirstGroupWithEmptyBoxesAndTheGridOnToday) {
     const QDate today = QDate::currentDate();
     // No row today or tomorrow: the grid opens on the day after.
-    for (int d : {-3, -1, 2, 3, 9})
-        insertRow(db(), "PLANG", {{"TARIH", today.addDays(d)}, {"GKOD", 1}, {"TTKOD", 1}});
+    for (int d : {-3, -1, 2, 3, 9}) insertRow(db(), "PLANG", {{"TARIH", today.addDays(d)}, {"GKOD", 1}, {"TTKOD", 1}});
     TPlanf w(session);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Yıllık Çalışma Planı"));
     EXPECT_EQ(w.AnaGrupAdi->currentText(), QStringLiteral("Vardiyalı"));

@@ -153,8 +153,9 @@ TEST_F(TYuvarlaFTest, RulesAreSavedChangedAndDeleted) {
     EXPECT_FALSE(db().selectOne(QStringLiteral("select * from SAATYUV where KOD = 1")));
     desktop.answers = {true};
     a->deleteAllButton()->click();
-    EXPECT_EQ(takeShown(),
-              QStringList{QStringLiteral("Uyarı | Tüm yuvarlama tanımlamalarını silmek istediğinizden emin misiniz ?")});
+    EXPECT_EQ(
+        takeShown(),
+        QStringList{QStringLiteral("Uyarı | Tüm yuvarlama tanımlamalarını silmek istediğinizden emin misiniz ?")});
     EXPECT_EQ(rules(), 0);
     EXPECT_FALSE(a->deleteButton()->isEnabled());
 }

@@ -36,8 +36,9 @@ TEST_F(TerminalProfilesTest, SaveStoresWholeNumbersAndChangeStoresKeysAsTyped) {
     saved.entryKeys[0] = QStringLiteral("01");
     saved.exitKeys[0] = QStringLiteral(" 2");
     ASSERT_FALSE(terminalprofiles::add(db(), saved));
-    auto row = db().selectOne(QStringLiteral("select PKNOBAS, PKNOBIT, DAKIKABAS, GIRIS, CIKIS, GIRIS1, CIKIS1,"
-                                             " EXEPATH, TRANSFILE from SAAT"));
+    auto row =
+        db().selectOne(QStringLiteral("select PKNOBAS, PKNOBIT, DAKIKABAS, GIRIS, CIKIS, GIRIS1, CIKIS1,"
+                                      " EXEPATH, TRANSFILE from SAAT"));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->integer("PKNOBAS"), 3);
     EXPECT_EQ(row->integer("PKNOBIT"), 5);

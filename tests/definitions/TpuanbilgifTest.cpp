@@ -60,15 +60,15 @@ TEST_F(TpuanbilgifTest, SavingNormalisesOntoTheWorkingDayAndShowsTheClockAgain) 
         const char* column;
         int stored;
     } cases[] = {
-        {"KOD", 1},          {"IGIRISS", 1320},   {"GGTOL", 1330},     {"EGTOL", 1305},  {"DCIKISS", 1740},
-        {"ECTOL", 1730},     {"GCTOL", 1770},     {"CSEBA1", 3},       {"BASLAMAS1", 1320}, {"BITISS1", 1800},
-        {"MINSURE1", 0},     {"MAKSURE1", 480},   {"CSEBA6", 2},       {"BASLAMAS6", 1380}, {"BITISS6", 1560},
-        {"MBAS1", 1500},     {"MBIT1", 1530},     {"GDSAAT", 360},     {"GUNBIT", 1800},    {"DEVAMSIZLIK", 450},
-        {"GECCEZA", 100},    {"ERCEZA", 0},
+        {"KOD", 1},       {"IGIRISS", 1320}, {"GGTOL", 1330}, {"EGTOL", 1305},     {"DCIKISS", 1740},
+        {"ECTOL", 1730},  {"GCTOL", 1770},   {"CSEBA1", 3},   {"BASLAMAS1", 1320}, {"BITISS1", 1800},
+        {"MINSURE1", 0},  {"MAKSURE1", 480}, {"CSEBA6", 2},   {"BASLAMAS6", 1380}, {"BITISS6", 1560},
+        {"MBAS1", 1500},  {"MBIT1", 1530},   {"GDSAAT", 360}, {"GUNBIT", 1800},    {"DEVAMSIZLIK", 450},
+        {"GECCEZA", 100}, {"ERCEZA", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(r->integer(c.column), c.stored) << c.column;
-    for (const char* column : {"CSEBA2", "BASLAMAS2", "BITISS2", "MINSURE2", "MAKSURE2", "MAD2", "MBAS2", "MBIT2",
-                               "SSKBA"})
+    for (const char* column :
+         {"CSEBA2", "BASLAMAS2", "BITISS2", "MINSURE2", "MAKSURE2", "MAD2", "MBAS2", "MBIT2", "SSKBA"})
         EXPECT_TRUE((*r)[column].isNull()) << column;
     EXPECT_EQ(r->text("MAD1"), QStringLiteral("Yemek"));
     EXPECT_EQ(r->text("GUNKAY"), QStringLiteral("-1"));
@@ -143,7 +143,8 @@ TEST_F(TpuanbilgifTest, ChecksInOrderWriteNothing) {
 
     desktop.answers = {true};
     w.actions->deleteButton()->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Uyarı | Seçili olan kaydı silmek istediğinizden emin misiniz ?")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral("Uyarı | Seçili olan kaydı silmek istediğinizden emin misiniz ?")});
     desktop.answers = {true};
     w.actions->deleteAllButton()->click();
     EXPECT_EQ(takeShown(),

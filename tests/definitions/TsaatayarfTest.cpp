@@ -18,7 +18,8 @@ class TsaatayarfTest : public WindowTest {
 protected:
     QStringList marked() {
         QStringList out;
-        for (const db::Row& r : db().select(QStringLiteral("select TIP from SAAT where AKTIF = '*'"))) out << r.text("TIP");
+        for (const db::Row& r : db().select(QStringLiteral("select TIP from SAAT where AKTIF = '*'")))
+            out << r.text("TIP");
         return out;
     }
     int profiles() { return db().selectOne(QStringLiteral("select count(*) from SAAT"))->at(0).toInt(); }
@@ -202,7 +203,8 @@ TEST_F(TsaatayarfTest, NamesRenamesAndDeletes) {
     EXPECT_EQ(w.positionEdits[0]->text(), QStringLiteral("0"));
     desktop.answers = {true};
     w.actions->deleteAllButton()->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral("Uyarı | Tüm saat kayıtlarını silmek istediğinizden emin misiniz ? ")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral("Uyarı | Tüm saat kayıtlarını silmek istediğinizden emin misiniz ? ")});
     EXPECT_EQ(profiles(), 0);
     EXPECT_FALSE(w.actions->deleteAllButton()->isEnabled());
 }

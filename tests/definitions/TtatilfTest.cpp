@@ -75,8 +75,9 @@ TEST_F(TtatilfTest, SavesShowsChangesAndDeletes) {
 
     desktop.answers = {true};
     w.actions->deleteButton()->click();
-    EXPECT_EQ(takeShown(), QStringList{QStringLiteral(
-                               "Uyarı | \"Cumartesi\" isimli tatil tanımlamasını silmek istediğinizden eminmisiniz ? ")});
+    EXPECT_EQ(takeShown(),
+              QStringList{QStringLiteral(
+                  "Uyarı | \"Cumartesi\" isimli tatil tanımlamasını silmek istediğinizden eminmisiniz ? ")});
     EXPECT_EQ(rows(), 1);
     desktop.answers = {true};
     w.actions->deleteAllButton()->click();

@@ -4,6 +4,7 @@
 
 #include "app/core/TurkishTexts.h"
 #include "app/ui/widgets/AmountEdit.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/DefinitionActions.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
@@ -11,7 +12,6 @@
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/MultiLineBox.h"
 #include "app/ui/widgets/TextBox.h"
-#include "app/ui/widgets/DateEdit.h"
 #include "data/DbError.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ TEST(ClockEdit, ReadsPlaceByPlaceOrAsAClockText) {
         int places;   // the work-group reading
         int minutes;  // TimeTextToMinutes
     } cases[] = {
-        {"__:__", -1, -1}, {"1_:3_", 630, 63}, {"00:00", 0, 0}, {"0_:_0", 0, 0},
+        {"__:__", -1, -1},   {"1_:3_", 630, 63},    {"00:00", 0, 0},       {"0_:_0", 0, 0},
         {"_5:_5", 305, 305}, {"22:00", 1320, 1320}, {"17:30", 1050, 1050}, {"__:30", 30, 30},
     };
     ClockEdit box;
@@ -63,9 +63,9 @@ TEST(DurationEdit, FillsEveryHourPlace) {
         const char* shown;
         int read;
     } cases[] = {
-        {&period, 480, "008:00", 480},       {&period, 13500, "225:00", 13500},
+        {&period, 480, "008:00", 480},     {&period, 13500, "225:00", 13500},
         {&period, 60000, "999:59", 59999},  // beyond the places: the largest
-        {&daily, 450, "07:30", 450},         {&daily, 0, "00:00", 0},
+        {&daily, 450, "07:30", 450},       {&daily, 0, "00:00", 0},
     };
     for (const Case& c : cases) {
         c.box->setMinutes(c.minutes);
@@ -113,7 +113,8 @@ TEST(AmountEdit, TurkishFormAndBothDecimalSigns) {
     struct Case {
         const char* typed;
         std::optional<double> value;
-    } cases[] = {{"0,01", 0.01}, {"1.250,5", 1250.5}, {"2.5", 2.5}, {"12", 12.0}, {"", std::nullopt}, {",,", std::nullopt}};
+    } cases[] = {{"0,01", 0.01}, {"1.250,5", 1250.5}, {"2.5", 2.5},
+                 {"12", 12.0},   {"", std::nullopt},  {",,", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(AmountEdit::parse(QString::fromLatin1(c.typed)), c.value) << c.typed;
     EXPECT_EQ(AmountEdit::format(1250.5), QStringLiteral("1.250,5"));
     EXPECT_EQ(AmountEdit::format(0.01), QStringLiteral("0,01"));
@@ -174,11 +175,17 @@ TEST_F(FormTest, WriteShowsTheRefusalOrTheDatabaseMessage) {
     showActive(window);
     auto focusOf = [&](int field) -> QWidget* { return field == 2 ? b : a; };
 
-    EXPECT_FALSE(form::write(&window, [] { return std::optional<Refused>(Refused{"Başlık", "Metin", 2}); }, focusOf));
+    EXPECT_FALSE(form::write(
+        &window,
+        [] {
+            return std::optional<Refused>(Refused{"Başlık", "Metin", 2});
+        },
+        focusOf));
     EXPECT_TRUE(b->hasFocus());
-    EXPECT_FALSE(form::write(&window, []() -> std::optional<Refused> { throw db::DbError(QStringLiteral("kilitli")); },
-                             a));
-    EXPECT_TRUE(form::write(&window, [] { return std::optional<Refused>(); }, a));
+    EXPECT_FALSE(form::write(
+        &window, []() -> std::optional<Refused> { throw db::DbError(QStringLiteral("kilitli")); }, a));
+    EXPECT_TRUE(form::write(
+        &window, [] { return std::optional<Refused>(); }, a));
     ASSERT_EQ(desktop.shown.size(), 2u);
     EXPECT_EQ(desktop.shown[0].icon, Desktop::Icon::Error);
     EXPECT_EQ(takeShown(), (QStringList{QStringLiteral("Başlık | Metin"), form::databaseErrorTitle() + " | kilitli"}));
@@ -202,8 +209,8 @@ TEST_F(FormTest, DefinitionActionsWithAndWithoutANewButton) {
     QObject::connect(&actions, &DefinitionActions::entering, [&] { ++entered; });
     QObject::connect(&actions, &DefinitionActions::cancelled, [&] { ++cancelled; });
     auto row = [&] {
-        return states({actions.deleteAllButton(), actions.deleteButton(), actions.changeButton(),
-                                   actions.newButton(), actions.saveButton()});
+        return states({actions.deleteAllButton(), actions.deleteButton(), actions.changeButton(), actions.newButton(),
+                       actions.saveButton()});
     };
     actions.browse(true);
     EXPECT_EQ(row(), QStringLiteral("++++-"));
@@ -281,7 +288,8 @@ TEST(DateEdit, TakesATypedDateWholeWhereverTheCursorIs) {
         const char* what;
         std::function<void()> before;
     } cases[] = {
-        {"click, Ctrl+A", [&] {
+        {"click, Ctrl+A",
+         [&] {
              QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() / 2, line->height() / 2));
              QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
          }},

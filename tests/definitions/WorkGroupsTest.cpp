@@ -27,10 +27,10 @@ TEST(StoredExit, AddsADayWhenTheExitIsBeforeTheEntry) {
         {480, 1050, 1050},  // 08:00 - 17:30
         {480, -1, 1439},    // an empty exit after a filled entry
         {-1, -1, -1},       // a row left wholly empty
-        {-1, 600, 600},
-        {600, 600, 600},
+        {-1, 600, 600},    {600, 600, 600},
     };
-    for (const Case& c : cases) EXPECT_EQ(workgroups::storedExit(c.entry, c.exit), c.stored) << c.entry << " " << c.exit;
+    for (const Case& c : cases)
+        EXPECT_EQ(workgroups::storedExit(c.entry, c.exit), c.stored) << c.entry << " " << c.exit;
 }
 
 class WorkGroupsTest : public DatabaseTest {};
@@ -69,8 +69,8 @@ TEST_F(WorkGroupsTest, ChecksComeInOrderAndWriteNothing) {
     EXPECT_EQ(r->text, QStringLiteral("Girmiş olduğunuz isimle kayıtlı başka bir grup adı tanımlı. Lütfen grup adını "
                                       "değiştirin..."));
 
-    const QString noTimes = QStringLiteral(
-        "\"Dönemlik çalışma saati\" veya \"Günlük çalışma saati\" alanlarını boş bırakamazsınız...");
+    const QString noTimes =
+        QStringLiteral("\"Dönemlik çalışma saati\" veya \"Günlük çalışma saati\" alanlarını boş bırakamazsınız...");
     g.name = QStringLiteral("Büro");
     r = workgroups::add(db(), g);
     ASSERT_TRUE(r);

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(WorkPlansTest, ADayTypeTransferReplacesTheSpanByWeekday) {
     Week week = everyDay(1);
-    week[5] = 2;  // Saturday
+    week[5] = 2;             // Saturday
     week[6] = std::nullopt;  // Sunday: no row
     ASSERT_TRUE(workplans::transferDayTypes(db(), 1, kMonday, kMonday.addDays(13), week, progress).completed());
     EXPECT_EQ(progress.totalDays, 14);
@@ -55,8 +55,8 @@ TEST_F(WorkPlansTest, ADayTypeTransferReplacesTheSpanByWeekday) {
     // A later transfer over part of the span wins there; the rest keeps its rows.
     Week second;
     second[0] = 3;  // Mondays only
-    ASSERT_TRUE(workplans::transferDayTypes(db(), 1, kMonday.addDays(7), kMonday.addDays(20), second, progress)
-                    .completed());
+    ASSERT_TRUE(
+        workplans::transferDayTypes(db(), 1, kMonday.addDays(7), kMonday.addDays(20), second, progress).completed());
     EXPECT_EQ(rows("PLANG", "TTKOD"),
               QStringList({"05.01:1", "06.01:1", "07.01:1", "08.01:1", "09.01:1", "10.01:2", "12.01:3", "19.01:3"}));
 }
@@ -73,18 +73,22 @@ TEST_F(WorkPlansTest, OneDayAndOneSubGroupAndOnlyThisGroup) {
 }
 
 TEST_F(WorkPlansTest, AReversedSpanIsRefusedAndWritesNothing) {
-    ASSERT_TRUE(workplans::transferSchedules(db(), 1, 1, kMonday, kMonday.addDays(6), everyDay(4), progress).completed());
-    const run::Outcome dayTypes = workplans::transferDayTypes(db(), 1, kMonday.addDays(6), kMonday, everyDay(5), progress);
+    ASSERT_TRUE(
+        workplans::transferSchedules(db(), 1, 1, kMonday, kMonday.addDays(6), everyDay(4), progress).completed());
+    const run::Outcome dayTypes =
+        workplans::transferDayTypes(db(), 1, kMonday.addDays(6), kMonday, everyDay(5), progress);
     EXPECT_EQ(dayTypes.kind, run::Outcome::Refused);
     EXPECT_EQ(dayTypes.title, QStringLiteral("Geçersiz Tarih"));
-    const run::Outcome schedules = workplans::transferSchedules(db(), 1, 1, kMonday.addDays(6), kMonday, Week{}, progress);
+    const run::Outcome schedules =
+        workplans::transferSchedules(db(), 1, 1, kMonday.addDays(6), kMonday, Week{}, progress);
     EXPECT_EQ(schedules.kind, run::Outcome::Refused);
     EXPECT_EQ(workplans::transferSchedules(db(), 1, 1, QDate(), kMonday, Week{}, progress).kind, run::Outcome::Refused)
         << "no date";
-    const run::Outcome person =
-        workplans::transferPersonSchedules(db(), QStringLiteral("7"), kMonday.addDays(1), kMonday, everyDay(4), progress);
+    const run::Outcome person = workplans::transferPersonSchedules(db(), QStringLiteral("7"), kMonday.addDays(1),
+                                                                   kMonday, everyDay(4), progress);
     EXPECT_EQ(person.kind, run::Outcome::Refused);
-    EXPECT_EQ(person.message, QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz. Lütfen tarihleri değiştirin..!"));
+    EXPECT_EQ(person.message,
+              QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz. Lütfen tarihleri değiştirin..!"));
     EXPECT_EQ(planA(1).size(), 7);
     EXPECT_TRUE(rows("PLANG", "TTKOD").isEmpty());
     EXPECT_TRUE(rows("PERPLANMES", "MESAIKOD").isEmpty());
@@ -104,7 +108,8 @@ TEST_F(WorkPlansTest, PersonEntriesOfBothTablesAreKeptApart) {
     const QString card = QStringLiteral("15");
     Week weekdays = everyDay(3);
     weekdays[5] = weekdays[6] = std::nullopt;
-    ASSERT_TRUE(workplans::transferPersonDayTypes(db(), card, kMonday, kMonday.addDays(6), weekdays, progress).completed());
+    ASSERT_TRUE(
+        workplans::transferPersonDayTypes(db(), card, kMonday, kMonday.addDays(6), weekdays, progress).completed());
     ASSERT_TRUE(
         workplans::transferPersonSchedules(db(), card, kMonday.addDays(2), kMonday.addDays(3), everyDay(8), progress)
             .completed());
@@ -120,14 +125,15 @@ TEST_F(WorkPlansTest, PersonEntriesOfBothTablesAreKeptApart) {
     EXPECT_EQ(rows("PERPLANMES", "MESAIKOD").size(), 1) << "another person keeps theirs";
     EXPECT_EQ(rows("PERPLANTAT", "TATILKOD").size(), 4);
     EXPECT_EQ(workplans::removePersonDayTypesQuestion(QStringLiteral("Ali Kaya")),
-              QStringLiteral("\"Ali Kaya\" İsimli personelin tüm tatil tanımlamalarını silmek istediğinizden emin misiniz ?"));
+              QStringLiteral(
+                  "\"Ali Kaya\" İsimli personelin tüm tatil tanımlamalarını silmek istediğinizden emin misiniz ?"));
 }
 
 TEST_F(WorkPlansTest, GridsShowNamedRowsAndOpenNearToday) {
     db().execute(QStringLiteral("insert into TATIL (KOD, AD, HTUR) values (1, 'Hafta Tatili', '1')"));
     Week week;
-    week[6] = 1;  // Sundays
-    week[0] = 99; // Mondays: a code no day type has
+    week[6] = 1;   // Sundays
+    week[0] = 99;  // Mondays: a code no day type has
     ASSERT_TRUE(workplans::transferDayTypes(db(), 1, kMonday, kMonday.addDays(27), week, progress).completed());
     const auto plan = workplans::dayTypePlan(db(), 1);
     ASSERT_EQ(plan.size(), 4u);

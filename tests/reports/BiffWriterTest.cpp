@@ -28,7 +28,7 @@ QByteArray written(const std::function<void(BiffWriter&)>& f) {
 TEST(BiffWriter, RecordsByteForByte) {
     EXPECT_EQ(written([](BiffWriter& w) { w.beginFile(); }),
               bytes({0x09, 0x08, 0x08, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x00,  // BOF
-                     0x42, 0x00, 0x02, 0x00, 0xE6, 0x04}));                                  // code page 1254
+                     0x42, 0x00, 0x02, 0x00, 0xE6, 0x04}));                                   // code page 1254
     EXPECT_EQ(written([](BiffWriter& w) { w.endFile(); }), bytes({0x0A, 0x00, 0x00, 0x00}));
     // Column 2, row 300: row first, then column, format 0, length, the text.
     EXPECT_EQ(written([](BiffWriter& w) { w.textCell(2, 300, QStringLiteral("Ab")); }),
@@ -77,7 +77,8 @@ TEST(WriteSheet, CaptionsThenRowsInOrder) {
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    const std::vector<QStringList> rows = {{QStringLiteral("00001"), QStringLiteral("Ali")}, {QStringLiteral("00002"), QString()}};
+    const std::vector<QStringList> rows = {{QStringLiteral("00001"), QStringLiteral("Ali")},
+                                           {QStringLiteral("00002"), QString()}};
     size_t next = 0;
     const SheetResult r = writeSheet(buffer, {QStringLiteral("Kart No"), QStringLiteral("Adı")}, [&](QStringList& c) {
         if (next == rows.size()) return false;
@@ -148,12 +149,13 @@ TEST(WriteSheet, ReadBackByAnotherProgramOutsideATurkishLocale) {
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     reader.setProcessEnvironment(env);
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, xlrd\n"
-                                 "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
-                                 "for r in range(s.nrows): print('|'.join(s.cell_value(r, c) for c in range(s.ncols)))"),
-                  path});
+    reader.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, xlrd\n"
+                        "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+                        "for r in range(s.nrows): print('|'.join(s.cell_value(r, c) for c in range(s.ncols)))"),
+         path});
     ASSERT_TRUE(reader.waitForFinished(30000));
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()),

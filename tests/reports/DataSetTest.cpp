@@ -28,8 +28,8 @@ TEST(DataSets, BoundByNameInAnyCase) {
 }
 
 TEST(DataSet, RepeatedColumnNamesAreNumbered) {
-    EXPECT_EQ(DataSet::numberRepeats({QStringLiteral("AD"), QStringLiteral("AD"), QStringLiteral("KOD"), QStringLiteral("ad"),
-                                      QStringLiteral("AD1")}),
+    EXPECT_EQ(DataSet::numberRepeats({QStringLiteral("AD"), QStringLiteral("AD"), QStringLiteral("KOD"),
+                                      QStringLiteral("ad"), QStringLiteral("AD1")}),
               (QStringList{QStringLiteral("AD"), QStringLiteral("AD1"), QStringLiteral("KOD"), QStringLiteral("ad2"),
                            QStringLiteral("AD11")}));
 }
@@ -41,7 +41,9 @@ TEST_F(DataSetQuery, RowsOfAQueryWithTheirColumnNames) {
     db().execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {8, QStringLiteral("Üretim")});
     db().execute(QStringLiteral("insert into GRUP (KOD, AD) values (?, ?)"), {3, QStringLiteral("Gündüz")});
     const DataSet d = DataSet::fromQuery(
-        db(), QStringLiteral("select b.AD, g.AD as GRUPADI, b.KOD from BOLUM b, GRUP g where b.KOD >= ? order by b.KOD"), {7});
+        db(),
+        QStringLiteral("select b.AD, g.AD as GRUPADI, b.KOD from BOLUM b, GRUP g where b.KOD >= ? order by b.KOD"),
+        {7});
     EXPECT_EQ(d.columns(), (QStringList{QStringLiteral("AD"), QStringLiteral("GRUPADI"), QStringLiteral("KOD")}));
     ASSERT_EQ(d.rowCount(), 2);
     EXPECT_EQ(d.value(0, 0).toString(), QStringLiteral("Muhasebe"));

@@ -25,16 +25,17 @@ TEST(Expression, ValuesOperatorsAndFunctions) {
     vars.setVariable(QStringLiteral("ZamOrani"), std::int64_t(15));
     const std::vector<Case> cases = {
         {QStringLiteral("PKNO"), QStringLiteral("00042")},
-        {QStringLiteral("[pkno]"), QStringLiteral("00042")},             // brackets, any letter case
-        {QStringLiteral("GUN1 + 1"), QStringLiteral("4")},               // mixed-case column names
+        {QStringLiteral("[pkno]"), QStringLiteral("00042")},  // brackets, any letter case
+        {QStringLiteral("GUN1 + 1"), QStringLiteral("4")},    // mixed-case column names
         {QStringLiteral("' ' + AD + ' ' + SOYAD"), QStringLiteral(" Ayşe Yılmaz")},
         {QStringLiteral("'Sayfa : ' + PAGE"), QStringLiteral("Sayfa : 1")},
-        {QStringLiteral("'Rapor Tarihi ve Saati : '+DATE+' - '+TIME"), QStringLiteral("Rapor Tarihi ve Saati : 14.03.2005 - 09:41:07")},
+        {QStringLiteral("'Rapor Tarihi ve Saati : '+DATE+' - '+TIME"),
+         QStringLiteral("Rapor Tarihi ve Saati : 14.03.2005 - 09:41:07")},
         {QStringLiteral("MAAS + MAAS * ZamOrani / 100"), QStringLiteral("11500")},
         {QStringLiteral("MAAS * ZAMORANI / 100 - 500"), QStringLiteral("1000")},
         {QStringLiteral("-(2 + 3) * 4"), QStringLiteral("-20")},
         {QStringLiteral("7 / 2"), QStringLiteral("3,5")},
-        {QStringLiteral("7 / 0"), QString()},                            // no result, no stop
+        {QStringLiteral("7 / 0"), QString()},  // no result, no stop
         {QStringLiteral("IIF(ICTARIH = '', 'Çalışıyor', 'Ayrıldı')"), QStringLiteral("Çalışıyor")},
         {QStringLiteral("IIF(MAAS > 5000 and not (GUN1 < 1), 'yüksek', 'düşük')"), QStringLiteral("yüksek")},
         {QStringLiteral("IIF(MAAS >= 10000 or 1 = 0, 1, 0)"), QStringLiteral("1")},

@@ -20,8 +20,8 @@ TEST(FormatNumber, MasksOfTheReports) {
     const std::vector<NumberCase> cases = {
         {money, 1234.5, QStringLiteral("1.234,50")},
         {money, 0, QString(kNoBreakSpace)},
-        {money, 0.004, QString(kNoBreakSpace)},          // rounds to zero: the zero section
-        {money, -1234.5, QStringLiteral("-1.234,50")},   // empty negative section: minus and the positive one
+        {money, 0.004, QString(kNoBreakSpace)},         // rounds to zero: the zero section
+        {money, -1234.5, QStringLiteral("-1.234,50")},  // empty negative section: minus and the positive one
         {money, 1234567.891, QStringLiteral("1.234.567,89")},
         {money, 0.5, QStringLiteral("0,50")},
         {QStringLiteral("#,##0.00;; "), 0, QStringLiteral(" ")},
@@ -37,7 +37,7 @@ TEST(FormatNumber, MasksOfTheReports) {
         {QStringLiteral("0.##"), 5, QStringLiteral("5")},
         {QStringLiteral("0.##"), 5.1, QStringLiteral("5,1")},
         {QStringLiteral("#,##0.00 'TL'"), 12, QStringLiteral("12,00 TL")},
-        {QStringLiteral("0.00;(0.00)"), -3, QStringLiteral("(3,00)")},   // own negative section: no minus
+        {QStringLiteral("0.00;(0.00)"), -3, QStringLiteral("(3,00)")},  // own negative section: no minus
         {QStringLiteral("0;-0;'sıfır'"), 0, QStringLiteral("sıfır")},
         {QStringLiteral("#,##0"), 1000000, QStringLiteral("1.000.000")},
     };
@@ -55,7 +55,8 @@ TEST(FormatDateTime, DayMonthYearAndNames) {
     EXPECT_EQ(formatDateTime(QStringLiteral("dd.mm.yyyy"), t, turkish), QStringLiteral("09.02.2004"));
     EXPECT_EQ(formatDateTime(QStringLiteral("DD.MM.YYYY"), t, turkish), QStringLiteral("09.02.2004"));
     EXPECT_EQ(formatDateTime(QStringLiteral("d/m/yy"), t, turkish), QStringLiteral("9.2.04"));
-    EXPECT_EQ(formatDateTime(QStringLiteral("hh:mm:ss"), t, turkish), QStringLiteral("07:05:03"));  // mm after hh: minutes
+    EXPECT_EQ(formatDateTime(QStringLiteral("hh:mm:ss"), t, turkish),
+              QStringLiteral("07:05:03"));  // mm after hh: minutes
     EXPECT_EQ(formatDateTime(QStringLiteral("hh:nn"), t, turkish), QStringLiteral("07:05"));
     EXPECT_EQ(formatDateTime(QStringLiteral("dd mmm yyyy ddd"), t, turkish),
               QStringLiteral("09 ") + turkish.monthName(2, QLocale::ShortFormat) + QStringLiteral(" 2004 ") +
@@ -65,11 +66,12 @@ TEST(FormatDateTime, DayMonthYearAndNames) {
 }
 
 TEST(ApplyMask, ChoosesByTheValueKind) {
-    EXPECT_EQ(applyMask(money, db::Value(), turkish), QString());                       // NULL
+    EXPECT_EQ(applyMask(money, db::Value(), turkish), QString());  // NULL
     EXPECT_EQ(applyMask(money, db::Value(std::int64_t(12)), turkish), QStringLiteral("12,00"));
     EXPECT_EQ(applyMask(QStringLiteral("dd.mm.yyyy"), db::Value(QDateTime(QDate(2005, 1, 31), QTime(0, 0))), turkish),
               QStringLiteral("31.01.2005"));
-    EXPECT_EQ(applyMask(money, db::Value(QStringLiteral("08:30")), turkish), QStringLiteral("08:30"));  // a text as it is
+    EXPECT_EQ(applyMask(money, db::Value(QStringLiteral("08:30")), turkish),
+              QStringLiteral("08:30"));  // a text as it is
 }
 
 TEST(PlainText, WithoutMask) {

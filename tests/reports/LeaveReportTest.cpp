@@ -32,8 +32,9 @@ protected:
         leave(6, "00009", 31, true, "Ücretli", "Hasta");  // outside the range
     }
     void person(int ps, const char* card, int department) {
-        db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, GRUP) values (?, ?, ?, 'Kaya', ?, ?)"),
-                     {ps, card, QStringLiteral("Kişi %1").arg(ps), department, department});
+        db().execute(
+            QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, GRUP) values (?, ?, ?, 'Kaya', ?, ?)"),
+            {ps, card, QStringLiteral("Kişi %1").arg(ps), department, department});
     }
     void leave(int number, const char* card, int day, bool fullDay, const char* type, const char* excuse) {
         db().execute(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, SURESAAT, BASSAAT, TIP, MAZERET)"
@@ -62,18 +63,33 @@ TEST_F(LeaveReportTest, FiltersAndOrders) {
     };
     const Case cases[] = {
         {"per person: numeric card, then day", [](LeaveFilter&) {}, {"00009/2", "00010/1", "00100/1", "00100/3"}},
-        {"per day, then numeric card", [](LeaveFilter& f) { f.perPerson = false; },
+        {"per day, then numeric card",
+         [](LeaveFilter& f) { f.perPerson = false; },
          {"00010/1", "00100/1", "00009/2", "00100/3"}},
         {"a department", [](LeaveFilter& f) { f.department = 1; }, {"00009/2", "00100/1", "00100/3"}},
         {"a group", [](LeaveFilter& f) { f.group = 2; }, {"00010/1"}},
         // As text "00010" and "00100" come after "00009"; "0001" is a prefix below "00010".
-        {"only the first card bound, as text", [](LeaveFilter& f) { f.cardFrom = "00010"; },
+        {"only the first card bound, as text",
+         [](LeaveFilter& f) { f.cardFrom = "00010"; },
          {"00010/1", "00100/1", "00100/3"}},
-        {"both card bounds", [](LeaveFilter& f) { f.cardFrom = "0001"; f.cardTo = "00099"; }, {"00010/1"}},
-        {"only the last card bound", [](LeaveFilter& f) { f.cardTo = "00010"; }, {"00009/2", "00010/1"}},
-        {"hourly and paid", [](LeaveFilter& f) { f.duration = LeaveFilter::Hourly; f.type = LeaveFilter::Paid; },
+        {"both card bounds",
+         [](LeaveFilter& f) {
+             f.cardFrom = "0001";
+             f.cardTo = "00099";
+         },
          {"00010/1"}},
-        {"full-day and unpaid", [](LeaveFilter& f) { f.duration = LeaveFilter::FullDay; f.type = LeaveFilter::Unpaid; },
+        {"only the last card bound", [](LeaveFilter& f) { f.cardTo = "00010"; }, {"00009/2", "00010/1"}},
+        {"hourly and paid",
+         [](LeaveFilter& f) {
+             f.duration = LeaveFilter::Hourly;
+             f.type = LeaveFilter::Paid;
+         },
+         {"00010/1"}},
+        {"full-day and unpaid",
+         [](LeaveFilter& f) {
+             f.duration = LeaveFilter::FullDay;
+             f.type = LeaveFilter::Unpaid;
+         },
          {"00100/3"}},
         {"both spellings of the medical report", [](LeaveFilter& f) { f.excuse = "Raporu"; }, {"00010/1", "00100/1"}},
         {"an excuse", [](LeaveFilter& f) { f.excuse = "Hasta"; }, {"00100/3"}},

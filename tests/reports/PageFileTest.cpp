@@ -19,7 +19,8 @@ PreparedReport sample() {
     r.page.leftMm = 12.5;
     r.detail.height = 20;
     r.detail.background = QColor(0x10, 0x20, 0x30, 0x80);
-    r.detail.add(Control::field(QStringLiteral("PKNO + ' ' + AD"), 0, 0, 200).framed(Sides::all()).aligned(HAlign::Right));
+    r.detail.add(
+        Control::field(QStringLiteral("PKNO + ' ' + AD"), 0, 0, 200).framed(Sides::all()).aligned(HAlign::Right));
     FontSpec f{QStringLiteral("DejaVu Serif"), 11.5, true, true, true};
     r.detail.add(Control::field(QStringLiteral("AD2"), 200, 0, 100).withFont(f));
     r.detail.add(Control::line(0, 19, 300, 0));

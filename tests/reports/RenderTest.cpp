@@ -42,7 +42,9 @@ Report longList() {
     g.header.height = 18;
     g.header.add(Control::field(QStringLiteral("'Bölüm : ' + AD2"), 0, 0, 400));
     g.footer.height = 18;
-    g.footer.add(Control::field(QStringLiteral("Sum(MAAS)"), 850, 0, 100).withMask(QStringLiteral("#,# ")).aligned(HAlign::Right));
+    g.footer.add(Control::field(QStringLiteral("Sum(MAAS)"), 850, 0, 100)
+                     .withMask(QStringLiteral("#,# "))
+                     .aligned(HAlign::Right));
     r.detail.height = 15;
     r.detail.add(Control::field(QStringLiteral("PKNO"), 0, 0, 56).aligned(HAlign::Center));
     r.detail.add(Control::field(QStringLiteral("'  ' + AD"), 56, 0, 200));
@@ -51,9 +53,12 @@ Report longList() {
                      .withMask(QStringLiteral("#,##0.00;;") + kNoBreakSpace)
                      .aligned(HAlign::Right));
     r.summary.height = 20;
-    r.summary.add(Control::field(QStringLiteral("Sum(MAAS)"), 850, 0, 100).withMask(QStringLiteral("#,# ")).aligned(HAlign::Right));
+    r.summary.add(Control::field(QStringLiteral("Sum(MAAS)"), 850, 0, 100)
+                      .withMask(QStringLiteral("#,# "))
+                      .aligned(HAlign::Right));
     r.pageFooter.height = 18;
-    r.pageFooter.add(Control::field(QStringLiteral("'Sayfa : ' + PAGE + ' / ' + PAGES"), 847, 0, 200).aligned(HAlign::Right));
+    r.pageFooter.add(
+        Control::field(QStringLiteral("'Sayfa : ' + PAGE + ' / ' + PAGES"), 847, 0, 200).aligned(HAlign::Right));
     return r;
 }
 
@@ -70,7 +75,8 @@ TEST(Render, PdfHoldsEveryPageOnTheReportsPaper) {
     EXPECT_EQ(pdfPages(pdf), p.pageCount());
     // Landscape A4 in points: 842 x 595.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/MediaBox \\[0 0 84[12]\\.?\\d* 59[45]\\.?\\d*\\]"))
-                    .match(QString::fromLatin1(pdf)).hasMatch());
+                    .match(QString::fromLatin1(pdf))
+                    .hasMatch());
 
     EXPECT_THROW(writePdf(p, dir.filePath(QStringLiteral("yok/liste.pdf"))), ReportError);
 }
@@ -118,8 +124,9 @@ TEST(Render, TwoThousandRows) {
     RecordProperty("pdf_ms", int(written));
     std::printf("2000 rows: %d pages, layout %lld ms, PDF %lld ms\n", p.pageCount(), laidOut, written);
     EXPECT_TRUE(p.texts(p.pageCount() - 1).contains(QStringLiteral("02000")));
-    EXPECT_TRUE(p.texts(p.pageCount() - 1).contains(
-        formatNumber(QStringLiteral("#,# "), 1000.0 * 2000 * 2001 / 2, fixture::options().locale)));
+    EXPECT_TRUE(
+        p.texts(p.pageCount() - 1)
+            .contains(formatNumber(QStringLiteral("#,# "), 1000.0 * 2000 * 2001 / 2, fixture::options().locale)));
 }
 
 }  // namespace

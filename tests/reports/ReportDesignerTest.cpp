@@ -17,9 +17,10 @@ using namespace report;
 
 namespace {
 
-const QByteArray kTemplate = "<report dataset=\"Liste\">\n<detail height=\"20\">\n"
-                             "<label width=\"100\">Kart</label>\n<field x=\"100\" expression=\"PKNO\"/>\n"
-                             "</detail>\n</report>\n";
+const QByteArray kTemplate =
+    "<report dataset=\"Liste\">\n<detail height=\"20\">\n"
+    "<label width=\"100\">Kart</label>\n<field x=\"100\" expression=\"PKNO\"/>\n"
+    "</detail>\n</report>\n";
 
 // Replaces the editor's text as typing would (setPlainText would mark it unchanged).
 void type(QPlainTextEdit* editor, const QString& text) {
@@ -53,8 +54,8 @@ TEST_F(DesignerTest, ShowsTheTemplateAndItsPages) {
     ASSERT_TRUE(d.loaded());
     EXPECT_EQ(d.editor->toPlainText().toUtf8(), kTemplate);
     EXPECT_FALSE(d.modified());
-    EXPECT_EQ(d.pageView->report().texts(0),
-              (QStringList{QStringLiteral("Kart"), QStringLiteral("00001"), QStringLiteral("Kart"), QStringLiteral("00002")}));
+    EXPECT_EQ(d.pageView->report().texts(0), (QStringList{QStringLiteral("Kart"), QStringLiteral("00001"),
+                                                          QStringLiteral("Kart"), QStringLiteral("00002")}));
 }
 
 TEST_F(DesignerTest, TheViewFollowsTheTextAndFaultsNameTheLine) {
@@ -66,7 +67,8 @@ TEST_F(DesignerTest, TheViewFollowsTheTextAndFaultsNameTheLine) {
 
     // The refresh also comes by itself shortly after typing.
     type(d.editor, QString::fromUtf8(kTemplate).replace(QStringLiteral(">Kart<"), QStringLiteral(">Sicil<")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d.pageView->report().texts(0).front() == QStringLiteral("Sicil"); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return d.pageView->report().texts(0).front() == QStringLiteral("Sicil"); }, 3000));
 
     type(d.editor, QString::fromUtf8(kTemplate).replace(QStringLiteral("PKNO"), QStringLiteral("PKNO +")));
     d.refreshPreview();
@@ -76,7 +78,8 @@ TEST_F(DesignerTest, TheViewFollowsTheTextAndFaultsNameTheLine) {
 
 TEST_F(DesignerTest, SavesTheText) {
     ReportDesigner d(file, data);
-    const QString edited = QString::fromUtf8(kTemplate).replace(QStringLiteral("height=\"20\""), QStringLiteral("height=\"30\""));
+    const QString edited =
+        QString::fromUtf8(kTemplate).replace(QStringLiteral("height=\"20\""), QStringLiteral("height=\"30\""));
     type(d.editor, edited);
     EXPECT_TRUE(d.modified());
     d.saveButton->click();
@@ -128,7 +131,8 @@ TEST_F(DesignerTest, F1OpensTheTemplateGuideBesideTheTemplates) {
     ReportDesigner d(file, data);
     d.helpKey();  // no guide here
     ASSERT_EQ(desk.shown.size(), size_t(1));
-    EXPECT_EQ(desk.lastText(), dir.filePath(QStringLiteral("README")) + QStringLiteral(": Rapor şablonlarının yardım dosyası açılamadı."));
+    EXPECT_EQ(desk.lastText(), dir.filePath(QStringLiteral("README")) +
+                                   QStringLiteral(": Rapor şablonlarının yardım dosyası açılamadı."));
     QFile guide(dir.filePath(QStringLiteral("README")));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();

@@ -55,19 +55,25 @@ const PageItem* textItem(const Page& page, const QString& text) {
 }
 
 TEST(ReportEngine, BandsPrintInTheirOrder) {
-    const PreparedReport p = run(grouped(true), fixture::staff(2, {QStringLiteral("Muhasebe"), QStringLiteral("Üretim")}));
+    const PreparedReport p =
+        run(grouped(true), fixture::staff(2, {QStringLiteral("Muhasebe"), QStringLiteral("Üretim")}));
     ASSERT_EQ(p.pageCount(), 1);
     EXPECT_EQ(p.title, QStringLiteral("Personel Listesi"));
     EXPECT_EQ(p.texts(0), (QStringList{
                               QStringLiteral("Personel Listesi"),
-                              QStringLiteral("Kart No"), QStringLiteral("Maaşı"),
+                              QStringLiteral("Kart No"),
+                              QStringLiteral("Maaşı"),
                               QStringLiteral("Bölüm : Muhasebe"),
-                              QStringLiteral("00001"), money(1000),
-                              QStringLiteral("00002"), money(2000),
+                              QStringLiteral("00001"),
+                              money(1000),
+                              QStringLiteral("00002"),
+                              money(2000),
                               QStringLiteral("Toplam : ") + whole(3000),
                               QStringLiteral("Bölüm : Üretim"),
-                              QStringLiteral("00003"), money(3000),
-                              QStringLiteral("00004"), money(4000),
+                              QStringLiteral("00003"),
+                              money(3000),
+                              QStringLiteral("00004"),
+                              money(4000),
                               QStringLiteral("Toplam : ") + whole(7000),
                               QStringLiteral("Genel Toplam : ") + whole(10000),
                               QStringLiteral("Sayfa : 1 / 1"),
@@ -80,10 +86,10 @@ TEST(ReportEngine, BandsPrintInTheirOrder) {
 }
 
 struct PageFacts {
-    std::vector<QString> cards;     // detail rows in print order
-    QString firstBodyText;          // the first text below the column header
+    std::vector<QString> cards;  // detail rows in print order
+    QString firstBodyText;       // the first text below the column header
     QString footerText;
-    double sum = 0;                 // of the salaries printed on the page
+    double sum = 0;  // of the salaries printed on the page
 };
 
 std::vector<PageFacts> facts(const PreparedReport& p, const DataSet& data) {
@@ -108,7 +114,8 @@ std::vector<PageFacts> facts(const PreparedReport& p, const DataSet& data) {
 }
 
 TEST(ReportEngine, PageBreaksKeepEveryRowOnceAndRepeatGroupHeaders) {
-    const DataSet data = fixture::staff(40, {QStringLiteral("Muhasebe"), QStringLiteral("Satış"), QStringLiteral("Üretim")});
+    const DataSet data =
+        fixture::staff(40, {QStringLiteral("Muhasebe"), QStringLiteral("Satış"), QStringLiteral("Üretim")});
     Report r = grouped(true);
     r.pageFooter.add(Control::field(QStringLiteral("Sum(MAAS)"), 0, 0, 200));  // the page's own total
     const PreparedReport p = run(r, data);
@@ -138,11 +145,13 @@ TEST(ReportEngine, PageBreaksKeepEveryRowOnceAndRepeatGroupHeaders) {
         }
     }
     // A group's sum covers its own rows, whichever page they are on.
-    for (const auto& [dept, first] : {std::pair{QStringLiteral("Muhasebe"), 1}, {QStringLiteral("Satış"), 41}, {QStringLiteral("Üretim"), 81}}) {
+    for (const auto& [dept, first] :
+         {std::pair{QStringLiteral("Muhasebe"), 1}, {QStringLiteral("Satış"), 41}, {QStringLiteral("Üretim"), 81}}) {
         double sum = 0;
         for (int k = first; k < first + 40; ++k) sum += 1000.0 * k;
         int found = 0;
-        for (int n = 0; n < p.pageCount(); ++n) found += int(p.texts(n).count(QStringLiteral("Toplam : ") + whole(sum)));
+        for (int n = 0; n < p.pageCount(); ++n)
+            found += int(p.texts(n).count(QStringLiteral("Toplam : ") + whole(sum)));
         EXPECT_EQ(found, 1) << dept.toStdString();
     }
     EXPECT_TRUE(p.texts(p.pageCount() - 1).contains(QStringLiteral("Genel Toplam : ") + whole(1000.0 * 120 * 121 / 2)));
@@ -194,18 +203,26 @@ TEST(ReportEngine, AggregatesRestartByTheirReset) {
     g.footer.add(Control::field(QStringLiteral("'grup ' + Sum(MAAS) + ' ' + Count() + ' ' + Avg(MAAS)"), 0, 0, 300));
     g.footer.add(Control::field(QStringLiteral("'koşan ' + Sum(MAAS)"), 300, 0, 200).resetting(Reset::Report));
     r.detail.height = 20;
-    r.detail.add(Control::field(QStringLiteral("'satır ' + Sum(MAAS)"), 0, 0, 200));                 // running total
-    r.detail.add(Control::field(QStringLiteral("'gs ' + Count()"), 300, 0, 200).resetting(Reset::Group));  // row in group
+    r.detail.add(Control::field(QStringLiteral("'satır ' + Sum(MAAS)"), 0, 0, 200));  // running total
+    r.detail.add(
+        Control::field(QStringLiteral("'gs ' + Count()"), 300, 0, 200).resetting(Reset::Group));  // row in group
     r.summary.height = 20;
-    r.summary.add(Control::field(QStringLiteral("'hepsi ' + Sum(MAAS) + ' ' + Count(PKNO) + ' ' + Min(MAAS) + ' ' + Max(AD)"), 0, 0, 500));
+    r.summary.add(Control::field(
+        QStringLiteral("'hepsi ' + Sum(MAAS) + ' ' + Count(PKNO) + ' ' + Min(MAAS) + ' ' + Max(AD)"), 0, 0, 500));
     const PreparedReport p = run(r, fixture::staff(2, {QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(p.texts(0), (QStringList{
-                              QStringLiteral("satır 1000"), QStringLiteral("gs 1"),
-                              QStringLiteral("satır 3000"), QStringLiteral("gs 2"),
-                              QStringLiteral("grup 3000 2 1500"), QStringLiteral("koşan 3000"),
-                              QStringLiteral("satır 6000"), QStringLiteral("gs 1"),
-                              QStringLiteral("satır 10000"), QStringLiteral("gs 2"),
-                              QStringLiteral("grup 7000 2 3500"), QStringLiteral("koşan 10000"),
+                              QStringLiteral("satır 1000"),
+                              QStringLiteral("gs 1"),
+                              QStringLiteral("satır 3000"),
+                              QStringLiteral("gs 2"),
+                              QStringLiteral("grup 3000 2 1500"),
+                              QStringLiteral("koşan 3000"),
+                              QStringLiteral("satır 6000"),
+                              QStringLiteral("gs 1"),
+                              QStringLiteral("satır 10000"),
+                              QStringLiteral("gs 2"),
+                              QStringLiteral("grup 7000 2 3500"),
+                              QStringLiteral("koşan 10000"),
                               QStringLiteral("hepsi 10000 4 1000 Kişi 4"),
                           }));
 }
@@ -222,8 +239,12 @@ TEST(ReportEngine, NestedGroupsCloseInnerFirst) {
     inner.footer.add(Control::field(QStringLiteral("'iç son ' + Count()"), 0, 0, 300));
     const PreparedReport p = run(r, fixture::staff(2, {QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(p.texts(0), (QStringList{
-                              QStringLiteral("iç düşük"), QStringLiteral("iç son 2"), QStringLiteral("dış A 2"),
-                              QStringLiteral("iç yüksek"), QStringLiteral("iç son 2"), QStringLiteral("dış B 2"),
+                              QStringLiteral("iç düşük"),
+                              QStringLiteral("iç son 2"),
+                              QStringLiteral("dış A 2"),
+                              QStringLiteral("iç yüksek"),
+                              QStringLiteral("iç son 2"),
+                              QStringLiteral("dış B 2"),
                           }));
 }
 
@@ -232,9 +253,9 @@ TEST(ReportEngine, AnEmptyDataSetPrintsTheEmptyForm) {
     r.summary.add(Control::field(QStringLiteral("'Kayıt : ' + Count()"), 400, 0, 100));
     const PreparedReport p = run(r, DataSet({QStringLiteral("PKNO"), QStringLiteral("AD2"), QStringLiteral("MAAS")}));
     ASSERT_EQ(p.pageCount(), 1);
-    EXPECT_EQ(p.texts(0), (QStringList{QStringLiteral("Personel Listesi"), QStringLiteral("Kart No"), QStringLiteral("Maaşı"),
-                                       QStringLiteral("Genel Toplam : ") + whole(0), QStringLiteral("Kayıt : 0"),
-                                       QStringLiteral("Sayfa : 1 / 1")}));
+    EXPECT_EQ(p.texts(0), (QStringList{QStringLiteral("Personel Listesi"), QStringLiteral("Kart No"),
+                                       QStringLiteral("Maaşı"), QStringLiteral("Genel Toplam : ") + whole(0),
+                                       QStringLiteral("Kayıt : 0"), QStringLiteral("Sayfa : 1 / 1")}));
 }
 
 TEST(ReportEngine, SwitchedOffBandsPrintNothing) {
@@ -243,8 +264,9 @@ TEST(ReportEngine, SwitchedOffBandsPrintNothing) {
     r.groups[0].footer.visible = false;
     r.summary.visible = false;
     const QStringList texts = run(r, fixture::staff(1, {QStringLiteral("A")})).texts(0);
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Personel Listesi"), QStringLiteral("Kart No"), QStringLiteral("Maaşı"),
-                                  QStringLiteral("00001"), money(1000), QStringLiteral("Sayfa : 1 / 1")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Personel Listesi"), QStringLiteral("Kart No"), QStringLiteral("Maaşı"),
+                           QStringLiteral("00001"), money(1000), QStringLiteral("Sayfa : 1 / 1")}));
 }
 
 TEST(ReportEngine, LayoutUnitsAndPlacement) {
@@ -371,10 +393,15 @@ TEST(SubDetail, EachRowBringsItsOwnRowsOfTheOtherDataSet) {
     sets.bind(QStringLiteral("Notlar"), notes);
     const PreparedReport p = prepare(r, sets, fixture::options());
     EXPECT_EQ(p.texts(0), (QStringList{
-                              QStringLiteral("00001 Ali / Normal"), QStringLiteral("  Normal 10 100"), QStringLiteral("  Mesai 11 100"),
+                              QStringLiteral("00001 Ali / Normal"),
+                              QStringLiteral("  Normal 10 100"),
+                              QStringLiteral("  Mesai 11 100"),
                               QStringLiteral("  not: imza"),
-                              QStringLiteral("00002 Can / Normal"), QStringLiteral("  not: imza"),
-                              QStringLiteral("00003 Ece / Normal"), QStringLiteral("  Normal 30 300"), QStringLiteral("  not: imza"),
+                              QStringLiteral("00002 Can / Normal"),
+                              QStringLiteral("  not: imza"),
+                              QStringLiteral("00003 Ece / Normal"),
+                              QStringLiteral("  Normal 30 300"),
+                              QStringLiteral("  not: imza"),
                               QStringLiteral("kişi 3"),
                           }));
 

@@ -33,16 +33,19 @@ TEST_F(ExportTest, WritesTheListAndOffersToOpenIt) {
     const QString chosen = dir.filePath(QStringLiteral("Giris_Cikis"));
     desk.fileNames.push_back(chosen);
     desk.answers.push_back(true);
-    ASSERT_TRUE(exportToSpreadsheet(nullptr, SpreadsheetExport{}, list(),
-                                    {QStringLiteral("Kart No"), QStringLiteral("Adı"), QStringLiteral("Giriş Tarihi"),
-                                     QStringLiteral("Maaş")}));
+    ASSERT_TRUE(exportToSpreadsheet(
+        nullptr, SpreadsheetExport{}, list(),
+        {QStringLiteral("Kart No"), QStringLiteral("Adı"), QStringLiteral("Giriş Tarihi"), QStringLiteral("Maaş")}));
     const QString file = chosen + QStringLiteral(".xls");
     const QByteArray bytes = read(file);
     ASSERT_FALSE(bytes.isEmpty());
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("090808000000100000000000" "42000200e604" "0402")));
+    EXPECT_TRUE(
+        bytes.startsWith(QByteArray::fromHex("090808000000100000000000"
+                                             "42000200e604"
+                                             "0402")));
     EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("0a000000")));
-    EXPECT_TRUE(bytes.contains(QByteArray("\xDE\xFC") + "kr\xFC"));     // Şükrü in code page 1254
-    EXPECT_TRUE(bytes.contains("01.03.2005"));                          // dates as dd.mm.yyyy text
+    EXPECT_TRUE(bytes.contains(QByteArray("\xDE\xFC") + "kr\xFC"));  // Şükrü in code page 1254
+    EXPECT_TRUE(bytes.contains("01.03.2005"));                       // dates as dd.mm.yyyy text
     // Row 2, column 1: the empty name is an empty text cell.
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("0402080002000100000000000402")));
 
@@ -50,8 +53,9 @@ TEST_F(ExportTest, WritesTheListAndOffersToOpenIt) {
     EXPECT_TRUE(desk.shown[0].question);
     EXPECT_EQ(desk.shown[0].title, QStringLiteral("Bilgi"));
     EXPECT_EQ(desk.shown[0].icon, Desktop::Icon::Question);
-    EXPECT_EQ(desk.shown[0].text,
-              QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak istyormusunuz ?"));
+    EXPECT_EQ(
+        desk.shown[0].text,
+        QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak istyormusunuz ?"));
     EXPECT_EQ(desk.opened, std::vector<QString>{file});
 }
 
@@ -105,8 +109,9 @@ TEST_F(ExportTest, RowsBeyondTheSheetAreToldPlainly) {
     }));
     ASSERT_EQ(desk.shown.size(), size_t(2));
     EXPECT_EQ(desk.shown[0].icon, Desktop::Icon::Warning);
-    EXPECT_EQ(desk.shown[0].text, QStringLiteral("Listede 34001 satır var; bir çalışma sayfası en çok 32767 satır alabildiği "
-                                                 "için dosyaya ilk 32767 satır yazıldı. Kalan 1234 satır dosyaya yazılamadı."));
+    EXPECT_EQ(desk.shown[0].text,
+              QStringLiteral("Listede 34001 satır var; bir çalışma sayfası en çok 32767 satır alabildiği "
+                             "için dosyaya ilk 32767 satır yazıldı. Kalan 1234 satır dosyaya yazılamadı."));
     EXPECT_TRUE(desk.shown[1].question);
     const QByteArray bytes = read(file);
     EXPECT_TRUE(bytes.contains("32767"));

@@ -1,11 +1,11 @@
 #include "ReportFixtures.h"
+#include "app/core/Settings.h"
 #include "reports/PreparedReport.h"
 #include "reports/Template.h"
 #include "reports/ui/PageView.h"
 #include "reports/ui/Printing.h"
 #include "reports/ui/ReportDesigner.h"
 #include "reports/ui/TRPreviewF.h"
-#include "app/core/Settings.h"
 #include "support/TestHome.h"
 #include "support/ui/ScriptedDesktop.h"
 
@@ -13,10 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -154,7 +154,8 @@ TEST_F(PreviewTest, APdfWithoutItsPagesIsRefused) {
     w.openButton->click();
     ASSERT_EQ(desk.shown.size(), size_t(1));
     EXPECT_EQ(desk.lastTitle(), QStringLiteral("Dosya Hatası"));
-    EXPECT_TRUE(desk.lastText().startsWith(pdf + QStringLiteral(": Bu PDF dosyasının sayfaları yanında (baska.frp) bulunamadı.")));
+    EXPECT_TRUE(desk.lastText().startsWith(
+        pdf + QStringLiteral(": Bu PDF dosyasının sayfaları yanında (baska.frp) bulunamadı.")));
     EXPECT_EQ(w.pages().pageCount(), 0);
 }
 
@@ -172,7 +173,8 @@ TEST_F(PreviewTest, PdfButtonWritesAPdf) {
 
 TEST_F(PreviewTest, MailHandsTheFreshPagesToTheMailProgram) {
     QDir().mkpath(t.path(QStringLiteral("Temp")));
-    Settings(t.home()).setText(QStringLiteral("Tools"), QStringLiteral("SupportMail"), QStringLiteral("destek@ornek.com.tr"));
+    Settings(t.home()).setText(QStringLiteral("Tools"), QStringLiteral("SupportMail"),
+                               QStringLiteral("destek@ornek.com.tr"));
     auto w = open();
     // The data changes after the pages were shown: the mail gets a new preparation.
     auto fewer = fixture::staff(3, {QStringLiteral("A")});
@@ -180,14 +182,16 @@ TEST_F(PreviewTest, MailHandsTheFreshPagesToTheMailProgram) {
     w->mailButton->click();
     ASSERT_EQ(desk.started.size(), size_t(1));
     const QString pageFile = t.path(QStringLiteral("Temp/RPreview.frp"));
-    EXPECT_EQ(desk.started[0], (QStringList{t.path(QStringLiteral("email/Postavin")), QStringLiteral("destek@ornek.com.tr"),
-                                            QStringLiteral("3.2.0"), templateFile, pageFile}));
+    EXPECT_EQ(desk.started[0],
+              (QStringList{t.path(QStringLiteral("email/Postavin")), QStringLiteral("destek@ornek.com.tr"),
+                           QStringLiteral("3.2.0"), templateFile, pageFile}));
     const PreparedReport mailed = loadPages(pageFile);
     EXPECT_EQ(mailed.pageCount(), 1);
     EXPECT_TRUE(mailed == w->pages());
     EXPECT_TRUE(desk.shown.empty());  // no message, whatever the mail program does
 
-    Settings(t.home()).setText(QStringLiteral("Tools"), QStringLiteral("MailProgram"), QStringLiteral("posta --gonder"));
+    Settings(t.home()).setText(QStringLiteral("Tools"), QStringLiteral("MailProgram"),
+                               QStringLiteral("posta --gonder"));
     w->mailButton->click();
     ASSERT_EQ(desk.started.size(), size_t(2));
     EXPECT_EQ(desk.started[1].mid(0, 3), (QStringList{QStringLiteral("posta"), QStringLiteral("--gonder"),
@@ -239,7 +243,8 @@ TEST_F(PreviewTest, TemplateFaultsAreShownAndNothingOpens) {
     TRPreviewF::previewTemplate(nullptr, t.home(), QStringLiteral("Yok.frf"), data);
     ASSERT_EQ(desk.shown.size(), size_t(1));
     EXPECT_EQ(desk.lastTitle(), QStringLiteral("Dosya Hatası"));
-    EXPECT_EQ(desk.lastText(), t.path(QStringLiteral("Report/Yok.frf")) + QStringLiteral(": Rapor şablonu bulunamadı."));
+    EXPECT_EQ(desk.lastText(),
+              t.path(QStringLiteral("Report/Yok.frf")) + QStringLiteral(": Rapor şablonu bulunamadı."));
 
     desk.clear();
     write(templateFile, "<report dataset=\"Liste\">\n<detail>\n<field expression=\"PKNOO\"/>\n</detail>\n</report>");

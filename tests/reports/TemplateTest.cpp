@@ -42,7 +42,8 @@ TEST(Template, ReadsEveryPartOfTheFormat) {
   <sub-detail dataset="Notlar"/>
   <summary height="20" visible="false"/>
   <page-footer height="20"><field x="900" width="100" expression="'Sayfa : ' + PAGE" align="right"/></page-footer>
-</report>)xml"), QStringLiteral("Test.frf"));
+</report>)xml"),
+                                   QStringLiteral("Test.frf"));
 
     EXPECT_EQ(r.title, QStringLiteral("Giriş ve Çıkışlar"));
     EXPECT_EQ(r.dataSet, QStringLiteral("GirisCikis"));
@@ -127,8 +128,10 @@ TEST(Template, FaultsNameTheFileAndTheLine) {
          "bilinmeyen özellik 'widht'"},
         {"<report>\n<detail height=\"on altı\"/>\n</report>", 2, "'height' özelliği"},
         {"<report>\n<detail height=\"-4\"/>\n</report>", 2, "'height' özelliği"},
-        {"<report>\n<detail>\n\n<label background=\"mor\">x</label>\n</detail>\n</report>", 4, "'background' özelliği bir renk"},
-        {"<report>\n<group expression=\"AD2\" repeat-header=\"belki\"/>\n</report>", 2, "'repeat-header' özelliği true ya da false"},
+        {"<report>\n<detail>\n\n<label background=\"mor\">x</label>\n</detail>\n</report>", 4,
+         "'background' özelliği bir renk"},
+        {"<report>\n<group expression=\"AD2\" repeat-header=\"belki\"/>\n</report>", 2,
+         "'repeat-header' özelliği true ya da false"},
         {"<report>\n<detail>\n<field x=\"0\"/>\n</detail>\n</report>", 3, "'expression' özelliği eksik"},
         {"<report>\n<detail>\n<field expression=\"'Sayfa : ' +\"/>\n</detail>\n</report>", 3, "ifade eksik"},
         {"<report>\n<detail>\n<label>x</labl>\n</detail>\n</report>", 3, "XML hatası"},
@@ -137,10 +140,14 @@ TEST(Template, FaultsNameTheFileAndTheLine) {
         {"<report paper=\"A6\"/>", 1, "bilinmeyen kağıt 'A6'"},
         {"<report orientation=\"yatay\"/>", 1, "'orientation' portrait ya da landscape"},
         {"<report>\n<detail>\n<field expression=\"PKNO\">PKNO</field>\n</detail>\n</report>", 3, "<field> metin almaz"},
-        {"<report>\n<detail>\n<label align=\"justify\">x</label>\n</detail>\n</report>", 3, "'align' left, center ya da right"},
-        {"<report>\n<detail>\n<label frame=\"left middle\">x</label>\n</detail>\n</report>", 3, "bilinmeyen kenar 'middle'"},
-        {"<report>\n<group expression=\"AD2\">\n<footer/>\n<fotter/>\n</group>\n</report>", 4, "bilinmeyen öğe <fotter>"},
-        {"<report>\n<detail>\n<field expression=\"X\" reset=\"hep\"/>\n</detail>\n</report>", 3, "'reset' band, group, page ya da report"},
+        {"<report>\n<detail>\n<label align=\"justify\">x</label>\n</detail>\n</report>", 3,
+         "'align' left, center ya da right"},
+        {"<report>\n<detail>\n<label frame=\"left middle\">x</label>\n</detail>\n</report>", 3,
+         "bilinmeyen kenar 'middle'"},
+        {"<report>\n<group expression=\"AD2\">\n<footer/>\n<fotter/>\n</group>\n</report>", 4,
+         "bilinmeyen öğe <fotter>"},
+        {"<report>\n<detail>\n<field expression=\"X\" reset=\"hep\"/>\n</detail>\n</report>", 3,
+         "'reset' band, group, page ya da report"},
         {"", 1, "şablon boş"},
         {"<report>\n<sub-detail link=\"PKNO\"/>\n</report>", 2, "'dataset' özelliği eksik"},
         {"<report>\n<sub-detail dataset=\"A\" link=\"=PKNO\"/>\n</report>", 2, "'link' bir alan adı ya da ALAN=ALAN"},
@@ -233,16 +240,19 @@ TEST(Template, TheReadmeExamplePrints) {
     QString example = readme.mid(start, end - start);
     example.replace(QStringLiteral("\n    "), QStringLiteral("\n"));
     const Report r = parseTemplate(example.trimmed().toUtf8(), QStringLiteral("README"));
-    DataSet d({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"), QStringLiteral("AD2"), QStringLiteral("MAAS")});
-    d.addRow({QStringLiteral("00001"), QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Muhasebe"), 1500.0});
+    DataSet d({QStringLiteral("PKNO"), QStringLiteral("AD"), QStringLiteral("SOYAD"), QStringLiteral("AD2"),
+               QStringLiteral("MAAS")});
+    d.addRow(
+        {QStringLiteral("00001"), QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Muhasebe"), 1500.0});
     d.addRow({QStringLiteral("00002"), QStringLiteral("Can"), QStringLiteral("Ak"), QStringLiteral("Muhasebe"), 0.0});
     DataSets sets;
     sets.bind(QStringLiteral("Liste"), d);
     EXPECT_EQ(prepare(r, sets, fixture::options()).texts(0),
               (QStringList{QStringLiteral("Kart No"), QStringLiteral("Adı Soyadı"), QStringLiteral("Maaşı"),
                            QStringLiteral("Bölüm : Muhasebe"), QStringLiteral("00001"), QStringLiteral("Ali Kaya"),
-                           QStringLiteral("1.500,00"), QStringLiteral("00002"), QStringLiteral("Can Ak"), QStringLiteral(" "),
-                           QStringLiteral("Listelenen Kayıt Sayısı : 2"), QStringLiteral("1.500 "), QStringLiteral("Sayfa : 1")}));
+                           QStringLiteral("1.500,00"), QStringLiteral("00002"), QStringLiteral("Can Ak"),
+                           QStringLiteral(" "), QStringLiteral("Listelenen Kayıt Sayısı : 2"), QStringLiteral("1.500 "),
+                           QStringLiteral("Sayfa : 1")}));
 }
 
 }  // namespace

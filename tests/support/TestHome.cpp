@@ -18,8 +18,8 @@ bool TestHome::serverMode() { return !serverPrefix().isEmpty(); }
 TestHome::TestHome(bool withDatabase) : home_(QString()) {
     // The server (another user) must be able to reach the database file.
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                           QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup);
     home_ = Home(dir_.path());
     for (const char* sub : {"Data", "Temp", "Report", "Transfer", "Yardim"})
         QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
@@ -43,7 +43,8 @@ std::unique_ptr<db::Connection> TestHome::connect() const { return DatabaseAcces
 int runCli(const QStringList& args, const QByteArray& input, QString* output, const QStringList& extraEnvironment) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& kv : extraEnvironment) env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    for (const QString& kv : extraEnvironment)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(TIRVELA_CLI), args);

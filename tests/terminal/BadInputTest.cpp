@@ -61,24 +61,26 @@ TEST_F(BadInputTest, TheRawLineIsKeptInItsOwnLetters) {
 
 TEST_F(BadInputTest, BadLinesAreRejectedWithTheirReason) {
     const QString longGarbage(100000, QLatin1Char('x'));
-    const QByteArray bytes = longGarbage.toUtf8() + "\n" +                          // a very long line
+    const QByteArray bytes = longGarbage.toUtf8() + "\n" +                                // a very long line
                              (line("00001", D, "08:00") + longGarbage).toUtf8() + "\n" +  // fields first, then noise
-                             QByteArray("0\t001 05.03.2024 09:00 1 001\n") +          // a tab in the card
-                             QByteArray("00001 05.03.2024 0\t:00 1 001\n") +          // a tab in the time
-                             QByteArray("\xff\xfe""001 05.03.2024 10:00 1 001\n") +   // bytes of no code page
-                             QByteArray("00001 31.02.2024 11:00 1 001\n") +           // no such day
-                             QByteArray("00001 05.03.2024 08:3a 1 001\n") +           // a letter for a digit
-                             QByteArray("00001\n") +                                  // cut short
-                             QByteArray("\x00\x01\x02", 3) + "\n" +
-                             line("00001", D, "17:00").toUtf8();
+                             QByteArray("0\t001 05.03.2024 09:00 1 001\n") +              // a tab in the card
+                             QByteArray("00001 05.03.2024 0\t:00 1 001\n") +              // a tab in the time
+                             QByteArray(
+                                 "\xff\xfe"
+                                 "001 05.03.2024 10:00 1 001\n") +           // bytes of no code page
+                             QByteArray("00001 31.02.2024 11:00 1 001\n") +  // no such day
+                             QByteArray("00001 05.03.2024 08:3a 1 001\n") +  // a letter for a digit
+                             QByteArray("00001\n") +                         // cut short
+                             QByteArray("\x00\x01\x02", 3) +
+                             "\n" + line("00001", D, "17:00").toUtf8();
     Progress progress;
     ImportSettings settings{false, [] { return 5; }};
     settings.keepLines = true;
     const ImportRun run = importTransferFile(db(), profile(), writeBytes(bytes), settings, &progress);
     EXPECT_EQ(run.status, ImportRun::Completed);
-    const QStringList expected{"Geçersiz Saat|xx:xx",         "Tanımsız Kart|0\t001",      "Geçersiz Saat|0\t:00",
-                               "Tanımsız Kart|ÿş001",       "Geçersiz Tarih|31.02.2024", "Geçersiz Saat|08:3a",
-                               "Geçersiz Saat|:",             "Geçersiz Saat|:"};
+    const QStringList expected{
+        "Geçersiz Saat|xx:xx",       "Tanımsız Kart|0\t001", "Geçersiz Saat|0\t:00", "Tanımsız Kart|ÿş001",
+        "Geçersiz Tarih|31.02.2024", "Geçersiz Saat|08:3a",  "Geçersiz Saat|:",      "Geçersiz Saat|:"};
     EXPECT_EQ(reasons(run), expected);
     EXPECT_EQ(run.counts[Counter::Accepted], 2);
     EXPECT_EQ(run.counts[Counter::InvalidDateTime], 6);
@@ -113,8 +115,8 @@ TEST_F(BadInputTest, TimeFieldsOfOtherWidths) {
 
 TEST_F(BadInputTest, BlankLinesAdvanceTheProgressOnly) {
     Progress progress;
-    const ImportRun run = importTransferFile(
-        db(), profile(), writeFile({"   ", line("00001", D, "08:00"), "\t", ""}), {false, [] { return 5; }}, &progress);
+    const ImportRun run = importTransferFile(db(), profile(), writeFile({"   ", line("00001", D, "08:00"), "\t", ""}),
+                                             {false, [] { return 5; }}, &progress);
     EXPECT_EQ(run.counts[Counter::Accepted], 1);
     EXPECT_EQ(run.counts.rejected(), 0);
     EXPECT_EQ(progress.lines, 4);

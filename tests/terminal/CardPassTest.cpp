@@ -56,11 +56,11 @@ TEST_F(SpecialCardTest, ADepartmentCardTagsOnlyANewPairAndOnlyOnce) {
     addDepartmentCard("00800", 4);
     addDepartmentCard("00801", 5);
     const ImportRun run = import({
-        line(P, D, "08:00"),       // opens a pair
-        line("00800", D, "08:01"), // tags it
-        line("00801", D, "08:02"), // already tagged
-        line(P, D, "17:00"),       // completes the pair
-        line("00801", D, "17:01"), // nothing new to tag
+        line(P, D, "08:00"),        // opens a pair
+        line("00800", D, "08:01"),  // tags it
+        line("00801", D, "08:02"),  // already tagged
+        line(P, D, "17:00"),        // completes the pair
+        line("00801", D, "17:01"),  // nothing new to tag
     });
     EXPECT_EQ(reasons(run), QStringList({"Geçersiz M. Kartı|00801", "Geçersiz M. Kartı|00801"}));
     EXPECT_EQ(run.counts[Counter::InvalidSpecialCard], 2);
@@ -92,8 +92,9 @@ TEST_F(SpecialCardTest, AFullDayCardReplacesTheDaysLeaves) {
     db().execute(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, BASSAAT, BASDAKIKA, BITSAAT, BITDAKIKA)"
                                 " values (5, ?, ?, '10:00', 600, '11:00', 660)"),
                  {P, QDate(2024, 3, 5)});
-    db().execute(QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, SURESAAT, SUREDAKIKA) values (6, ?, ?, '07:30', 450)"),
-                 {P, QDate(2024, 3, 6)});
+    db().execute(
+        QStringLiteral("insert into OZELIZIN (SIRA, PKNO, TARIH, SURESAAT, SUREDAKIKA) values (6, ?, ?, '07:30', 450)"),
+        {P, QDate(2024, 3, 6)});
     const ImportRun run =
         import({line(P, D, "08:00"), line(Leave, D, "08:01"), line(P, D, "17:00"), line(Leave, D, "17:01")});
     EXPECT_TRUE(run.rejected.empty());
@@ -121,33 +122,82 @@ struct LeaveCase {
 TEST_F(SpecialCardTest, HourlyCardsOpenAndCloseLeaves) {
     const QString N = QStringLiteral("00002");  // night group: band 22:00-06:00, day turn 12:00
     const LeaveCase cases[] = {
-        {"key, no maximum: an entry-key pass opens a leave, a later exit-key pass closes it", true, 0, P,
-         {}, {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(P, D, "10:01", "2"), line(Leave, D, "11:30", "2")},
-         {"05.03 10:00-11:30"}, {}},
-        {"key, 60 minutes: an entry-key pass makes a whole leave the exit-key pass leaves alone", true, 60, P,
-         {}, {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(P, D, "10:01", "2"), line(Leave, D, "11:30", "2")},
-         {"05.03 10:00-11:00", "05.03 10:30-11:30"}, {}},
-        {"key, no maximum: an exit-key pass first leaves the start open for a later entry", true, 0, P,
-         {}, {line(P, D, "08:00", "1"), line(Leave, D, "11:30", "2"), line(P, D, "12:00", "2"), line(Leave, D, "10:00", "1")},
-         {"05.03 10:00-11:30"}, {}},
-        {"key: an exit-key pass closes a leave opened the evening before", true, 0, P,
-         {}, {line(P, D0, "22:00", "1"), line(Leave, D0, "23:00", "1"), line(P, D, "01:00", "2"), line(Leave, D, "01:30", "2")},
-         {"04.03 23:00-01:30"}, {}},
-        {"an hourly card twice within the tolerance is a repeat", true, 0, P,
-         {}, {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(Leave, D, "10:04", "2")}, {"05.03 10:00-"},
+        {"key, no maximum: an entry-key pass opens a leave, a later exit-key pass closes it",
+         true,
+         0,
+         P,
+         {},
+         {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(P, D, "10:01", "2"),
+          line(Leave, D, "11:30", "2")},
+         {"05.03 10:00-11:30"},
+         {}},
+        {"key, 60 minutes: an entry-key pass makes a whole leave the exit-key pass leaves alone",
+         true,
+         60,
+         P,
+         {},
+         {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(P, D, "10:01", "2"),
+          line(Leave, D, "11:30", "2")},
+         {"05.03 10:00-11:00", "05.03 10:30-11:30"},
+         {}},
+        {"key, no maximum: an exit-key pass first leaves the start open for a later entry",
+         true,
+         0,
+         P,
+         {},
+         {line(P, D, "08:00", "1"), line(Leave, D, "11:30", "2"), line(P, D, "12:00", "2"),
+          line(Leave, D, "10:00", "1")},
+         {"05.03 10:00-11:30"},
+         {}},
+        {"key: an exit-key pass closes a leave opened the evening before",
+         true,
+         0,
+         P,
+         {},
+         {line(P, D0, "22:00", "1"), line(Leave, D0, "23:00", "1"), line(P, D, "01:00", "2"),
+          line(Leave, D, "01:30", "2")},
+         {"04.03 23:00-01:30"},
+         {}},
+        {"an hourly card twice within the tolerance is a repeat",
+         true,
+         0,
+         P,
+         {},
+         {line(P, D, "08:00", "1"), line(Leave, D, "10:00", "1"), line(Leave, D, "10:04", "2")},
+         {"05.03 10:00-"},
          {"Kart Tekrarı (M)|10:04"}},
-        {"inferred, no maximum: the second pass closes the leave", false, 0, P,
-         {}, {line(P, D, "08:00"), line(Leave, D, "10:00"), line(P, D, "10:01"), line(Leave, D, "11:30")},
-         {"05.03 10:00-11:30"}, {}},
-        {"inferred, 60 minutes: every pass makes a whole leave", false, 60, P,
-         {}, {line(P, D, "08:00"), line(Leave, D, "10:00"), line(P, D, "10:01"), line(Leave, D, "11:30")},
-         {"05.03 10:00-11:00", "05.03 11:30-12:30"}, {}},
-        {"inferred: a night leave closes after midnight before the day turn", false, 0, N,
-         {}, {line(N, D, "22:00"), line(Leave, D, "23:00"), line(N, D1, "01:00"), line(Leave, D1, "01:30")},
-         {"05.03 23:00-01:30"}, {}},
-        {"inferred: a leave with only an end takes a start of the same day", false, 0, N,
-         {line(N, D, "22:00", "1"), line(Leave, D, "23:40", "2")}, {line(N, D, "23:45"), line(Leave, D, "23:00")},
-         {"05.03 23:00-23:40"}, {}},
+        {"inferred, no maximum: the second pass closes the leave",
+         false,
+         0,
+         P,
+         {},
+         {line(P, D, "08:00"), line(Leave, D, "10:00"), line(P, D, "10:01"), line(Leave, D, "11:30")},
+         {"05.03 10:00-11:30"},
+         {}},
+        {"inferred, 60 minutes: every pass makes a whole leave",
+         false,
+         60,
+         P,
+         {},
+         {line(P, D, "08:00"), line(Leave, D, "10:00"), line(P, D, "10:01"), line(Leave, D, "11:30")},
+         {"05.03 10:00-11:00", "05.03 11:30-12:30"},
+         {}},
+        {"inferred: a night leave closes after midnight before the day turn",
+         false,
+         0,
+         N,
+         {},
+         {line(N, D, "22:00"), line(Leave, D, "23:00"), line(N, D1, "01:00"), line(Leave, D1, "01:30")},
+         {"05.03 23:00-01:30"},
+         {}},
+        {"inferred: a leave with only an end takes a start of the same day",
+         false,
+         0,
+         N,
+         {line(N, D, "22:00", "1"), line(Leave, D, "23:40", "2")},
+         {line(N, D, "23:45"), line(Leave, D, "23:00")},
+         {"05.03 23:00-23:40"},
+         {}},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);

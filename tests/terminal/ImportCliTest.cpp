@@ -18,10 +18,11 @@ protected:
     void SetUp() override {
         // The command opens the database itself: this connection is closed before it runs.
         auto db = t.connect();
-        db->execute(QStringLiteral(
-            "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS, SAATBIT,"
-            " DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, TRANSFILE)"
-            " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', ?)"),
+        db->execute(
+            QStringLiteral(
+                "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS, SAATBIT,"
+                " DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, TRANSFILE)"
+                " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', ?)"),
             {file});
         db->execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD) values (1, '00001', 'Ad', 'Soyad')"));
         db->execute(QStringLiteral("insert into KULLANICI (KAD, PASS, SGBA) values ('ALI', ?, 0)"),
@@ -47,7 +48,8 @@ TEST_F(ImportCliTest, PrintsTheCountersAndTheRejectedLines) {
     for (const char* counter : {"Aktarilan Kayit Sayisi: 2", "Tanimsiz Kart Sayisi: 1", "Geçersiz Tarih ve Saat: 0",
                                 "Tekrar Eden Kart: 0", "Geçersiz Terminal: 0", "Geçersiz Mazeret Karti: 0"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(counter))) << counter << "\n" << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("00009 05.03.2024 08:01 1 001 | Tanımsız Kart | 00009"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("00009 05.03.2024 08:01 1 001 | Tanımsız Kart | 00009")))
+        << out.toStdString();
     EXPECT_EQ(QFileInfo(file).size(), 0) << "the file is emptied";
     const auto log = ActivityLog::read(t.home(), QStringLiteral("ADMIN"));
     ASSERT_EQ(log.size(), 1u);

@@ -8,11 +8,12 @@
 using TimeValues::TimeTextToMinutes;
 
 void ImportFixture::SetUp() {
-    db().execute(QStringLiteral(
-        "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS, SAATBIT,"
-        " DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, AKTIF, TRANSFILE, EXEPATH)"
-        " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', '*', ?, '/opt/terminal/oku')"),
-                 {t.path(QStringLiteral("Transfer/hareket.txt"))});
+    db().execute(
+        QStringLiteral(
+            "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS, SAATBIT,"
+            " DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, AKTIF, TRANSFILE, EXEPATH)"
+            " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', '*', ?, '/opt/terminal/oku')"),
+        {t.path(QStringLiteral("Transfer/hareket.txt"))});
     addGroup(1, {{480, 1020, 0}});
 }
 
@@ -39,8 +40,8 @@ void ImportFixture::addPerson(const QString& card, std::optional<int> group) {
                  {card.toInt(), card, group});
 }
 
-void ImportFixture::addRule(const QString& from, const QString& to, const QString& targetFrom,
-                            const QString& targetTo, const QString& kind) {
+void ImportFixture::addRule(const QString& from, const QString& to, const QString& targetFrom, const QString& targetTo,
+                            const QString& kind) {
     const int code = db().nextCode("SAATYUV");
     db().execute(QStringLiteral("insert into SAATYUV (KOD, SAATBAS, DAKBAS, SAATBIT, DAKBIT, DEGBASSAAT, DEGBASDAK,"
                                 " DEGBITSAAT, DEGBITDAK, TUR) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -56,7 +57,8 @@ void ImportFixture::addLeaveCard(const QString& card, const QString& span, int m
 }
 
 void ImportFixture::addDepartmentCard(const QString& card, int department, int passTolerance) {
-    db().execute(QStringLiteral("insert into MKART (KART, ALAN, TOLERANS, KTUR, CIKIS) values (?, ?, ?, 'Bölüm Değiştirme', '0')"),
+    db().execute(QStringLiteral(
+                     "insert into MKART (KART, ALAN, TOLERANS, KTUR, CIKIS) values (?, ?, ?, 'Bölüm Değiştirme', '0')"),
                  {card, department, passTolerance});
 }
 
@@ -94,7 +96,8 @@ QStringList ImportFixture::pairs(const QString& card) {
 
 QStringList ImportFixture::leaves(const QString& card) {
     QStringList out;
-    for (const db::Row& r : db().select(QStringLiteral("select * from OZELIZIN where PKNO = ? order by SIRA"), {card})) {
+    for (const db::Row& r :
+         db().select(QStringLiteral("select * from OZELIZIN where PKNO = ? order by SIRA"), {card})) {
         const QString day = r.date("TARIH").toString(QStringLiteral("dd.MM "));
         if (!r.text("SURESAAT").isEmpty()) out << day + r.text("SURESAAT") + QStringLiteral(" full");
         else out << day + r.text("BASSAAT") + QLatin1Char('-') + r.text("BITSAAT");

@@ -39,25 +39,29 @@ protected:
 
     static void prepare(TestHome& home, bool keyDirection = false) {
         auto db = home.connect();
-        db->execute(QStringLiteral(
-                        "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS,"
-                        " SAATBIT, DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, TRANSFILE)"
-                        " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', ?)"),
-                    {home.path(QStringLiteral("Transfer/hareket.txt"))});
+        db->execute(
+            QStringLiteral(
+                "insert into SAAT (TIP, PKNOBAS, PKNOBIT, GUNBAS, GUNBIT, AYBAS, AYBIT, YILBAS, YILBIT, SAATBAS,"
+                " SAATBIT, DAKIKABAS, DAKIKABIT, TUSBAS, TUSBIT, MKBAS, MKBIT, GIRIS, CIKIS, TRANSFILE)"
+                " values ('TEST', 1, 5, 7, 2, 10, 2, 13, 4, 18, 2, 21, 2, 24, 1, 26, 3, '1', '2', ?)"),
+            {home.path(QStringLiteral("Transfer/hareket.txt"))});
         db->execute(QStringLiteral(
             "insert into GRUP (KOD, AD, BASSAAT1, BASSAAT2, BASSAAT3, BASSAAT4, BASSAAT5, BITSAAT1, BITSAAT2, BITSAAT3,"
             " BITSAAT4, BITSAAT5, GDSAAT1, GDSAAT2, GDSAAT3, GDSAAT4, GDSAAT5, MKOD, TSAAT, GSAAT)"
             " values (1, 'Gündüz', 480, -1, -1, -1, -1, 1020, -1, -1, -1, -1, 0, 0, 0, 0, 0, '', 13500, 450)"));
-        db->execute(QStringLiteral("insert into SAATYUV (KOD, SAATBAS, DAKBAS, SAATBIT, DAKBIT, DEGBASSAAT, DEGBASDAK,"
-                                   " DEGBITSAAT, DEGBITDAK, TUR) values (1, '17:00', 1020, '17:14', 1034, '17:00', 1020,"
-                                   " '17:01', 1021, 'C')"));
+        db->execute(
+            QStringLiteral("insert into SAATYUV (KOD, SAATBAS, DAKBAS, SAATBIT, DAKBIT, DEGBASSAAT, DEGBASDAK,"
+                           " DEGBITSAAT, DEGBITDAK, TUR) values (1, '17:00', 1020, '17:14', 1034, '17:00', 1020,"
+                           " '17:01', 1021, 'C')"));
         db::Transaction tr = db->begin();
-        db::Statement& person =
-            db->statement(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP) values (?, ?, 'Ad', 'Soyad', 1)"));
-        for (int i = 1; i <= kPersons; ++i) person.execute(tr, {i, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))});
+        db::Statement& person = db->statement(
+            QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP) values (?, ?, 'Ad', 'Soyad', 1)"));
+        for (int i = 1; i <= kPersons; ++i)
+            person.execute(tr, {i, QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))});
         tr.commit();
-        Settings(home.home()).setText(QStringLiteral("Options"), QStringLiteral("Key"),
-                                      keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
+        Settings(home.home())
+            .setText(QStringLiteral("Options"), QStringLiteral("Key"),
+                     keyDirection ? QStringLiteral("1") : QStringLiteral("0"));
     }
     static QByteArray passes(int days) {
         QByteArray out;
@@ -68,7 +72,10 @@ protected:
                 for (int i = 1; i <= kPersons; ++i) {
                     const int m = pass == 0 ? 470 + int(rng.bounded(20)) : 1020 + int(rng.bounded(15));
                     out += QStringLiteral("%1 ").arg(i, 5, 10, QLatin1Char('0')).toLatin1() + day + ' ' +
-                           QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')).toLatin1() +
+                           QStringLiteral("%1:%2")
+                               .arg(m / 60, 2, 10, QLatin1Char('0'))
+                               .arg(m % 60, 2, 10, QLatin1Char('0'))
+                               .toLatin1() +
                            (pass == 0 ? " 1 001\r\n" : " 2 001\r\n");
                 }
         }
@@ -79,7 +86,8 @@ protected:
         auto db = home.connect();
         QStringList out;
         for (const db::Row& r : db->select(QStringLiteral("select * from GIRCIK")))
-            out << QStringList{r.text("PKNO"), r.text("GTARIH"), r.text("GSAAT"), r.text("CTARIH"), r.text("CSAAT")}.join('|');
+            out << QStringList{r.text("PKNO"), r.text("GTARIH"), r.text("GSAAT"), r.text("CTARIH"), r.text("CSAAT")}
+                       .join('|');
         out.sort();
         return out;
     }

@@ -41,12 +41,12 @@ protected:
     QStringList snapshot() {
         QStringList out;
         for (const db::Row& r : db().select(QStringLiteral("select * from GIRCIK order by SIRA")))
-            out << QStringList{r.text("SIRA"), r.text("PKNO"), r.text("GTARIH"), r.text("GSAAT"), r.text("CTARIH"),
-                               r.text("CSAAT"), r.text("MKOD"), r.text("BOLUM")}
+            out << QStringList{r.text("SIRA"),   r.text("PKNO"),  r.text("GTARIH"), r.text("GSAAT"),
+                               r.text("CTARIH"), r.text("CSAAT"), r.text("MKOD"),   r.text("BOLUM")}
                        .join(QLatin1Char('|'));
         for (const db::Row& r : db().select(QStringLiteral("select * from OZELIZIN order by SIRA")))
-            out << QStringList{r.text("SIRA"), r.text("PKNO"), r.text("TARIH"), r.text("BASSAAT"), r.text("BITSAAT"),
-                               r.text("SURESAAT")}
+            out << QStringList{r.text("SIRA"),    r.text("PKNO"),    r.text("TARIH"),
+                               r.text("BASSAAT"), r.text("BITSAAT"), r.text("SURESAAT")}
                        .join(QLatin1Char('|'));
         return out;
     }
@@ -60,8 +60,9 @@ protected:
 // The exit 17:06 is stored as 17:00; read again it found its pair closed, was taken
 // as an entry and opened a new pair.
 TEST_F(NothingLostTest, TheSameFileTwiceStoresNothingNew) {
-    const QStringList lines{line("00001", D1, "08:03"), line("00001", D1, "17:06", "2"), line("00002", D1, "08:01"),
-                            line("00002", D1, "17:10", "2"), line("00001", D2, "07:58"), line("00001", D2, "17:14", "2")};
+    const QStringList lines{line("00001", D1, "08:03"), line("00001", D1, "17:06", "2"),
+                            line("00002", D1, "08:01"), line("00002", D1, "17:10", "2"),
+                            line("00001", D2, "07:58"), line("00001", D2, "17:14", "2")};
     for (bool keyDirection : {false, true})
         for (bool rounding : {false, true}) {
             SCOPED_TRACE(std::string(keyDirection ? "key" : "inferred") + (rounding ? ", rounding" : ""));
@@ -84,7 +85,8 @@ TEST_F(NothingLostTest, APassOfADayLeftBehindIsStillARepeat) {
     addRule("17:00", "17:14", "17:00", "17:01", "C");
     QStringList lines{line("00001", D1, "08:03"), line("00001", D1, "17:06", "2")};
     for (int i = 0; i < 40; ++i)  // enough for batches of kept passes to be written
-        lines << line("00001", QDate(2024, 3, 20).addDays(i / 2).toString("dd.MM.yyyy"), i % 2 ? "17:00" : "08:00", i % 2 ? "2" : "1");
+        lines << line("00001", QDate(2024, 3, 20).addDays(i / 2).toString("dd.MM.yyyy"), i % 2 ? "17:00" : "08:00",
+                      i % 2 ? "2" : "1");
     lines << line("00001", D1, "17:06", "2") << line("00001", D1, "08:03");
     const ImportRun run = import(lines);
     EXPECT_EQ(reasons(run), QStringList({"Kart Tekrarı|17:06", "Kart Tekrarı|08:03"}));
@@ -99,12 +101,12 @@ TEST_F(NothingLostTest, ARunOverAPartlyImportedFileEndsAsOneWholeRun) {
     addRule("17:00", "17:14", "17:00", "17:01", "C");
     addDepartmentCard("90001", 7);
     addLeaveCard("90002", "S", 60);
-    const QStringList lines{line("00001", D1, "08:03"),        line("90001", D1, "08:03"),
-                            line("00002", D1, "08:05"),        line("00002", D1, "08:05") /* repeat */,
-                            line("00001", D1, "12:00", "2"),   line("90002", D1, "12:00", "2"),
-                            line("00001", D1, "17:06", "2"),   line("00002", D1, "17:09", "2"),
-                            line("90001", D1, "17:09"),        line("00001", D2, "08:00"),
-                            line("90001", D2, "08:00"),        line("00001", D2, "17:02", "2")};
+    const QStringList lines{line("00001", D1, "08:03"),      line("90001", D1, "08:03"),
+                            line("00002", D1, "08:05"),      line("00002", D1, "08:05") /* repeat */,
+                            line("00001", D1, "12:00", "2"), line("90002", D1, "12:00", "2"),
+                            line("00001", D1, "17:06", "2"), line("00002", D1, "17:09", "2"),
+                            line("90001", D1, "17:09"),      line("00001", D2, "08:00"),
+                            line("90001", D2, "08:00"),      line("00001", D2, "17:02", "2")};
     for (bool keyDirection : {false, true}) {
         SCOPED_TRACE(keyDirection ? "key direction" : "inferred direction");
         reset();
@@ -140,7 +142,10 @@ TEST_F(NothingLostTest, ALineWithACharacterOutsideWindows1254IsRejectedAndTheRun
         {"emoji", QString::fromUtf8("0\xF0\x9F\x98\x80").toUtf8(), "U+1F600"},
         {"Cyrillic", QString::fromUtf8("Ж01").toUtf8(), "U+0416"},
         {"right-to-left override", QString(QChar(0x202E)).toUtf8() + "01", "U+202E"},
-        {"byte 0x81", QByteArray("0\x81" "1"), "U+FFFD"},
+        {"byte 0x81",
+         QByteArray("0\x81"
+                    "1"),
+         "U+FFFD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +163,8 @@ TEST_F(NothingLostTest, ALineWithACharacterOutsideWindows1254IsRejectedAndTheRun
 
 TEST_F(NothingLostTest, CrLfAndCrAloneEndALine) {
     QStringList lines;
-    for (int i = 0; i < 200; ++i) lines << line(i % 2 ? "00001" : "00002", QDate(2024, 3, 1).addDays(i / 2).toString("dd.MM.yyyy"), "08:00");
+    for (int i = 0; i < 200; ++i)
+        lines << line(i % 2 ? "00001" : "00002", QDate(2024, 3, 1).addDays(i / 2).toString("dd.MM.yyyy"), "08:00");
     for (const QByteArray& eol : {QByteArray("\r"), QByteArray("\r\n"), QByteArray("\n"), QByteArray("mixed")}) {
         SCOPED_TRACE(eol.toStdString());
         reset();
@@ -221,15 +227,16 @@ TEST_F(PressTest, LinesAppendedDuringTheRunStayForTheNextRun) {
         QString file;
         QStringList added;
         void accepted(const QString&, const ImportCounts& counts) override {
-            const QString l = line("00002", D2, QStringLiteral("%1:00").arg(6 + 5 * counts[Counter::Accepted], 2, 10, QLatin1Char('0')));
+            const QString l = line(
+                "00002", D2, QStringLiteral("%1:00").arg(6 + 5 * counts[Counter::Accepted], 2, 10, QLatin1Char('0')));
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
             f.write(l.toUtf8() + "\r\n");
             added << l;
         }
     } appender;
-    appender.file = writeFile({line("00001", D1, "08:00"), line("00001", D1, "17:00", "2"), line("00002", D1, "08:00")},
-                              "\r\n");
+    appender.file =
+        writeFile({line("00001", D1, "08:00"), line("00001", D1, "17:00", "2"), line("00002", D1, "08:00")}, "\r\n");
     const ImportRun run = press(appender.file, {}, &appender);
     EXPECT_TRUE(run.outcome.completed()) << run.outcome.message.toStdString();
     EXPECT_EQ(run.counts[Counter::Accepted], 3);
@@ -264,7 +271,10 @@ TEST_F(PressTest, AFileOfRejectedLinesIsEmptiedOnlyWhenConfirmed) {
     const QByteArray bytes = readAll(file);
     int asked = 0;
     ImportOptions no;
-    no.confirmEmptying = [&] { ++asked; return false; };
+    no.confirmEmptying = [&] {
+        ++asked;
+        return false;
+    };
     const ImportRun kept = press(file, no);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(kept.outcome.kind, run::Outcome::Refused);
@@ -274,7 +284,10 @@ TEST_F(PressTest, AFileOfRejectedLinesIsEmptiedOnlyWhenConfirmed) {
     EXPECT_FALSE(QFile::exists(monthlyRejectedFile(t.home(), QDate::currentDate())));
 
     ImportOptions yes;
-    yes.confirmEmptying = [&] { ++asked; return true; };
+    yes.confirmEmptying = [&] {
+        ++asked;
+        return true;
+    };
     EXPECT_TRUE(press(file, yes).outcome.completed());
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(readAll(file), QByteArray());
@@ -309,7 +322,8 @@ TEST_F(PressTest, AFileThatCannotBeEmptiedFailsTheRun) {
 TEST_F(PressTest, AStoppedRunLeavesTheFileAndTheLastImportTime) {
     Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("LoadedDate"), QStringLiteral("önceki"));
     QStringList lines;
-    for (int i = 0; i < 10; ++i) lines << line(i % 2 ? "00001" : "00002", QDate(2024, 3, 1).addDays(i).toString("dd.MM.yyyy"), "08:00");
+    for (int i = 0; i < 10; ++i)
+        lines << line(i % 2 ? "00001" : "00002", QDate(2024, 3, 1).addDays(i).toString("dd.MM.yyyy"), "08:00");
     const QString file = writeFile(lines);
     const QByteArray bytes = readAll(file);
     progress.stopAfter = 4;

@@ -33,10 +33,10 @@ TEST(PassRounding, FirstMatchingRuleOfTheKindDecides) {
         PassKind kind;
         int expected;
     } cases[] = {
-        {"07:42", PassKind::Entry, 480},   {"07:42", PassKind::Exit, 462},  {"08:00", PassKind::Entry, 480},
-        {"08:30", PassKind::Entry, 600},   {"09:01", PassKind::Entry, 541}, {"16:10", PassKind::Exit, 1020 + 970 % 15},
-        {"18:30", PassKind::Exit, 1110},   {"19:30", PassKind::Exit, 1300}, {"21:30", PassKind::Exit, 1290},
-        {"22:30", PassKind::Entry, 1350},  {"06:59", PassKind::Entry, 419},
+        {"07:42", PassKind::Entry, 480},  {"07:42", PassKind::Exit, 462},  {"08:00", PassKind::Entry, 480},
+        {"08:30", PassKind::Entry, 600},  {"09:01", PassKind::Entry, 541}, {"16:10", PassKind::Exit, 1020 + 970 % 15},
+        {"18:30", PassKind::Exit, 1110},  {"19:30", PassKind::Exit, 1300}, {"21:30", PassKind::Exit, 1290},
+        {"22:30", PassKind::Entry, 1350}, {"06:59", PassKind::Entry, 419},
     };
     for (const Case& c : cases)
         EXPECT_EQ(roundPassMinute(rules, TimeTextToMinutes(QLatin1String(c.time)), c.kind), c.expected)

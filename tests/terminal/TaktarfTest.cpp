@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 using namespace terminal;
 
@@ -51,7 +51,8 @@ protected:
 
 TEST_F(TaktarfTest, OpensWithTheSettingsAndTheDefaultProfile) {
     db().execute(QStringLiteral("insert into SAAT (TIP, TRANSFILE) values ('OTHER', '/x/y.txt')"));
-    Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("LoadedDate"), QStringLiteral("04 Mart 2024 Pazartesi  17:00:00"));
+    Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("LoadedDate"),
+                               QStringLiteral("04 Mart 2024 Pazartesi  17:00:00"));
     Taktarf w(session);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Terminalden Gelen Bilgileri Aktar"));
     EXPECT_EQ(w.lastImportEdit->text(), QStringLiteral("04 Mart 2024 Pazartesi  17:00:00"));
@@ -141,7 +142,8 @@ TEST_F(TaktarfTest, TheToleranceFieldIsUsed) {
 
 TEST_F(TaktarfTest, ADatabaseErrorIsShownAndImportStaysDisabled) {
     db().execute(QStringLiteral("create exception IMPORT_REFUSED 'refused'"));
-    db().execute(QStringLiteral("create trigger GIRCIK_REFUSE for GIRCIK before insert as begin exception IMPORT_REFUSED; end"));
+    db().execute(
+        QStringLiteral("create trigger GIRCIK_REFUSE for GIRCIK before insert as begin exception IMPORT_REFUSED; end"));
     writeFile({line("00001", D, "08:00")});
     Taktarf w(session);
     w.importButton->click();

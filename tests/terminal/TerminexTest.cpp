@@ -34,11 +34,12 @@ protected:
 const OrderColumns kColumns{1, 4, 6, 2, 9, 2, 12, 2, 15, 2, 18, 2};
 
 TEST_F(TerminexTest, OrdersSortsByDateAndTimeKeepingTheOrderOfEqualTimes) {
-    write(file, "2024 03 05 17:00:00 A\r\n"
-                "2024 03 04 08:00:00 B\r\n"
-                "2024 03 05 08:00:00 C\r\n"
-                "2024 03 05 08:00:00 D\r\n"
-                "2023 12 31 23:59:59 E");
+    write(file,
+          "2024 03 05 17:00:00 A\r\n"
+          "2024 03 04 08:00:00 B\r\n"
+          "2024 03 05 08:00:00 C\r\n"
+          "2024 03 05 08:00:00 D\r\n"
+          "2023 12 31 23:59:59 E");
     pOrders(file, kColumns, note);
     EXPECT_EQ(read(file), QByteArray("2023 12 31 23:59:59 E\r\n"
                                      "2024 03 04 08:00:00 B\r\n"
@@ -64,8 +65,7 @@ TEST_F(TerminexTest, DesktopDatabaseTransferSaysWhyItDidNothing) {
     ASSERT_EQ(notes.size(), 1);
     if (QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty())
         EXPECT_TRUE(notes[0].contains(QStringLiteral("mdbtools"))) << notes[0].toStdString();
-    else
-        EXPECT_TRUE(notes[0].contains(QStringLiteral("bulunamadı"))) << notes[0].toStdString();
+    else EXPECT_TRUE(notes[0].contains(QStringLiteral("bulunamadı"))) << notes[0].toStdString();
     EXPECT_EQ(read(file), QByteArray("kept\n"));
 }
 
@@ -77,9 +77,10 @@ TEST_F(TerminexTest, TheSettingsChooseTheOperations) {
     EXPECT_FALSE(QFile::exists(s.copyFileName()));
 
     s.setBoolean(QStringLiteral("Order"), QStringLiteral("Status"), true);
-    const char* keys[] = {"YearStart", "YearCount", "MounthStart", "MounthCount", "DayStart", "DayCount",
+    const char* keys[] = {"YearStart", "YearCount", "MounthStart", "MounthCount", "DayStart",    "DayCount",
                           "HourStart", "HourCount", "MinuteStart", "MinuteCount", "SecondStart", "SecondCount"};
-    for (size_t i = 0; i < kColumns.size(); ++i) s.setInteger(QStringLiteral("Order"), QLatin1String(keys[i]), kColumns[i]);
+    for (size_t i = 0; i < kColumns.size(); ++i)
+        s.setInteger(QStringLiteral("Order"), QLatin1String(keys[i]), kColumns[i]);
     s.setBoolean(QStringLiteral("FileCopy"), QStringLiteral("CopyStatus"), true);
     prepareTransferFile(s, file, note);
     EXPECT_EQ(read(file), QByteArray("2024 03 05 08:00:00 B\n2024 03 05 17:00:00 A\n"));

@@ -58,7 +58,8 @@ TEST_F(TransferImportTest, ACompletedRunEmptiesTheFileAndWritesItsLogs) {
     EXPECT_EQ(QFileInfo(file).size(), 0);
 
     const QString loaded = Settings(t.home()).loadedDate();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d \\S+ \\d{4} \\S+  \\d\\d:\\d\\d:\\d\\d$")).match(loaded).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d \\S+ \\d{4} \\S+  \\d\\d:\\d\\d:\\d\\d$")).match(loaded).hasMatch())
         << loaded.toStdString();
 
     const QRegularExpression header(QStringLiteral("^\\*{33}  \\d\\d \\S+ \\d{4} \\S+ \\d\\d:\\d\\d:\\d\\d \\*{32}$"));
@@ -107,12 +108,13 @@ TEST_F(TransferImportTest, AFileThatCannotBeOpenedIsLoggedWithZeroCounts) {
 // the same file stores only what the first did not.
 TEST_F(TransferImportTest, ADatabaseErrorLeavesTheRestForTheNextRun) {
     db().execute(QStringLiteral("create exception IMPORT_REFUSED 'refused'"));
-    db().execute(QStringLiteral(
-        "create trigger GIRCIK_REFUSE for GIRCIK before insert or update as begin"
-        " if (new.GDAKIKA = 999 or new.CDAKIKA = 999) then exception IMPORT_REFUSED; end"));
+    db().execute(
+        QStringLiteral("create trigger GIRCIK_REFUSE for GIRCIK before insert or update as begin"
+                       " if (new.GDAKIKA = 999 or new.CDAKIKA = 999) then exception IMPORT_REFUSED; end"));
     Settings(t.home()).setText(QStringLiteral("Transfer"), QStringLiteral("LoadedDate"), QStringLiteral("önceki"));
-    const QStringList lines{line("00001", D, "08:00"), line("00001", D, "12:00"), line("00002", D, "08:00"),
-                            line("00002", D, "16:39") /* 999: refused */, line("00001", D, "17:00"), line("00002", D, "17:00")};
+    const QStringList lines{line("00001", D, "08:00"), line("00001", D, "12:00"),
+                            line("00002", D, "08:00"), line("00002", D, "16:39") /* 999: refused */,
+                            line("00001", D, "17:00"), line("00002", D, "17:00")};
     const QString file = writeFile(lines);
     const QByteArray before = read(file);
 

@@ -30,9 +30,18 @@ TEST(TransferLine, TimeTextsNeedTwoHourDigitsAColonAndDigits) {
         const char* text;
         std::optional<int> minute;
     } cases[] = {
-        {"08:30", 510},  {"25:70", 1570}, {"00:00", 0},    {"08:305", 785},   {"8:30", std::nullopt},
-        {"08.30", std::nullopt}, {"08:3", std::nullopt},  {"0a:30", std::nullopt}, {" 8:30", std::nullopt},
-        {"08:3 ", std::nullopt}, {"08:30:", std::nullopt}, {"", std::nullopt},
+        {"08:30", 510},
+        {"25:70", 1570},
+        {"00:00", 0},
+        {"08:305", 785},
+        {"8:30", std::nullopt},
+        {"08.30", std::nullopt},
+        {"08:3", std::nullopt},
+        {"0a:30", std::nullopt},
+        {" 8:30", std::nullopt},
+        {"08:3 ", std::nullopt},
+        {"08:30:", std::nullopt},
+        {"", std::nullopt},
         {"08:1234567", std::nullopt},  // more minutes than a count holds
     };
     for (const Case& c : cases) EXPECT_EQ(passMinute(QString::fromUtf8(c.text)), c.minute) << c.text;
@@ -45,10 +54,18 @@ TEST(TransferLine, DatesAreDayMonthYear) {
         const char* text;
         QDate date;
     } cases[] = {
-        {"05.03.2024", QDate(2024, 3, 5)}, {"5.3.2024", QDate(2024, 3, 5)}, {"05.03.24", QDate(century + 24, 3, 5)},
-        {"29.02.2024", QDate(2024, 2, 29)}, {"29.02.2023", QDate()},         {"31.04.2024", QDate()},
-        {"05.13.2024", QDate()},           {"..", QDate()},                 {"05.03.", QDate()},
-        {"0a.03.2024", QDate()},           {"05.03.2024.1", QDate()},       {"00.03.2024", QDate()},
+        {"05.03.2024", QDate(2024, 3, 5)},
+        {"5.3.2024", QDate(2024, 3, 5)},
+        {"05.03.24", QDate(century + 24, 3, 5)},
+        {"29.02.2024", QDate(2024, 2, 29)},
+        {"29.02.2023", QDate()},
+        {"31.04.2024", QDate()},
+        {"05.13.2024", QDate()},
+        {"..", QDate()},
+        {"05.03.", QDate()},
+        {"0a.03.2024", QDate()},
+        {"05.03.2024.1", QDate()},
+        {"00.03.2024", QDate()},
     };
     for (const Case& c : cases) {
         const auto d = passDate(QString::fromUtf8(c.text));

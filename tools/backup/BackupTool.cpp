@@ -20,7 +20,8 @@ QString loadDateTimeText(const QDateTime& when) {
 }
 
 bool writeLoadDateTime(const Home& home, const QDateTime& when, QString* error) {
-    return Settings(home).setText(QStringLiteral("Backup"), QStringLiteral("LoadDateTime"), loadDateTimeText(when), error);
+    return Settings(home).setText(QStringLiteral("Backup"), QStringLiteral("LoadDateTime"), loadDateTimeText(when),
+                                  error);
 }
 
 void run(const Home& home, const QString& file, const db::BackupService::Progress& progress) {

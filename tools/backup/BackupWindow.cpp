@@ -4,8 +4,8 @@
 
 #include "app/core/Settings.h"
 #include "app/ui/Desktop.h"
-#include "app/ui/Help.h"
 #include "app/ui/FileError.h"
+#include "app/ui/Help.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,7 +111,8 @@ void BackupWindow::chooseFolder(const QString& folder) {
 
 void BackupWindow::backupClicked() {
     backupButton_->setEnabled(false);
-    if (fileNameEdit_->text().trimmed().isEmpty()) fileNameEdit_->setText(backupTool::defaultName(QDate::currentDate()));
+    if (fileNameEdit_->text().trimmed().isEmpty())
+        fileNameEdit_->setText(backupTool::defaultName(QDate::currentDate()));
     const QString folder = QDir::fromNativeSeparators(placeEdit_->text());
     const QString file = backupTool::backupFile(folder, fileNameEdit_->text().trimmed());
     progressBar_->setRange(0, 0);  // busy until the service has ended
@@ -135,7 +136,8 @@ void BackupWindow::backupClicked() {
         progressBar_->setValue(1);
         noteLabel_->setText(QDir::toNativeSeparators(file));
         writeLoadDateTime();
-        desk::info(this, QStringLiteral("Yedekleme İşlemi"), QStringLiteral("Yedekleme işlemi başarıyla tamamlandı..."));
+        desk::info(this, QStringLiteral("Yedekleme İşlemi"),
+                   QStringLiteral("Yedekleme işlemi başarıyla tamamlandı..."));
     }
     backupButton_->setEnabled(true);
 }

@@ -100,8 +100,9 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
     connect(backupFileEdit_, &QLineEdit::textChanged, this, [this] {
         loadButton_->setEnabled(!backupFileEdit_->text().isEmpty() && !targetFolderEdit_->text().isEmpty());
     });
-    connect(folderTree_, &QTreeView::clicked, this,
-            [this](const QModelIndex& i) { targetFolderEdit_->setText(QDir::toNativeSeparators(folders_->filePath(i))); });
+    connect(folderTree_, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        targetFolderEdit_->setText(QDir::toNativeSeparators(folders_->filePath(i)));
+    });
     connect(browseButton_, &QPushButton::clicked, this, &RestoreWindow::chooseBackupFile);
     connect(loadButton_, &QPushButton::clicked, this, &RestoreWindow::loadClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
@@ -129,11 +130,11 @@ void RestoreWindow::loadClicked() {
     const QString folder = QDir::fromNativeSeparators(targetFolderEdit_->text().trimmed());
     const QString target = restoreTool::targetFile(folder, fileNameEdit_->text().trimmed());
     const bool exists = QFileInfo::exists(target);
-    if (exists &&
-        !desk::askDefaultNo(this, QStringLiteral("Movrane Uyarı"),
-                            QStringLiteral("Belirtilen Konumda \"%1 \" adlı dosya var. Devam ederseniz eski dosya silinecek "
-                                           "ve yerine yenisi eklenecek. Devam etmek istiyormusunuz ?")
-                                .arg(name))) {
+    if (exists && !desk::askDefaultNo(
+                      this, QStringLiteral("Movrane Uyarı"),
+                      QStringLiteral("Belirtilen Konumda \"%1 \" adlı dosya var. Devam ederseniz eski dosya silinecek "
+                                     "ve yerine yenisi eklenecek. Devam etmek istiyormusunuz ?")
+                          .arg(name))) {
         loadButton_->setEnabled(true);
         return;
     }

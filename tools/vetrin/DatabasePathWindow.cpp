@@ -150,8 +150,9 @@ bool DatabasePathWindow::testClicked() {
     params.path = l.connectionString();
     if (l.remote && params.password.isEmpty()) {
         // Only for this test: the password is never written anywhere.
-        const auto password = Desktop::current().text(
-            this, QStringLiteral("Bağlantı Testi"), QStringLiteral("%1 kullanıcısının sunucu parolası").arg(params.user), true);
+        const auto password =
+            Desktop::current().text(this, QStringLiteral("Bağlantı Testi"),
+                                    QStringLiteral("%1 kullanıcısının sunucu parolası").arg(params.user), true);
         if (!password) return false;
         params.password = *password;
     }
@@ -177,7 +178,8 @@ bool DatabasePathWindow::saveClicked() {
                          (!l.remote || s.setText(kDatabase, QStringLiteral("Server"), l.server, &error)) &&
                          s.setText(kDatabase, QStringLiteral("Folder"), l.path, &error);
     if (!written) {
-        desk::error(this, QStringLiteral("Dosya Hatası"), QDir::toNativeSeparators(s.file()) + QLatin1Char('\n') + error);
+        desk::error(this, QStringLiteral("Dosya Hatası"),
+                    QDir::toNativeSeparators(s.file()) + QLatin1Char('\n') + error);
         return false;
     }
     currentLabel_->setText(QStringLiteral("Şu anki yol: %1").arg(Settings(home_).databasePath()));

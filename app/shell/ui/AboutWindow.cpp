@@ -51,7 +51,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     const HoverLink::Look normal{Qt::red, true, false}, hover{Qt::blue, true, true};
     auto* web = new HoverLink(product::kAboutWeb, product::kAboutWeb, normal, hover, this);
     web->setObjectName(QStringLiteral("webLink"));
-    auto* mail = new HoverLink(product::kAboutMail, QStringLiteral("mailto:") + product::kAboutMail, normal, hover, this);
+    auto* mail =
+        new HoverLink(product::kAboutMail, QStringLiteral("mailto:") + product::kAboutMail, normal, hover, this);
     mail->setObjectName(QStringLiteral("mailLink"));
     texts->addWidget(web);
     texts->addWidget(mail);

@@ -1,7 +1,7 @@
 #include "ActivityViewer.h"
 
-#include "app/shell/ActivitySelection.h"
 #include "app/core/TurkishTexts.h"
+#include "app/shell/ActivitySelection.h"
 #include "app/ui/widgets/DateEdit.h"
 
 #include <QCheckBox>

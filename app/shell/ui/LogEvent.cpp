@@ -1,9 +1,9 @@
 #include "LogEvent.h"
 
-#include "app/ui/Desktop.h"
-#include "app/ui/FileError.h"
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
 
 void logEvent(QWidget* parent, const Session& session, int code, const QString& message) {
     QString error;

@@ -1,13 +1,13 @@
 #include "LoginWindow.h"
 
+#include "app/core/DatabaseAccess.h"
+#include "app/core/Secret.h"
+#include "app/core/Session.h"
+#include "app/core/Users.h"
+#include "app/shell/LastUser.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/FileError.h"
 #include "app/ui/Help.h"
-#include "app/core/DatabaseAccess.h"
-#include "app/core/Secret.h"
-#include "app/shell/LastUser.h"
-#include "app/core/Session.h"
-#include "app/core/Users.h"
 #include "app/ui/widgets/Form.h"
 
 #include <QEvent>
@@ -86,9 +86,9 @@ bool LoginWindow::connectDatabase() {
             QStringLiteral("Veri Tabanı Bağlantı Hatası.: Veri tabanının belirtildiği yol yanlış veya server kapalı."
                            "Veri tabanının yolunu şimdi belirtmek istermisiniz..?"));
         if (fixPath)
-            Desktop::current().startProgram(QStringLiteral("\"%1\"").arg(session_.home().path(QStringLiteral("data/vetrin"))));
-        else
-            reject();
+            Desktop::current().startProgram(
+                QStringLiteral("\"%1\"").arg(session_.home().path(QStringLiteral("data/vetrin"))));
+        else reject();
         return false;
     }
 }

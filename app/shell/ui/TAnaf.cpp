@@ -1,23 +1,23 @@
 #include "TAnaf.h"
 
 #include "AboutWindow.h"
-#include "app/ui/Desktop.h"
-#include "app/ui/FileError.h"
-#include "app/ui/Help.h"
 #include "HoverLink.h"
 #include "LogEvent.h"
 #include "LoginWindow.h"
-#include "app/ui/Permission.h"
-#include "app/core/ProductTexts.h"
 #include "UsersWindow.h"
 #include "app/core/DatabaseAccess.h"
+#include "app/core/ProductTexts.h"
 #include "app/core/Secret.h"
-#include "app/core/TurkishTexts.h"
-#include "app/shell/ExitBackup.h"
-#include "app/shell/RunMarker.h"
 #include "app/core/Session.h"
 #include "app/core/Settings.h"
+#include "app/core/TurkishTexts.h"
 #include "app/core/Users.h"
+#include "app/shell/ExitBackup.h"
+#include "app/shell/RunMarker.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
+#include "app/ui/Help.h"
+#include "app/ui/Permission.h"
 #include "app/ui/widgets/Form.h"
 #include "definitions/Companies.h"
 
@@ -62,7 +62,8 @@ TAnaf::TAnaf(Session& session, QWidget* parent) : QMainWindow(parent), session_(
     // Dates are written and read as dd.MM.yyyy everywhere by the program's own
     // formats, so no process-wide date separator is set here.
     menuActions_.at(Command::AutoBackup)->setChecked(Settings(session_.home()).autoBackup());
-    if (RunMarker::previousRunEndedAbnormally(session_.home())) desk::error(this, QStringLiteral("Uyarı"), kAbnormalEnd);
+    if (RunMarker::previousRunEndedAbnormally(session_.home()))
+        desk::error(this, QStringLiteral("Uyarı"), kAbnormalEnd);
     QString error;
     if (!RunMarker::markRunning(session_.home(), &error)) showFileError(this, RunMarker::file(session_.home()), error);
     setWindowTitle(product::kTitle);
@@ -236,7 +237,8 @@ void TAnaf::setAutoBackup(bool on) {
 
 void TAnaf::printerSetup() {
     if (!Desktop::current().printerAvailable()) {
-        desk::info(this, QStringLiteral("Yazıcı Hatası"), QStringLiteral("Sisteminizde tanımlı bir yazıcı bulunamadı..."));
+        desk::info(this, QStringLiteral("Yazıcı Hatası"),
+                   QStringLiteral("Sisteminizde tanımlı bir yazıcı bulunamadı..."));
         return;
     }
     Desktop::current().printerSetup(this, printer());
@@ -276,7 +278,9 @@ QString TAnaf::desktopProgram(const QString& key) {
                                    {"systemsettings", "kcm_clock", "kcm_regionandlang"},
                                    {"xfce4-settings-manager", nullptr, nullptr}};
     for (const Panel& p : panels) {
-        const char* page = key == QLatin1String("DateTime") ? p.dateTime : key == QLatin1String("Regional") ? p.regional : nullptr;
+        const char* page = key == QLatin1String("DateTime")   ? p.dateTime
+                           : key == QLatin1String("Regional") ? p.regional
+                                                              : nullptr;
         if (!page) continue;
         const QString program = QStandardPaths::findExecutable(QString::fromLatin1(p.program));
         if (!program.isEmpty()) return quoted(program) + QLatin1Char(' ') + QString::fromLatin1(page);
@@ -293,10 +297,11 @@ void TAnaf::updateControlPanelItems() {
         const bool available = !Settings(session_.home()).text(QStringLiteral("Tools"), key).trimmed().isEmpty() ||
                                !desktopProgram(key).isEmpty();
         a->setEnabled(available);
-        a->setToolTip(available ? MainMenu::item(command).caption
-                                : QStringLiteral("Bu sistemde bunun için bir ayar programı bulunamadı: Data/Settings.ini "
-                                                 "dosyasının [Tools] bölümüne %1= ile programın komut satırını yazınız.")
-                                      .arg(key));
+        a->setToolTip(available
+                          ? MainMenu::item(command).caption
+                          : QStringLiteral("Bu sistemde bunun için bir ayar programı bulunamadı: Data/Settings.ini "
+                                           "dosyasının [Tools] bölümüne %1= ile programın komut satırını yazınız.")
+                                .arg(key));
     }
 }
 
@@ -319,10 +324,12 @@ bool TAnaf::offerNewDatabase() {
     const QString path = Settings(session_.home()).databasePath();
     if (!desk::ask(this, kNewDatabase,
                    QStringLiteral("Veri tabanı dosyası bulunamadı:\n%1\n\nBu yolda yeni, boş bir veri tabanı "
-                                  "oluşturulsun mu?").arg(QDir::toNativeSeparators(path))))
+                                  "oluşturulsun mu?")
+                       .arg(QDir::toNativeSeparators(path))))
         return false;
-    const QString label = QStringLiteral("Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız "
-                                         "(en az %1, en çok %2 karakter).")
+    const QString label = QStringLiteral(
+                              "Bütün yetkileri olan ADMIN kullanıcısının parolasını iki kez yazınız "
+                              "(en az %1, en çok %2 karakter).")
                               .arg(Users::kPasswordMinimum)
                               .arg(Users::kPasswordLength);
     for (;;) {

@@ -1,9 +1,9 @@
 #include "UsersWindow.h"
 
 #include "ActivityViewer.h"
-#include "app/ui/Help.h"
 #include "app/core/Session.h"
 #include "app/core/Users.h"
+#include "app/ui/Help.h"
 #include "app/ui/widgets/RecordGrid.h"
 
 #include <QCheckBox>
@@ -81,14 +81,14 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent) : QDialog(parent), s
         }
     };
     DefinitionCycle::Options o;
-    o.actions.buttons = DefinitionActions::Delete | DefinitionActions::Change | DefinitionActions::New |
-                        DefinitionActions::Save;
+    o.actions.buttons =
+        DefinitionActions::Delete | DefinitionActions::Change | DefinitionActions::New | DefinitionActions::Save;
     o.headers = {QStringLiteral("Kullanıcı Adı"), QStringLiteral("Adı"), QStringLiteral("Soyadı")};
     o.gridName = QStringLiteral("userGrid");
     o.questionTitle = QStringLiteral("Kullanıcı Silme Onay");
-    o.removeQuestion =
-        QStringLiteral("Seçili olan kullanıcıyı silmek üzeresiniz. Bu kullanıcı artık programa giremeyecek.\n"
-                       "Silme işlemine yinede devam etmek istiyor musunuz ?");
+    o.removeQuestion = QStringLiteral(
+        "Seçili olan kullanıcıyı silmek üzeresiniz. Bu kullanıcı artık programa giremeyecek.\n"
+        "Silme işlemine yinede devam etmek istiyor musunuz ?");
     o.showAdded = true;
     cycle_ = new DefinitionWindow<Account>(this, std::move(b), std::move(o));
     grid = cycle_->grid();
@@ -171,8 +171,8 @@ void UsersWindow::setRights(const std::function<bool(bool)>& change) {
 }
 
 UserAccounts::Account UsersWindow::typed() const {
-    UserAccounts::Account a{nameEdit->text().trimmed(), firstNameEdit->text().trimmed(), surnameEdit->text().trimmed(),
-                            {}};
+    UserAccounts::Account a{
+        nameEdit->text().trimmed(), firstNameEdit->text().trimmed(), surnameEdit->text().trimmed(), {}};
     for (auto it = rights_.begin(); it != rights_.end(); ++it) a.rights[it.key()] = it.value()->isChecked();
     return a;
 }

@@ -25,17 +25,17 @@ public:
     // The permission check boxes with their captions, in the window's order.
     static const QList<QPair<QString, QString>>& rightCaptions();
 
-    RecordGrid* grid;                  // userGrid
-    QLineEdit* nameEdit;               // nameBox: "Kullanıcı Adı"
-    QLineEdit* passwordEdit;           // passwordBox: "Parola"
-    QLineEdit* confirmEdit;            // confirmBox: "Parola Onay"
-    QLineEdit* firstNameEdit;          // firstNameBox: "Adı"
-    QLineEdit* surnameEdit;            // surnameBox: "Soyadı"
-    QGroupBox* rightsGroup;            // " Kullanıcı Yetkileri ", a box per right named by its key
-    QPushButton* selectAllButton;      // "Tümünü Seç"
-    QPushButton* clearAllButton;       // "Tümünü İptal Et"
-    QPushButton* invertButton;         // "Seçimi Ters Çevir"
-    QPushButton* activityButton;       // "Kullanıcı Bilgileri"
+    RecordGrid* grid;              // userGrid
+    QLineEdit* nameEdit;           // nameBox: "Kullanıcı Adı"
+    QLineEdit* passwordEdit;       // passwordBox: "Parola"
+    QLineEdit* confirmEdit;        // confirmBox: "Parola Onay"
+    QLineEdit* firstNameEdit;      // firstNameBox: "Adı"
+    QLineEdit* surnameEdit;        // surnameBox: "Soyadı"
+    QGroupBox* rightsGroup;        // " Kullanıcı Yetkileri ", a box per right named by its key
+    QPushButton* selectAllButton;  // "Tümünü Seç"
+    QPushButton* clearAllButton;   // "Tümünü İptal Et"
+    QPushButton* invertButton;     // "Seçimi Ters Çevir"
+    QPushButton* activityButton;   // "Kullanıcı Bilgileri"
     DefinitionActions* actions;
 
 signals:

@@ -5,7 +5,6 @@
 #include "app/core/TurkishTexts.h"
 #include <QRegularExpressionValidator>
 
-
 AmountEdit::AmountEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,20}")), this));
     setAlignment(Qt::AlignRight);

@@ -37,10 +37,10 @@ public:
     struct Options {
         DefinitionActions::Options actions;
         Chooser chooser = Chooser::Grid;
-        QStringList headers;                          // the grid's columns
-        QString gridName = QStringLiteral("grid");    // the grid's object name
-        const char* closeName = "closeButton";        // "Kapa&t" of layOutListAndDetails
-        int nameLength = 0;                           // the name list: the longest name
+        QStringList headers;                        // the grid's columns
+        QString gridName = QStringLiteral("grid");  // the grid's object name
+        const char* closeName = "closeButton";      // "Kapa&t" of layOutListAndDetails
+        int nameLength = 0;                         // the name list: the longest name
         QString questionTitle = QStringLiteral("Uyarı");
         QString removeQuestion;
         QString removeAllQuestion;
@@ -86,7 +86,7 @@ protected:
     virtual void enter() = 0;
     virtual QString typedKey() const = 0;
     virtual QString rowKey(int row) const = 0;
-    virtual bool add() = 0;          // true when the checks passed and it was written
+    virtual bool add() = 0;  // true when the checks passed and it was written
     virtual bool change(int row) = 0;
     virtual bool mayRemove(int row) = 0;
     virtual QString removeQuestion(int row) const = 0;
@@ -119,19 +119,18 @@ private:
 
 // How a window's records are listed and written (through the logic) and shown in and
 // read from its boxes. The optional parts have the defaults written beside them.
-template <class Record>
-struct DefinitionBinding {
+template <class Record> struct DefinitionBinding {
     std::function<std::vector<Record>()> list;
     std::function<QStringList(const Record&)> columns;  // the grid's texts; the name list shows the first
     std::function<Check(const Record& typed)> add;
     std::function<Check(const Record& shown, const Record& typed)> change;
     std::function<void(const Record& shown)> remove;
-    std::function<void()> removeAll;                     // none: the window has no "Tü&münü Sil"
+    std::function<void()> removeAll;  // none: the window has no "Tü&münü Sil"
 
     std::function<void(const Record&)> show;
     std::function<Record()> typed;
     std::function<void()> clear;
-    std::function<QWidget*(int field)> focusOf;          // the box a refusal is about
+    std::function<QWidget*(int field)> focusOf;  // the box a refusal is about
 
     // Finds a record again after a reload: default, the first column.
     std::function<QString(const Record&)> key;
@@ -151,16 +150,14 @@ struct DefinitionBinding {
 
 // The records of a name list, read one by one by their names (a name gone in the
 // meantime is left out).
-template <class ByName>
-auto recordsNamed(const QStringList& names, ByName byName) {
+template <class ByName> auto recordsNamed(const QStringList& names, ByName byName) {
     std::vector<typename decltype(byName(QString()))::value_type> out;
     for (const QString& name : names)
         if (auto r = byName(name)) out.push_back(std::move(*r));
     return out;
 }
 
-template <class Record>
-class DefinitionWindow : public DefinitionCycle {
+template <class Record> class DefinitionWindow : public DefinitionCycle {
 public:
     DefinitionWindow(QWidget* window, DefinitionBinding<Record> binding, Options options)
         : DefinitionCycle(window, std::move(options)), b_(std::move(binding)) {
@@ -206,17 +203,20 @@ private:
     QString rowKey(int row) const override { return b_.key(rows_[size_t(row)]); }
     bool add() override {
         const Record typed = b_.typed();
-        return form::write(window_, [&] { return b_.add(typed); }, b_.focusOf);
+        return form::write(
+            window_, [&] { return b_.add(typed); }, b_.focusOf);
     }
     bool change(int row) override {
         const Record before = rows_[size_t(row)];
         const Record typed = b_.typed();
-        return form::write(window_, [&] { return b_.change(before, typed); }, b_.focusOf);
+        return form::write(
+            window_, [&] { return b_.change(before, typed); }, b_.focusOf);
     }
     bool mayRemove(int row) override {
         if (!b_.mayRemove) return true;
         const Record r = rows_[size_t(row)];
-        return form::write(window_, [&] { return b_.mayRemove(r); }, b_.focusOf);
+        return form::write(
+            window_, [&] { return b_.mayRemove(r); }, b_.focusOf);
     }
     QString removeQuestion(int row) const override {
         if (!b_.removeQuestion) return options_.removeQuestion;
@@ -235,7 +235,9 @@ private:
         if (!form::attempt(window_, [&] { question = b_.removeAllQuestion(); })) return {};
         return question;
     }
-    void removeAll() override { form::attempt(window_, [&] { b_.removeAll(); }); }
+    void removeAll() override {
+        form::attempt(window_, [&] { b_.removeAll(); });
+    }
     void loaded() override {
         if (b_.loaded) b_.loaded();
     }

@@ -1,8 +1,8 @@
 #include "EnterMovesOn.h"
 
 #include <QAbstractButton>
-#include <QChildEvent>
 #include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>

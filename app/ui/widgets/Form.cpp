@@ -19,7 +19,8 @@ QString databaseErrorTitle() {
 
 void reveal(QWidget* w) {
     for (QWidget* page = w; page; page = page->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr);
             tabs && tabs->indexOf(page) >= 0)
             tabs->setCurrentWidget(page);
 }

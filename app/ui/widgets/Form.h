@@ -27,8 +27,7 @@ void reveal(QWidget* w);
 // A focus on a hidden page of a tab widget shows that page first.
 void refuse(QWidget* window, const QString& title, const QString& text, QWidget* focus = nullptr);
 // For a refusal value with title and text members.
-template <class Refusal>
-void refuse(QWidget* window, const Refusal& r, QWidget* focus = nullptr) {
+template <class Refusal> void refuse(QWidget* window, const Refusal& r, QWidget* focus = nullptr) {
     refuse(window, r.title, r.text, focus);
 }
 
@@ -41,7 +40,7 @@ bool attempt(QWidget* window, const std::function<void()>& work);
 // focusOf(field), a database error is shown as the client's message. True when the
 // step passed its checks and wrote.
 template <class Step, class FocusOf>
-    requires std::is_invocable_r_v<QWidget*, FocusOf, int>
+requires std::is_invocable_r_v<QWidget*, FocusOf, int>
 bool write(QWidget* window, Step step, FocusOf focusOf) {
     decltype(step()) refused;
     if (!attempt(window, [&] { refused = step(); })) return false;
@@ -50,8 +49,7 @@ bool write(QWidget* window, Step step, FocusOf focusOf) {
     return false;
 }
 // The same with one control to focus whatever the field.
-template <class Step>
-bool write(QWidget* window, Step step, QWidget* focus) {
+template <class Step> bool write(QWidget* window, Step step, QWidget* focus) {
     return write(window, step, [focus](int) { return focus; });
 }
 

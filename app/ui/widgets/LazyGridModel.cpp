@@ -64,9 +64,7 @@ void LazyGridBase::fetchAll() {
 
 int LazyGridBase::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : recordCount(); }
 
-bool LazyGridBase::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && !complete_ && !failed_;
-}
+bool LazyGridBase::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && !complete_ && !failed_; }
 
 void LazyGridBase::fetchMore(const QModelIndex& parent) {
     if (!parent.isValid()) readNext(pageSize_);

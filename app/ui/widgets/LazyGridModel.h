@@ -75,16 +75,18 @@ private:
     ErrorHandler onError_;
 };
 
-template <class Record>
-struct GridColumn {
+template <class Record> struct GridColumn {
     using Text = std::function<QString(const Record&)>;
     using Value = std::function<QVariant(const Record&)>;
     using Colour = std::function<QColor(const Record&)>;
 
     GridColumn(QString header, Text display, Value sortValue = {},
                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, Colour colour = {})
-        : header(std::move(header)), display(std::move(display)), sortValue(std::move(sortValue)),
-          alignment(alignment), colour(std::move(colour)) {}
+        : header(std::move(header)),
+          display(std::move(display)),
+          sortValue(std::move(sortValue)),
+          alignment(alignment),
+          colour(std::move(colour)) {}
 
     QString header;
     Text display;
@@ -98,8 +100,7 @@ struct GridColumn {
     bool bold = false;
 };
 
-template <class Record>
-class LazyGridModel : public LazyGridBase {
+template <class Record> class LazyGridModel : public LazyGridBase {
 public:
     using Column = GridColumn<Record>;
     // At most count records that follow last in the list's order (from the start
@@ -146,8 +147,7 @@ public:
     }
     // The first row read whose record satisfies pred, reading on to the end of the
     // list when needed; -1 when none does.
-    template <class Pred>
-    int find(Pred pred) {
+    template <class Pred> int find(Pred pred) {
         for (size_t i = 0;; ++i) {
             if (i == records_.size() && !fetchUpTo(int(i))) return -1;
             if (pred(records_[i])) return int(i);

@@ -19,9 +19,7 @@ std::optional<int> LookupBox::currentCode() const {
     return currentData().toInt();
 }
 
-void LookupBox::selectCode(std::optional<int> code) {
-    setCurrentIndex(code ? findData(*code) : -1);
-}
+void LookupBox::selectCode(std::optional<int> code) { setCurrentIndex(code ? findData(*code) : -1); }
 
 void LookupBox::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Space || e->key() == Qt::Key_Delete) {

@@ -73,7 +73,8 @@ void DurationEdit::setMinutes(int minutes) {
     int maxHours = 1;
     for (int i = 0; i < hourPlaces_; ++i) maxHours *= 10;
     const int m = std::clamp(minutes, 0, (maxHours - 1) * 60 + 59);
-    setText(QStringLiteral("%1:%2").arg(m / 60, hourPlaces_, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')));
+    setText(
+        QStringLiteral("%1:%2").arg(m / 60, hourPlaces_, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')));
 }
 
 void DurationEdit::focusOutEvent(QFocusEvent* e) {

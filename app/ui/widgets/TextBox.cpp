@@ -22,7 +22,8 @@ void refuseDoubleQuote(QWidget* box) {
     auto* filter = new QuoteFilter(box);
     box->installEventFilter(filter);
     // An editable list types into its own text box, which may hold the focus.
-    if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit()) list->lineEdit()->installEventFilter(filter);
+    if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+        list->lineEdit()->installEventFilter(filter);
 }
 
 TextBox::TextBox(int maxLength, QWidget* parent) : QLineEdit(parent) {

@@ -21,14 +21,14 @@ public:
     ScriptedDesktop() { Desktop::install(this); }
     ~ScriptedDesktop() override { Desktop::install(nullptr); }
 
-    std::vector<Shown> shown;              // messages and questions, in order
-    std::deque<bool> answers;              // for question(); No when empty
-    std::deque<QString> fileNames;         // for the file and folder dialogs; cancel when empty
+    std::vector<Shown> shown;       // messages and questions, in order
+    std::deque<bool> answers;       // for question(); No when empty
+    std::deque<QString> fileNames;  // for the file and folder dialogs; cancel when empty
     std::deque<std::optional<QString>> texts;
     std::deque<std::optional<QString>> newPasswords;  // for newPassword(); cancel when empty
-    std::vector<QStringList> started;      // command line split + arguments, per start
-    std::vector<QString> opened;           // openWithDefault
-    bool hasPrinter = false;               // printerAvailable, printerSetup and printDialog answer this
+    std::vector<QStringList> started;                 // command line split + arguments, per start
+    std::vector<QString> opened;                      // openWithDefault
+    bool hasPrinter = false;                          // printerAvailable, printerSetup and printDialog answer this
 
     // The last message's text, or "" when nothing was shown.
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }

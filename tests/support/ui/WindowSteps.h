@@ -20,8 +20,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 struct WindowSteps {
     // The child of root with that object name; fails the test when missing.
-    template <class W>
-    static W* child(QObject* root, const char* name) {
+    template <class W> static W* child(QObject* root, const char* name) {
         W* w = root->findChild<W*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
