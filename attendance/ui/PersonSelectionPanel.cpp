@@ -37,7 +37,7 @@ QPushButton* moveButton(QWidget* parent, const char* text, const char* name, con
 
 PersonSelectionPanel::PersonSelectionPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("personSelection"));
-    auto* filters = new QGroupBox(QStringLiteral("Seçenekler"), this);
+    filters = new QGroupBox(QStringLiteral("Seçenekler"), this);
     groupBox = named(new LookupBox(filters), "groupBox");
     departmentBox = named(new LookupBox(filters), "departmentBox");
     serviceBox = named(new LookupBox(filters), "serviceBox");

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class LookupBox;
+class QGroupBox;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -40,6 +41,7 @@ public:
     void removeSelected();  // "<"
     void removeAll();       // "<<"
 
+    QGroupBox* filters;  // "Seçenekler"; a window may give it its own title
     LookupBox *groupBox, *departmentBox, *serviceBox, *stateBox, *dutyBox, *companyBox;
     RecordGrid* grid;
     QListWidget *cardList, *nameList;

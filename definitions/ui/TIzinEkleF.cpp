@@ -65,6 +65,7 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
     setWindowTitle(QStringLiteral("Personel İzin Girişi"));
 
     persons = named(new PersonSelectionPanel(session_, this), "persons");
+    persons->filters->setTitle(QStringLiteral(" Filitreleme "));
     allButton = named(new QRadioButton(QStringLiteral("Tümü"), this), "allButton");
     activeButton = named(new QRadioButton(QStringLiteral("Aktif Çalışanlar"), this), "activeButton");
     leftButton = named(new QRadioButton(QStringLiteral("İşten Ayrılanlar"), this), "leftButton");

@@ -10,6 +10,7 @@
 #include "data/Connection.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,7 @@ TEST_F(TIzinEkleFTest, OpensForHourlyUnpaidLeavesOfActivePersons) {
     EXPECT_TRUE(w.hourlyButton->isChecked());
     EXPECT_TRUE(w.unpaidButton->isChecked());
     EXPECT_TRUE(w.activeButton->isChecked());
+    EXPECT_EQ(w.persons->filters->title(), QStringLiteral(" Filitreleme "));
     EXPECT_EQ(w.excuseList->currentText(), QStringLiteral("Belirtin"));
     EXPECT_EQ(w.fromEdit->date(), QDate::currentDate());
     EXPECT_FALSE(w.toEdit->isEnabled());
