@@ -323,6 +323,10 @@ void PersonTabs::setPerson(const std::optional<Person>& person, const QDate& tod
 }
 
 void PersonTabs::choosePeriod(Tab t, const QString& name) {
+    {
+        const QSignalBlocker block(bar[t].period);
+        bar[t].period->setCurrentIndex(bar[t].period->findText(name));
+    }
     std::optional<personfile::Period> p;
     form::attempt(this, [&] { p = personfile::periodNamed(session_.db(), name); });
     if (bar[t].from) {
