@@ -106,6 +106,13 @@ PersonTabs::PersonTabs(Session& session, QWidget* parent) : QTabWidget(parent), 
     grid[Leaves]->setObjectName(QStringLiteral("leaveGrid"));
     grid[Extras]->setObjectName(QStringLiteral("extraGrid"));
     grid[Timesheet]->setObjectName(QStringLiteral("dayGrid"));
+    const auto widths = [](QTableView* g, std::initializer_list<int> w) {
+        int c = 0;
+        for (int width : w) g->setColumnWidth(c++, width);
+    };
+    widths(grid[Passes], {118, 72, 36, 36, 118, 72, 36, 36});
+    widths(grid[Leaves], {118, 70, 70, 60, 80});
+    widths(grid[Extras], {118, 118, 160});
 
     dayFilter = named(new QComboBox(this), "dayFilter");
     dayFilter->addItems(personfile::dayFilterItems());
@@ -222,7 +229,7 @@ QWidget* PersonTabs::paymentsPage() {
 
     auto* sums = new QGroupBox(QStringLiteral(" Toplamlar "), w);
     auto* form = new QFormLayout(sums);
-    form->setVerticalSpacing(2);
+    form->setVerticalSpacing(1);
     const char* const captions[] = {"Normal Çalışma Toplamı", "Ek Kesinti", "Ek Kazanç", "Yol Parası",
                                     "Yemek Parası", "Devir", "Ödenecek ", "Ödenen Maaş", "Kalan Ödeme", "Mesai",
                                     "Ödenen Mesai", "Kalan Mesai", "Ödenecek Net Tutar"};
@@ -232,7 +239,11 @@ QWidget* PersonTabs::paymentsPage() {
         value->setObjectName(QStringLiteral("total%1").arg(i++));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("000:00  000  0.000.000,00")));
-        form->addRow(QString::fromUtf8(c), value);
+        // Room above the capitals for the dots of "Ö" and "İ".
+        auto* caption = new QLabel(QString::fromUtf8(c), sums);
+        caption->setMinimumHeight(caption->fontMetrics().height() + 4);
+        value->setMinimumHeight(caption->minimumHeight());
+        form->addRow(caption, value);
         totals_.push_back({QString::fromUtf8(c), value});
     }
     paymentButton = button(w, QStringLiteral("Maaş ve Mesai Ödemesi"), QStringLiteral("paymentButton"));
@@ -294,8 +305,8 @@ void PersonTabs::buildTimesheetColumns() {
     dayModel->setColumns(std::move(columns));
     QTableView* g = grid[Timesheet];
     g->horizontalHeader()->setStretchLastSection(false);
-    g->setColumnWidth(0, 110);
-    for (int c = 1; c < dayModel->columnCount(); ++c) g->setColumnWidth(c, 44);
+    g->setColumnWidth(0, 118);
+    for (int c = 1; c < dayModel->columnCount(); ++c) g->setColumnWidth(c, 54);
 }
 
 void PersonTabs::setPerson(const std::optional<Person>& person, const QDate& today) {
