@@ -126,11 +126,21 @@ std::vector<Pass> passes(db::Connection& db, const QString& card, const Range& r
 }
 
 long removePasses(db::Connection& db, const QString& card, const Range& r) {
-    return executePlanned(db,
-                          QStringLiteral("delete from GIRCIK where (PKNO = ? and GTARIH between ? and ?)"
-                                         " or (PKNO = ? and CTARIH between ? and ?)"),
-                          QStringLiteral("PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH, GIRCIK_PKNO_CTARIH))"),
-                          {card, r.from, r.to, card, r.from, r.to});
+    // Those entered in the range by the entry index, then those that left in it by
+    // the exit index; one transaction.
+    const QString byEntry = QStringLiteral("delete from GIRCIK where PKNO = ? and GTARIH between ? and ?");
+    const QString byExit = QStringLiteral("delete from GIRCIK where PKNO = ? and CTARIH between ? and ?");
+    db::Statement& entered =
+        db::indexedStatement(db, byEntry + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH))"), byEntry);
+    db::Statement& left =
+        db::indexedStatement(db, byExit + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"), byExit);
+    db::Transaction tr = db.begin();
+    entered.execute(tr, {card, r.from, r.to});
+    long n = entered.affectedRows();
+    left.execute(tr, {card, r.from, r.to});
+    n += left.affectedRows();
+    tr.commit();
+    return n;
 }
 
 // ---- leaves ----
