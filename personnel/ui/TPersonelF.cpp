@@ -2,6 +2,7 @@
 
 #include "app/core/TurkishTexts.h"
 #include "Named.h"
+#include "PersonTabs.h"
 #include "PersonnelListModel.h"
 #include "PhotoFrame.h"
 #include "TFilitreF.h"
@@ -15,6 +16,9 @@
 #include "app/ui/Permission.h"
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/DateEdit.h"
+#include "data/Connection.h"
+#include "personnel/PersonFile.h"
+#include "reports/ui/TRPreviewF.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,6 +45,8 @@ QString summaryText(const QLineEdit* box, int width) {
 namespace {
 
 const QString kChangeRight = QStringLiteral("PERBILGI");
+const QString kReportRight = QStringLiteral("RAPOR");
+const QString kSlipTemplate = QStringLiteral("Kisisel_Bordro.frf");
 
 const QString kDeleteQuestion = QStringLiteral(
     "Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
@@ -100,18 +106,37 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     shiftAction_->setObjectName(QStringLiteral("shiftAction"));
     shiftAction_->setEnabled(false);
 
-    personTabs_ = named(new QTabWidget(this), "personTabs");
-    personTabs_->hide();
+    QMenu* reports = menu->addMenu(QStringLiteral("Raporlar"));
+    const char* const reportNames[] = {"Ayrıntılı Kişisel Bordro", "Ayrıntılı Kişisel Bordro Yazdır (Toplu)",
+                                       "Personel Bilgi Formu", "Personel Bilgi Formu (Boş)",
+                                       "Kişisel Giriş Çıkış Raporu", "Kişisel İzin Kartı",
+                                       "Kişisel Ek Kazanç ve Kesinti Kartı"};
+    for (int i = 0; i < 7; ++i) {
+        reportActions_[i] = reports->addAction(QString::fromUtf8(reportNames[i]));
+        reportActions_[i]->setObjectName(QStringLiteral("reportAction%1").arg(i + 1));
+    }
+    const PersonalReport byAction[] = {PersonalReport::Slip, PersonalReport::Slip, PersonalReport::Info,
+                                       PersonalReport::BlankInfo, PersonalReport::Passes, PersonalReport::Leaves,
+                                       PersonalReport::Extras};
+    for (int i = 0; i < 7; ++i) {
+        if (i == 1) continue;
+        connect(reportActions_[i], &QAction::triggered, this, [this, r = byAction[i]] { showReport(r); });
+    }
+    connect(reportActions_[1], &QAction::triggered, this, &TPersonelF::printAllSlips);
+    slipPrinter_ = [this](const report::DataSets& data) {
+        return TRPreviewF::printTemplate(this, session_.home(), kSlipTemplate, data);
+    };
+
+    personTabs_ = new PersonTabs(session_, this);
 
     auto* right = new QVBoxLayout;
     right->addWidget(summaryPart());
     right->addWidget(personTabs_, 1);
-    right->addStretch();
 
     // The summary widens with the window as the list does.
     auto* parts = new QHBoxLayout;
     parts->addWidget(listPart(), 1);
-    parts->addLayout(right, 1);
+    parts->addLayout(right, 2);
 
     new_ = button(this, QStringLiteral("&Yeni Ekle"), "newButton", QStringLiteral("Personel Ekle"));
     change_ = button(this, QStringLiteral("&Değiştir"), "changeButton",
@@ -135,7 +160,7 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     layout->addLayout(parts, 1);
     layout->addLayout(buttons);
     layout->addWidget(status);
-    resize(1040, 640);
+    resize(1180, 760);
 
     connect(filterAction_, &QAction::triggered, this, &TPersonelF::openFilter);
     connect(list_, &QTableView::doubleClicked, this, &TPersonelF::openFilter);
@@ -264,6 +289,7 @@ personnel::Order TPersonelF::order() const {
 
 void TPersonelF::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    personTabs_->buildTimesheetColumns();
     reload(currentCard());
 }
 
@@ -339,6 +365,7 @@ void TPersonelF::showSummary() {
     duty_->setText(shown.duty);
     company_->setText(shown.company);
     showPhoto(photoFrame_, photo);
+    personTabs_->setPerson(s ? std::optional<PersonTabs::Person>({s->card, s->firstName, s->surname}) : std::nullopt);
 }
 
 void TPersonelF::updateButtons() {
@@ -413,4 +440,88 @@ void TPersonelF::deletePerson() {
     if (removed && !logError.isEmpty())
         showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), logError);
     load({filter_, std::nullopt, order()}, QString(), row);
+}
+
+// ---- personal reports ----
+
+report::DataSets TPersonelF::reportData(PersonalReport r, const QString& card) {
+    report::DataSets data;
+    db::Connection& db = session_.db();
+    const auto rangeSet = [](const personfile::Range& range) {
+        report::DataSet set({QStringLiteral("BASTAR"), QStringLiteral("BITTAR")});
+        set.addRow({range.from, range.to});
+        return set;
+    };
+    const personfile::Range range = personTabs_->bar[PersonTabs::Timesheet].range();
+    switch (r) {
+    case PersonalReport::Slip: {
+        const auto fields = db::payroll::fields(db);
+        auto totals = std::make_shared<const report::DataSet>(personfile::totalsSet(db, card, range));
+        data.bind(personfile::kTimesheetSet, personfile::timesheetSet(db, card, range, fields));
+        data.bind(personfile::kTotalsSet, totals);
+        data.bind(personfile::kFieldsSet, personfile::fieldsSet(*totals, fields));
+        data.bind(personfile::kPersonSet, personfile::personSet(db, card));
+        data.bind(QStringLiteral("Rapor"), rangeSet(range));
+        break;
+    }
+    case PersonalReport::Info: data.bind(personfile::kPersonSet, personfile::personSet(db, card)); break;
+    case PersonalReport::BlankInfo: break;
+    case PersonalReport::Passes:
+        data.bind(personfile::kPassesSet, personfile::passesSet(personTabs_->passModel->records()));
+        data.bind(personfile::kPersonSet, personfile::personSet(db, card));
+        data.bind(QStringLiteral("Rapor"), rangeSet(personTabs_->bar[PersonTabs::Passes].range()));
+        break;
+    case PersonalReport::Leaves:
+        data.bind(personfile::kLeavesSet, personfile::leavesSet(personTabs_->leaveModel->records()));
+        data.bind(personfile::kPersonSet, personfile::personSet(db, card));
+        data.bind(QStringLiteral("Rapor"), rangeSet(personTabs_->bar[PersonTabs::Leaves].range()));
+        break;
+    case PersonalReport::Extras:
+        data.bind(personfile::kExtrasSet, personfile::extrasSet(personTabs_->extraModel->records()));
+        data.bind(personfile::kPersonSet, personfile::personSet(db, card));
+        data.bind(QStringLiteral("Rapor"), rangeSet(personTabs_->bar[PersonTabs::Extras].range()));
+        break;
+    }
+    return data;
+}
+
+void TPersonelF::showReport(PersonalReport r) {
+    bool allowed = false;
+    form::attempt(this, [&] { allowed = permitted(this, session_, kReportRight); });
+    if (!allowed) return;
+    const QString card = currentCard();
+    report::DataSets data;
+    if (!form::attempt(this, [&] { data = reportData(r, card); })) return;
+    QString name;
+    switch (r) {
+    case PersonalReport::Slip: name = kSlipTemplate; break;
+    case PersonalReport::Info: name = QStringLiteral("PerBilgi.frf"); break;
+    case PersonalReport::BlankInfo: name = QStringLiteral("PerBilgiBos.frf"); break;
+    case PersonalReport::Passes: name = QStringLiteral("KisiselGirisCikis.frf"); break;
+    case PersonalReport::Leaves: name = QStringLiteral("KisiselIzinKarti.frf"); break;
+    case PersonalReport::Extras: name = QStringLiteral("KisiselEKKKarti.frf"); break;
+    }
+    TRPreviewF::previewTemplate(this, session_.home(), name, data);
+}
+
+void TPersonelF::printAllSlips() {
+    bool allowed = false;
+    form::attempt(this, [&] { allowed = permitted(this, session_, kReportRight); });
+    if (!allowed) return;
+    const QString before = currentCard();
+    model_->fetchAll();
+    int count = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QString card = model_->cardAt(row);
+        report::DataSets data;
+        if (!form::attempt(this, [&] { data = reportData(PersonalReport::Slip, card); })) break;
+        // A printer that fails has told the user why; the rest would fail the same way.
+        if (!slipPrinter_(data)) break;
+        ++count;
+    }
+    const int back = before.isEmpty() ? -1 : model_->rowOfCard(before);
+    if (back >= 0) selectRow(back);
+    desk::info(this, QStringLiteral("Bilgi"),
+               QStringLiteral("Toplam : ") + QString::number(count) +
+                   QStringLiteral(" adet bordronun yazıcıya gönderilme işlemi tamamlandı..."));
 }

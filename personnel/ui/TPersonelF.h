@@ -5,12 +5,14 @@
 // The filter's condition stays in force until the program ends.
 
 #include "personnel/ListCondition.h"
+#include "reports/DataSet.h"
 
 #include <QDialog>
 
 #include <functional>
 #include <optional>
 
+class PersonTabs;
 class PersonnelListModel;
 class QAction;
 class QLabel;
@@ -39,8 +41,8 @@ public:
     const personnel::ListFilter& filter() const { return filter_; }
     PersonnelListModel* listModel() const { return model_; }
     QTableView* list() const { return list_; }
-    // Room for the pages about the selected person; hidden while it has none.
-    QTabWidget* personTabs() const { return personTabs_; }
+    // The tabs about the selected person.
+    PersonTabs* personTabs() const { return personTabs_; }
 
     // The menu "İşlemler" and the buttons.
     QAction* filterAction() const { return filterAction_; }
@@ -48,6 +50,10 @@ public:
     // "Süreli Personel Kaydırma" opens this for the selected person, after the check
     // of the right "YPLAN"; the item is enabled from then on.
     void setShiftWindow(std::function<void(const QString& card)> open);
+    // The menu "Raporlar", in its order: "Ayrıntılı Kişisel Bordro", "... Yazdır (Toplu)",
+    // "Personel Bilgi Formu", "... (Boş)", "Kişisel Giriş Çıkış Raporu", "Kişisel İzin
+    // Kartı", "Kişisel Ek Kazanç ve Kesinti Kartı".
+    QAction* reportAction(int i) const { return reportActions_[i]; }
     QPushButton* newButton() const { return new_; }
     QPushButton* changeButton() const { return change_; }
     QPushButton* deleteButton() const { return delete_; }
@@ -61,6 +67,18 @@ public:
     void addPerson();
     void changePerson();
     void deletePerson();
+
+    // The personal reports of the menu "Raporlar" (each asks for RAPOR first).
+    enum class PersonalReport { Slip, Info, BlankInfo, Passes, Leaves, Extras };
+    void showReport(PersonalReport r);
+    // "Ayrıntılı Kişisel Bordro Yazdır (Toplu)": the slip of every listed person in the
+    // list's order, straight to the printer; then back to the person selected before.
+    void printAllSlips();
+    // The data sets of a personal report for the selected person.
+    report::DataSets reportData(PersonalReport r, const QString& card);
+    // Where the collective print sends each person's slip; the printer by default.
+    using SlipPrinter = std::function<bool(const report::DataSets&)>;
+    void setSlipPrinter(SlipPrinter p) { slipPrinter_ = std::move(p); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -82,6 +100,8 @@ private:
     PersonnelListModel* model_;
 
     QAction *filterAction_, *shiftAction_;
+    QAction* reportActions_[7];
+    SlipPrinter slipPrinter_;
     QRadioButton *sortCard_, *sortFirstName_, *sortSurname_, *sortHired_;
     QRadioButton *searchFirstName_, *searchSurname_, *searchCard_;
     QLineEdit* searchEdit_;
@@ -90,6 +110,6 @@ private:
     QLineEdit *card_, *firstName_, *surname_, *salary_, *hired_, *left_, *register_;
     QLineEdit *group_, *department_, *state_, *service_, *duty_, *company_;
     QLabel* photoFrame_;
-    QTabWidget* personTabs_;
+    PersonTabs* personTabs_;
     QLabel* panels_[4];
 };

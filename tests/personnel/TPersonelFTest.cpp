@@ -4,6 +4,7 @@
 
 #include "app/core/ActivityLog.h"
 #include "app/core/Users.h"
+#include "personnel/ui/PersonTabs.h"
 #include "personnel/ui/PersonnelListModel.h"
 #include "personnel/ui/TFilitreF.h"
 #include "personnel/ui/TPerEkDuzF.h"
@@ -232,7 +233,7 @@ TEST_F(TPersonelFTest, SortsMovesLeaversAndTheSummary) {
     EXPECT_EQ(shown(w, "salaryValue"), QStringLiteral("2.500,00"));
     EXPECT_EQ(shown(w, "leftValue"), QStringLiteral("30.06.2023"));
     EXPECT_EQ(shown(w, "registerValue"), QStringLiteral("S9"));
-    EXPECT_FALSE(w.personTabs()->isVisible());
+    EXPECT_TRUE(w.personTabs()->isVisible());
 }
 
 TEST_F(TPersonelFTest, DeletingAsksFirstAndTheLastPersonLeavesTheButtonsOff) {
