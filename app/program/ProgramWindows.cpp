@@ -31,6 +31,7 @@
 #include "definitions/ui/Ttatilf.h"
 #include "terminal/ui/Taktarf.h"
 #include "timesheet/ui/TKontrolF.h"
+#include "timesheet/ui/TDegeF.h"
 #include "timesheet/ui/THesapF.h"
 
 namespace {
@@ -102,9 +103,19 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
         TPerPlanF w(session, card, &personnel_);
         w.exec();
     });
-    anaf.setCommand(Command::Timesheet, [&session, checkList](QWidget* parent) {
+    // The results browser, with "Kontrol Listesi" for its dates.
+    auto results = [&session, checkList](QWidget* parent) {
+        TDegeF w(session, parent);
+        w.setCheckListWindow([checkList](QWidget* from, const QDate& first, const QDate& last) {
+            checkList(from, std::pair{first, last});
+        });
+        w.exec();
+    };
+    anaf.setCommand(Command::TimesheetResults, results);
+    anaf.setCommand(Command::Timesheet, [&session, checkList, results](QWidget* parent) {
         THesapF w(session, parent);
         w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) { checkList(&w, std::pair{from, to}); });
+        w.setResultsWindow([&w, results] { results(&w); });
         w.exec();
     });
 
