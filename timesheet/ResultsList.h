@@ -32,6 +32,8 @@ struct ResultRow {
 
 // The name the report templates read the list under.
 inline const QString kDataSetName = QStringLiteral("Puantaj");
+// And the listed date range (BASLANGIC, BITIS: "dd.mm.yyyy", one row) under this one.
+inline const QString kRangeDataSetName = QStringLiteral("Aralik");
 
 class ResultsList {
 public:

@@ -6,6 +6,7 @@
 #include "reports/ui/TRPreviewF.h"
 
 #include "app/core/Session.h"
+#include "app/core/TurkishTexts.h"
 #include "app/ui/Permission.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/Form.h"
@@ -232,6 +233,9 @@ void TDegeF::printList() {
         return;
     report::DataSets data;
     data.bind(kDataSetName, std::move(rows));
+    report::DataSet range({QStringLiteral("BASLANGIC"), QStringLiteral("BITIS")});
+    range.addRow({turkish::shortDate(f.from), turkish::shortDate(f.to)});
+    data.bind(kRangeDataSetName, std::move(range));
     TRPreviewF::previewTemplate(this, session_.home(), reportTemplate(), data);
 }
 

@@ -84,7 +84,10 @@ int run(CliContext& c) {
         try {
             const report::Report r = report::loadTemplate(report::templatePath(c.home(), templateName(f.kind, *order)));
             report::DataSets data;
-            data.bind(kDataSetName, std::move(rows));
+                    data.bind(kDataSetName, std::move(rows));
+            report::DataSet range({QStringLiteral("BASLANGIC"), QStringLiteral("BITIS")});
+            range.addRow({turkish::shortDate(f.from), turkish::shortDate(f.to)});
+            data.bind(kRangeDataSetName, std::move(range));
             report::PrepareOptions o;
             o.locale = turkish::locale();
             report::writePdf(report::prepare(r, data, o), pdf);
