@@ -75,7 +75,8 @@ std::vector<std::pair<const char*, std::optional<int>>> codes(const Filter& f) {
 QString Query::condition(const Filter& f) const {
     // A row without a card number belongs to nobody and has no place in the orders.
     QStringList where{QStringLiteral("P.TARIH >= ? AND P.TARIH < ? AND P.PKNO IS NOT NULL")};
-    if (f.card != 0) where << QStringLiteral("K.PS = ?");
+    // One person's rows through the (card, date) index: PS is unique.
+    if (f.card != 0) where << QStringLiteral("P.PKNO = (SELECT C.PKNO FROM KIMLIK C WHERE C.PS = ?)");
     if (f.cardFrom != 0) where << QStringLiteral("K.PS >= ?");
     if (f.cardTo != 0) where << QStringLiteral("K.PS <= ?");
     if (!f.firstName.trimmed().isEmpty()) where << QStringLiteral("K.AD STARTING WITH ?");
