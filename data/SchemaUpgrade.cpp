@@ -25,6 +25,9 @@ const Step kSteps[] = {
      "DELETE FROM UCRETLER U WHERE EXISTS (SELECT 1 FROM UCRETLER V WHERE V.PKNO = U.PKNO AND V.BASTAR = U.BASTAR"
      " AND V.BITTAR = U.BITTAR AND V.RDB$DB_KEY > U.RDB$DB_KEY)"},
     {"index", "UCRETLER_DONEM", "CREATE UNIQUE INDEX UCRETLER_DONEM ON UCRETLER (PKNO, BASTAR, BITTAR)"},
+    // The timesheet results in date order, read a page at a time along this index
+    // instead of sorting every row of the range for each page.
+    {"index", "PUANTAJ_TARIH_PKNO", "CREATE INDEX PUANTAJ_TARIH_PKNO ON PUANTAJ (TARIH, PKNO)"},
 };
 
 bool exists(Connection& db, const Step& s) {

@@ -114,6 +114,9 @@ TDegeF::TDegeF(Session& session, QWidget* parent) : QDialog(parent), session_(se
     model_ = new Model(columns(*list_), 200, this);
     model_->reportErrorsTo(this);
     grid->setModel(model_);
+    grid->setColumnWidth(0, 60);
+    grid->setColumnWidth(3, 125);
+    for (int c : {4, 5}) grid->setColumnWidth(c, 50);
     for (int i = 0; i < list_->fields().size(); ++i) grid->setColumnWidth(ResultsList::fieldColumn(i), 35);
 
     closeButton = named(new QPushButton(QStringLiteral("Kapa&t"), this), "closeButton");
