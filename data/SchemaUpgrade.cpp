@@ -39,6 +39,9 @@ const Step kSteps[] = {
     {"table", "REDDEDILENKART",
      "CREATE TABLE REDDEDILENKART (PKNO VARCHAR(5) NOT NULL, TARIH DATE NOT NULL, DAKIKA INTEGER NOT NULL,"
      " KART VARCHAR(5) NOT NULL, CONSTRAINT PK_REDDEDILENKART PRIMARY KEY (TARIH, PKNO, DAKIKA, KART))"},
+    // The timesheet results in date order, read a page at a time along this index
+    // instead of sorting every row of the range for each page.
+    {"index", "PUANTAJ_TARIH_PKNO", "CREATE INDEX PUANTAJ_TARIH_PKNO ON PUANTAJ (TARIH, PKNO)"},
 };
 
 bool exists(Connection& db, const Step& s) {

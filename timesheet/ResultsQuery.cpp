@@ -1,5 +1,7 @@
 #include "ResultsQuery.h"
 
+#include "data/TurkishText.h"
+
 namespace timesheet::results {
 
 const QStringList& kindTexts() {
@@ -70,26 +72,57 @@ std::vector<std::pair<const char*, std::optional<int>>> codes(const Filter& f) {
 
 }  // namespace
 
-QString Query::sql(const Filter& f, Order order) const {
-    QStringList where{QStringLiteral("P.TARIH >= ? AND P.TARIH < ?")};
-    if (f.card != 0) where << QStringLiteral("K.PS = ?");
+QString Query::condition(const Filter& f) const {
+    // A row without a card number belongs to nobody and has no place in the orders.
+    QStringList where{QStringLiteral("P.TARIH >= ? AND P.TARIH < ? AND P.PKNO IS NOT NULL")};
+    // One person's rows through the (card, date) index: PS is unique.
+    if (f.card != 0) where << QStringLiteral("P.PKNO = (SELECT C.PKNO FROM KIMLIK C WHERE C.PS = ?)");
+    if (f.cardFrom != 0) where << QStringLiteral("K.PS >= ?");
+    if (f.cardTo != 0) where << QStringLiteral("K.PS <= ?");
     if (!f.firstName.trimmed().isEmpty()) where << QStringLiteral("K.AD STARTING WITH ?");
     if (!f.lastName.trimmed().isEmpty()) where << QStringLiteral("K.SOYAD STARTING WITH ?");
     if (const QString k = kindCondition(f.kind); !k.isEmpty()) where << k;
     for (const auto& [column, code] : codes(f))
         if (code) where << QStringLiteral("K.%1 = ?").arg(QLatin1String(column));
-    static const char* const orders[] = {" ORDER BY P.TARIH, P.PKNO", " ORDER BY P.PKNO, P.TARIH",
-                                         " ORDER BY K.AD, K.SOYAD, P.TARIH", " ORDER BY B.AD, P.TARIH, P.PKNO"};
-    return QStringLiteral("SELECT ") + columns_.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM PUANTAJ P LEFT JOIN KIMLIK K ON K.PKNO = P.PKNO") +
-           (order == Order::DepartmentDate ? QStringLiteral(" LEFT JOIN BOLUM B ON B.KOD = K.BOLUM") : QString()) +
-           QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1String(orders[int(order)]);
+    return where.join(QStringLiteral(" AND "));
+}
+
+db::KeysetPage Query::keyset(const Filter& f, Order order) const {
+    const auto key = [](QString expression, const char* column, bool nullable) {
+        return db::SortKey{std::move(expression), QString::fromLatin1(column), nullable};
+    };
+    // The date range and the card condition keep both empty out of the list.
+    const db::SortKey day = key(QStringLiteral("P.TARIH"), "TARIH", false);
+    const db::SortKey card = key(QStringLiteral("P.PKNO"), "PKNO", false);
+    std::vector<db::SortKey> keys;
+    switch (order) {
+    case Order::DateCard: keys = {day, card}; break;
+    case Order::CardDate: keys = {card, day}; break;
+    case Order::NameDate:
+        keys = {key(db::turkish::collated(QStringLiteral("K.AD")), "AD", true),
+                key(db::turkish::collated(QStringLiteral("K.SOYAD")), "SOYAD", true), day, card};
+        break;
+    case Order::DepartmentDate:
+        keys = {key(db::turkish::collated(QStringLiteral("B.AD")), "BOLUMAD", true), day, card};
+        break;
+    }
+    return {QStringLiteral("SELECT ") + columns_.join(QStringLiteral(", ")) +
+                QStringLiteral(", B.AD AS BOLUMAD FROM PUANTAJ P LEFT JOIN KIMLIK K ON K.PKNO = P.PKNO"
+                               " LEFT JOIN BOLUM B ON B.KOD = K.BOLUM"),
+            condition(f), params(f), std::move(keys)};
+}
+
+QString Query::sql(const Filter& f, Order order) const {
+    const db::KeysetPage page = keyset(f, order);
+    return page.selectFrom + QStringLiteral(" WHERE ") + page.condition + db::orderBy(page.keys);
 }
 
 db::Params Query::params(const Filter& f) const {
     // The end date's whole day: rows dated with a time of day count by their day.
     db::Params p{f.from, f.to.isValid() ? db::Value(f.to.addDays(1)) : db::Value()};
     if (f.card != 0) p.emplace_back(f.card);
+    if (f.cardFrom != 0) p.emplace_back(f.cardFrom);
+    if (f.cardTo != 0) p.emplace_back(f.cardTo);
     if (const QString s = f.firstName.trimmed(); !s.isEmpty()) p.emplace_back(s);
     if (const QString s = f.lastName.trimmed(); !s.isEmpty()) p.emplace_back(s);
     for (const auto& [column, code] : codes(f))

@@ -10,6 +10,7 @@
 
 #include "PayrollFieldSet.h"
 
+#include "data/KeysetPage.h"
 #include "data/Value.h"
 
 #include <QDate>
@@ -32,6 +33,7 @@ QString templateName(Kind kind, Order order);
 struct Filter {
     QDate from, to;             // both included; from after to gives no row
     int card = 0;               // KIMLIK PS; 0 ("00000"): any person
+    int cardFrom = 0, cardTo = 0;  // KIMLIK PS at least, at most (the unattended reports); 0: no bound
     QString firstName;          // the first name begins with it (trimmed); empty: any
     QString lastName;
     Kind kind = Kind::All;
@@ -45,14 +47,20 @@ public:
     explicit Query(const PayrollFieldSet& fields);
 
     // Columns: PKNO, AD, SOYAD, TARIH, GIRIS, CIKIS, SAATk of every field in KOD
-    // order, DEVAMSIZLIKS, GECS, EKSIKS, ERKENS, DEVCEZAS, GECCEZAS, EKCEZAS, ERCEZAS, SSKD.
+    // order, DEVAMSIZLIKS, GECS, EKSIKS, ERKENS, DEVCEZAS, GECCEZAS, EKCEZAS, ERCEZAS, SSKD,
+    // then BOLUMAD (the name of the person's current department).
     QString sql(const Filter& filter, Order order) const;
     db::Params params(const Filter& filter) const;
+    // The same list read a keyset page at a time: the order's keys end with the
+    // card number and the day, which name one daily row.
+    db::KeysetPage keyset(const Filter& filter, Order order) const;
 
     // The condition of a result kind over PUANTAJ P; empty for none.
     QString kindCondition(Kind kind) const;
 
 private:
+    QString condition(const Filter& filter) const;
+
     QStringList columns_;
     QString overtime_, noOvertime_;
 };

@@ -30,6 +30,7 @@
 #include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
 #include "terminal/ui/Taktarf.h"
+#include "timesheet/ui/TDegeF.h"
 #include "timesheet/ui/THesapF.h"
 #include "timesheet/ui/TKontrolF.h"
 
@@ -102,11 +103,19 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
         TPerPlanF w(session, card, &personnel_);
         w.exec();
     });
-    anaf.setCommand(Command::Timesheet, [&session, checkList](QWidget* parent) {
-        THesapF w(session, parent);
-        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) {
-            checkList(&w, std::pair{from, to});
+    // The results browser, with "Kontrol Listesi" for its dates.
+    auto results = [&session, checkList](QWidget* parent) {
+        TDegeF w(session, parent);
+        w.setCheckListWindow([checkList](QWidget* from, const QDate& first, const QDate& last) {
+            checkList(from, std::pair{first, last});
         });
+        w.exec();
+    };
+    anaf.setCommand(Command::TimesheetResults, results);
+    anaf.setCommand(Command::Timesheet, [&session, checkList, results](QWidget* parent) {
+        THesapF w(session, parent);
+        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) { checkList(&w, std::pair{from, to}); });
+        w.setResultsWindow([&w, results] { results(&w); });
         w.exec();
     });
 
