@@ -4,6 +4,12 @@
 #include "app/shell/ui/TAnaf.h"
 #include "app/ui/Help.h"
 #include "app/ui/widgets/DateEdit.h"
+#include "attendance/ui/PersonSelectionPanel.h"
+#include "attendance/ui/Tgceklef.h"
+#include "attendance/ui/Tgcduzeltf.h"
+#include "definitions/ui/TAvansDuzeltF.h"
+#include "personnel/ui/PersonTabs.h"
+#include "personnel/ui/TPersonelF.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TAvTurF.h"
 #include "definitions/ui/TAvansGirisF.h"
@@ -99,6 +105,44 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::Periods, modal<TDonemF>(session));
     anaf.setCommand(Command::EarningTypes, modal<TAvTurF>(session));
     anaf.setCommand(Command::ExtraEarnings, modal<TAvansGirisF>(session));
+    // The person file's dialogs of other windows, with the person already chosen.
+    using Person = PersonTabs::Person;
+    PersonTabs::Dialogs dialogs;
+    dialogs.addPasses = [&session](QWidget* parent, const Person& p) {
+        Tgceklef w(session, parent);
+        w.persons->choose(p.card, p.firstName, p.surname);
+        w.persons->setEnabled(false);
+        w.exec();
+    };
+    dialogs.changePass = [&session](QWidget* parent, const Person& p, const personfile::Pass& pass) {
+        passlist::Pair pair;
+        pair.card = pass.card;
+        pair.firstName = p.firstName;
+        pair.surname = p.surname;
+        pair.sira = pass.sira;
+        pair.entryDate = pass.entryDate;
+        pair.entryMinute = pass.entryMinute;
+        pair.entryTime = pass.entryTime;
+        pair.entryKind = pass.entryKind;
+        pair.entryKey = pass.entryKey;
+        pair.exitDate = pass.exitDate;
+        pair.exitMinute = pass.exitMinute;
+        pair.exitTime = pass.exitTime;
+        pair.exitKind = pass.exitKind;
+        pair.exitKey = pass.exitKey;
+        Tgcduzeltf w(session, pair, parent);
+        w.exec();
+    };
+    dialogs.addExtra = [&session](QWidget* parent, const Person& p) {
+        TAvansDuzeltF w(session, p.card, std::nullopt, parent);
+        w.exec();
+    };
+    dialogs.changeExtra = [&session](QWidget* parent, const Person& p, const personfile::Extra& e) {
+        TAvansDuzeltF w(session, p.card, e.code, parent);
+        w.exec();
+    };
+    personnel_.personTabs()->setDialogs(std::move(dialogs));
+
     personnel_.setShiftWindow([this, &session](const QString& card) {
         TPerPlanF w(session, card, &personnel_);
         w.exec();
