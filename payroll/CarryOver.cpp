@@ -7,8 +7,8 @@ namespace payroll::carry {
 
 std::optional<Period> sourcePeriod(db::Connection& db, const QDate& today) {
     const QDate day = today.addDays(-30);
-    const auto row = db.selectOne(QStringLiteral("select first 1 BASTAR, BITTAR from DONEM where BASTAR <= ? and BITTAR >= ?"),
-                                  {day, day});
+    const auto row = db.selectOne(
+        QStringLiteral("select first 1 BASTAR, BITTAR from DONEM where BASTAR <= ? and BITTAR >= ?"), {day, day});
     if (!row) return std::nullopt;
     return Period{row->date("BASTAR"), row->date("BITTAR")};
 }
@@ -19,11 +19,12 @@ Period currentMonth(const QDate& today) {
 
 std::vector<Row> list(db::Connection& db, const Period& source) {
     std::vector<Row> out;
-    for (const auto& r : db.select(QStringLiteral("select K.PKNO, K.AD, K.SOYAD, K.GRUP, U.NCMAAS, U.NCODENEN, U.NCKALAN,"
-                                                  " U.FMUCRET, U.FMODENEN, U.FMKALAN from UCRETLER U"
-                                                  " join KIMLIK K on K.PKNO = U.PKNO"
-                                                  " where U.BASTAR = ? and U.BITTAR = ? order by K.PS"),
-                                   {source.from, source.to}))
+    for (const auto& r :
+         db.select(QStringLiteral("select K.PKNO, K.AD, K.SOYAD, K.GRUP, U.NCMAAS, U.NCODENEN, U.NCKALAN,"
+                                  " U.FMUCRET, U.FMODENEN, U.FMKALAN from UCRETLER U"
+                                  " join KIMLIK K on K.PKNO = U.PKNO"
+                                  " where U.BASTAR = ? and U.BITTAR = ? order by K.PS"),
+                   {source.from, source.to}))
         out.push_back({r.text("PKNO"), r.text("AD"), r.text("SOYAD"), r["GRUP"].optInt(), r.number("NCMAAS"),
                        r.number("NCODENEN"), r.number("NCKALAN"), r.number("FMUCRET"), r.number("FMODENEN"),
                        r.number("FMKALAN")});
@@ -42,8 +43,8 @@ double carried(const Row& r, Remainder what) {
 Check carry(db::Connection& db, const std::vector<Row>& rows, const Period& target, Remainder what,
             run::Progress& progress) {
     db::Transaction tr = db.begin();
-    db::Statement& has = db.statement(
-        QStringLiteral("select count(*) from UCRETLER where PKNO = ? and BASTAR = ? and BITTAR = ?"));
+    db::Statement& has =
+        db.statement(QStringLiteral("select count(*) from UCRETLER where PKNO = ? and BASTAR = ? and BITTAR = ?"));
     QStringList missing;
     for (const Row& r : rows) {
         if (carried(r, what) == 0) continue;

@@ -9,11 +9,11 @@ namespace payroll::earnings {
 report::DataSet rows(db::Connection& db, const Filters& f) {
     QStringList where{QStringLiteral("A.TARIH >= ?"), QStringLiteral("A.TARIH < ?")};
     db::Params params{f.from, f.to.addDays(1)};
-    const std::pair<const char*, const char*> codes[] = {{"GRUP", "GRUP"},     {"BOLUM", "BOLUM"},
-                                                         {"GOREV", "GOREV"},   {"SERVIS", "SERVIS"},
-                                                         {"DURUM", "DURUM"},   {"FIRMA", "SIRKET"}};
+    const std::pair<const char*, const char*> codes[] = {{"GRUP", "GRUP"},     {"BOLUM", "BOLUM"}, {"GOREV", "GOREV"},
+                                                         {"SERVIS", "SERVIS"}, {"DURUM", "DURUM"}, {"FIRMA", "SIRKET"}};
     const QString names[] = {f.group, f.department, f.duty, f.service, f.state, f.company};
-    for (size_t i = 0; i < std::size(codes); ++i) addCodeCondition(db, codes[i].first, codes[i].second, names[i], where, params);
+    for (size_t i = 0; i < std::size(codes); ++i)
+        addCodeCondition(db, codes[i].first, codes[i].second, names[i], where, params);
     if (f.type) {
         where << QStringLiteral("A.TURKOD = ?");
         params.push_back(*f.type);
@@ -28,9 +28,10 @@ report::DataSet rows(db::Connection& db, const Filters& f) {
     }
     return report::DataSet::fromQuery(
         db,
-        QStringLiteral("select K.PKNO, K.AD, K.SOYAD, K.MAAS, K.IGTARIH, A.VTARIH, A.TARIH, A.MIKTAR, B.AD, T.KOD, T.TUR"
-                       " from AVANS A join KIMLIK K on K.PKNO = A.PKNO join BOLUM B on B.KOD = K.BOLUM"
-                       " join AVTUR T on T.KOD = A.TURKOD where %1 order by A.TARIH, T.TUR, K.PKNO")
+        QStringLiteral(
+            "select K.PKNO, K.AD, K.SOYAD, K.MAAS, K.IGTARIH, A.VTARIH, A.TARIH, A.MIKTAR, B.AD, T.KOD, T.TUR"
+            " from AVANS A join KIMLIK K on K.PKNO = A.PKNO join BOLUM B on B.KOD = K.BOLUM"
+            " join AVTUR T on T.KOD = A.TURKOD where %1 order by A.TARIH, T.TUR, K.PKNO")
             .arg(where.join(QStringLiteral(" and "))),
         params);
 }

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll::earnings {
 
@@ -16,10 +18,10 @@ inline const QString kTemplate = QStringLiteral("Avans.frf");
 inline const QString kDataSet = QStringLiteral("AvRapQ");
 
 struct Filters {
-    QDate from, to;  // booking date TARIH, both included
+    QDate from, to;                                            // booking date TARIH, both included
     QString group, department, duty, service, state, company;  // names; a name no row has adds nothing
-    std::optional<int> type;  // AVTUR KOD
-    QString cardFrom, cardTo; // empty or "00000": not given
+    std::optional<int> type;                                   // AVTUR KOD
+    QString cardFrom, cardTo;                                  // empty or "00000": not given
 };
 
 // PKNO, AD, SOYAD, MAAS, IGTARIH, VTARIH, TARIH, MIKTAR, AD1 (department), KOD, TUR;

@@ -11,7 +11,9 @@
 #include "reports/DataSet.h"
 
 class Home;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll {
 

@@ -147,12 +147,14 @@ QByteArray exportBytes(db::Connection& db, const Filters& f, const Settings& s, 
     for (const auto& r : rows) columns << QStringLiteral("U.") + r.dayColumn << QStringLiteral("U.") + r.hourColumn;
     columns.removeDuplicates();
     // The order is not part of the format; card order makes two exports comparable.
-    const auto persons = db.select(QStringLiteral("select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO where %2 order by K.PKNO")
-                                       .arg(columns.join(QStringLiteral(", ")), where),
-                                   params);
+    const auto persons =
+        db.select(QStringLiteral("select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO where %2 order by K.PKNO")
+                      .arg(columns.join(QStringLiteral(", ")), where),
+                  params);
     progress.total(int(persons.size()));
     const QString crlf = QStringLiteral("\r\n");
-    QString out = QStringLiteral("#Logo Data Transfer File#") + crlf + QStringLiteral("#Type PUANTAJ.DEF#") + crlf + crlf;
+    QString out =
+        QStringLiteral("#Logo Data Transfer File#") + crlf + QStringLiteral("#Type PUANTAJ.DEF#") + crlf + crlf;
     const LineLayout& l = s.layout;
     int done = 0;
     for (const db::Row& p : persons) {
@@ -177,7 +179,8 @@ QByteArray exportBytes(db::Connection& db, const Filters& f, const Settings& s, 
             figure.put(l.typ, QStringLiteral("1"));
             const QString dayValue = text(p[r.dayColumn]);
             figure.put(l.day, r.day && !dayValue.isEmpty() ? dayValue : QStringLiteral("0"));
-            figure.put(l.hour, r.hour ? hoursText(text(p[r.hourColumn]), s.clockFormat, s.timeFormat) : QStringLiteral("0"));
+            figure.put(l.hour,
+                       r.hour ? hoursText(text(p[r.hourColumn]), s.clockFormat, s.timeFormat) : QStringLiteral("0"));
             figure.put(l.nr, r.code);
             out += figure.text() + crlf;
         }
@@ -194,14 +197,18 @@ int exportFile(db::Connection& db, const Filters& f, const Settings& s, const st
         run::Progress& inner;
         int& count;
         Counting(run::Progress& p, int& c) : inner(p), count(c) {}
-        void total(int n) override { count = n; inner.total(n); }
+        void total(int n) override {
+            count = n;
+            inner.total(n);
+        }
         void done(int n) override { inner.done(n); }
     } counting(progress, persons);
     const QByteArray bytes = exportBytes(db, f, s, rows, counting);
     QSaveFile file(s.fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(
-            (QLatin1Char('"') + s.fileName + QStringLiteral("\" dosyası yazılamadı: ") + file.errorString()).toStdString());
+            (QLatin1Char('"') + s.fileName + QStringLiteral("\" dosyası yazılamadı: ") + file.errorString())
+                .toStdString());
     return persons;
 }
 

@@ -13,7 +13,9 @@
 
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll::logo {
 
@@ -23,8 +25,8 @@ inline const QString kSettingsFile = QStringLiteral("Transfer/LogoWin.ini");
 struct FigureRow {
     QString name;
     QString dayColumn{}, hourColumn{};  // UCRETLER columns
-    bool day{}, hour{};             // "Gn", "St"
-    QString code{};                 // "Kod"
+    bool day{}, hour{};                 // "Gn", "St"
+    QString code{};                     // "Kod"
 };
 std::vector<FigureRow> figureRows(const std::vector<db::payroll::Field>& fields);
 

@@ -6,13 +6,15 @@
 namespace payroll::slips {
 
 report::DataSet rows(db::Connection& db, const Filters& f) {
-    QStringList columns{"K.PKNO", "K.AD", "K.SOYAD", "K.MAAS", "K.BHNO", "K.SSKNO", "K.IGTARIH", "K.ICTARIH",
-                        "K.SICILNO", "K.MSUCRET", "K.NSUCRET", "B.AD as BOLUMAD", "G.AD as GRUPAD"};
-    for (const char* c : {"BASTAR", "BITTAR", "DEVG", "DEVS", "DEVU", "DEVCEZAS", "DEVCEZAU", "GECG", "GECS", "GECU",
-                          "GECCEZAS", "GECCEZAU", "EKG", "EKS", "EKU", "EKCEZAS", "EKCEZAU", "ERG", "ERS", "ERU",
-                          "ERCEZAS", "ERCEZAU", "EX1", "EX2", "EX3", "EX4", "EX5", "EX6", "EKKES", "EKKAZ", "YOLU",
-                          "YEMEKU", "DEVIR", "AYS", "AYU", "TOPEKS", "NCGUN", "NCSAAT", "NCUCRET", "NCODENEN",
-                          "NCKALAN", "NCMAAS", "FMSAAT", "FMUCRET", "FMODENEN", "FMKALAN", "SSKG"})
+    QStringList columns{"K.PKNO",        "K.AD",      "K.SOYAD",   "K.MAAS",    "K.BHNO",    "K.SSKNO",
+                        "K.IGTARIH",     "K.ICTARIH", "K.SICILNO", "K.MSUCRET", "K.NSUCRET", "B.AD as BOLUMAD",
+                        "G.AD as GRUPAD"};
+    for (const char* c : {"BASTAR",  "BITTAR", "DEVG",     "DEVS",     "DEVU",     "DEVCEZAS", "DEVCEZAU", "GECG",
+                          "GECS",    "GECU",   "GECCEZAS", "GECCEZAU", "EKG",      "EKS",      "EKU",      "EKCEZAS",
+                          "EKCEZAU", "ERG",    "ERS",      "ERU",      "ERCEZAS",  "ERCEZAU",  "EX1",      "EX2",
+                          "EX3",     "EX4",    "EX5",      "EX6",      "EKKES",    "EKKAZ",    "YOLU",     "YEMEKU",
+                          "DEVIR",   "AYS",    "AYU",      "TOPEKS",   "NCGUN",    "NCSAAT",   "NCUCRET",  "NCODENEN",
+                          "NCKALAN", "NCMAAS", "FMSAAT",   "FMUCRET",  "FMODENEN", "FMKALAN",  "SSKG"})
         columns << QStringLiteral("U.") + QLatin1String(c);
     columns << QStringLiteral("coalesce(U.NCKALAN, 0) + coalesce(U.FMKALAN, 0) as NET");
     for (const auto& field : db::payroll::fields(db)) {
@@ -29,9 +31,10 @@ report::DataSet rows(db::Connection& db, const Filters& f) {
         where += QStringLiteral(" and K.PS <= ?");
         params.emplace_back(*end);
     }
-    const QString sql = QStringLiteral("select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO"
-                                       " left join BOLUM B on B.KOD = K.BOLUM left join GRUP G on G.KOD = K.GRUP"
-                                       " where %2 order by %3")
+    const QString sql = QStringLiteral(
+                            "select %1 from KIMLIK K join UCRETLER U on U.PKNO = K.PKNO"
+                            " left join BOLUM B on B.KOD = K.BOLUM left join GRUP G on G.KOD = K.GRUP"
+                            " where %2 order by %3")
                             .arg(columns.join(QStringLiteral(", ")), where, orderBy(f.order));
     return report::DataSet::fromQuery(db, sql, params);
 }
@@ -47,8 +50,9 @@ report::DataSet slipLines(const report::DataSet& persons, const std::vector<db::
     std::vector<Columns> places;
     for (const auto& f : fields) {
         const QString k = QString::number(f.code);
-        places.push_back({persons.columnIndex(QStringLiteral("GUN") + k), persons.columnIndex(QStringLiteral("SAAT") + k),
-                         persons.columnIndex(QStringLiteral("UCRET") + k)});
+        places.push_back({persons.columnIndex(QStringLiteral("GUN") + k),
+                          persons.columnIndex(QStringLiteral("SAAT") + k),
+                          persons.columnIndex(QStringLiteral("UCRET") + k)});
     }
     const auto at = [&](int row, int column) { return column < 0 ? db::Value() : persons.value(row, column); };
     for (int r = 0; r < persons.rowCount(); ++r) {

@@ -9,7 +9,9 @@
 #include "data/PayrollColumns.h"
 #include "reports/DataSet.h"
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll::slips {
 

@@ -9,8 +9,8 @@ std::optional<Payment> find(db::Connection& db, const QString& card, const QDate
                                                  " where PKNO = ? and BASTAR = ? and BITTAR = ?"),
                                   {card, start, end});
     if (!row) return std::nullopt;
-    return Payment{card, start, end, row->number("NODENEN"), row->date("NOTARIH"), row->number("FMODENEN"),
-                   row->date("FMOTARIH")};
+    return Payment{
+        card, start, end, row->number("NODENEN"), row->date("NOTARIH"), row->number("FMODENEN"), row->date("FMOTARIH")};
 }
 
 bool save(db::Connection& db, const Payment& p) {

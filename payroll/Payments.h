@@ -10,7 +10,9 @@
 
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll::payments {
 
@@ -18,11 +20,11 @@ inline const QString kTitle = QStringLiteral("Personel Maaş ve Mesai Ödemesi")
 
 struct Payment {
     QString card;
-    QDate start, end;    // the period: BASTAR, BITTAR
-    double salary = 0;   // NODENEN
-    QDate salaryDate;    // NOTARIH
-    double overtime = 0; // FMODENEN
-    QDate overtimeDate;  // FMOTARIH
+    QDate start, end;     // the period: BASTAR, BITTAR
+    double salary = 0;    // NODENEN
+    QDate salaryDate;     // NOTARIH
+    double overtime = 0;  // FMODENEN
+    QDate overtimeDate;   // FMOTARIH
 };
 
 // The stored payment of the person for exactly that period.

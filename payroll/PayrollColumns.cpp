@@ -12,7 +12,8 @@ Column money(const QString& data, const QString& caption, int width) {
 
 ColumnGroup group(const QString& row, const QString& caption, const QString& gun, const QString& saat,
                   const QString& ucret, const Widths& w) {
-    return {row, caption,
+    return {row,
+            caption,
             {gun, QStringLiteral("Gün"), w.gun, {}, HAlign::Center, false, CellKind::Text},
             {saat, QStringLiteral("Saat"), w.saat, {}, HAlign::Right, false, CellKind::Hours},
             {ucret, QStringLiteral("Ücret"), w.ucret, kMoneyMask, HAlign::Right, !ucret.isEmpty(), CellKind::Amount}};
@@ -22,8 +23,7 @@ bool ticked(const std::vector<bool>& v, size_t i) { return i < v.size() && v[i];
 
 }  // namespace
 
-Catalog catalog(const std::vector<db::payroll::Field>& fields, const std::vector<EarningType>& types,
-                const Widths& w) {
+Catalog catalog(const std::vector<db::payroll::Field>& fields, const std::vector<EarningType>& types, const Widths& w) {
     Catalog c;
     c.fixedItems = {QStringLiteral("Kart No"),          QStringLiteral("Sicil Numarası"),
                     QStringLiteral("Ad Soyad"),         QStringLiteral("Maaşı"),
@@ -31,17 +31,27 @@ Catalog catalog(const std::vector<db::payroll::Field>& fields, const std::vector
     c.fixed = {
         {QStringLiteral("PKNO"), QStringLiteral("K. No"), w.kartNo, {}, HAlign::Center, false, CellKind::Text},
         {QStringLiteral("SICILNO"), QStringLiteral("Sicil N."), w.sicilNo, {}, HAlign::Right, false, CellKind::General},
-        {QStringLiteral("ADSOYAD"), QStringLiteral("Adı Soyadı"), w.adSoyad, {}, HAlign::Left, false, CellKind::General},
+        {QStringLiteral("ADSOYAD"),
+         QStringLiteral("Adı Soyadı"),
+         w.adSoyad,
+         {},
+         HAlign::Left,
+         false,
+         CellKind::General},
         money(QStringLiteral("MAAS"), QStringLiteral("Maaşı"), w.ucret),
-        {QStringLiteral("IGTARIH"), QStringLiteral("İ. G. Tar."), w.tarih, kDateMask, HAlign::Center, false, CellKind::Date},
-        {QStringLiteral("ICTARIH"), QStringLiteral("İ. Ç. Tar"), w.tarih, kDateMask, HAlign::Center, false, CellKind::Date},
+        {QStringLiteral("IGTARIH"), QStringLiteral("İ. G. Tar."), w.tarih, kDateMask, HAlign::Center, false,
+         CellKind::Date},
+        {QStringLiteral("ICTARIH"), QStringLiteral("İ. Ç. Tar"), w.tarih, kDateMask, HAlign::Center, false,
+         CellKind::Date},
     };
     for (const auto& f : fields) {
         const QString k = QString::number(f.code);
         c.groups.push_back(group(f.name, f.shortName, QStringLiteral("GUN") + k, QStringLiteral("SAAT") + k,
                                  QStringLiteral("UCRET") + k, w));
     }
-    const struct { const char *row, *caption, *gun, *saat, *ucret; } fixedGroups[] = {
+    const struct {
+        const char *row, *caption, *gun, *saat, *ucret;
+    } fixedGroups[] = {
         {"Devamsızlık", "Dvms.", "DEVG", "DEVS", "DEVU"},
         {"Geç Kalma", "Geç Kal.", "GECG", "GECS", "GECU"},
         {"Eksik Süre", "Eksik", "EKG", "EKS", "EKU"},
@@ -60,27 +70,35 @@ Catalog catalog(const std::vector<db::payroll::Field>& fields, const std::vector
         c.extraItems << t.name;
         c.extras.push_back(money(QStringLiteral("EX") + QString::number(t.code), t.name, w.ucret));
     }
-    const std::pair<const char*, const char*> extras[] = {
-        {"Ek Kazanç Toplamı", "Kazanç Top."}, {"Ek Kesinti Toplamı", "Kesinti Top."},
-        {"Yol Parası", "Yol Parası"},         {"Yemek Parası", "Yemek Parası"},
-        {"Geçen Dönemden Devir", "Devir"}};
+    const std::pair<const char*, const char*> extras[] = {{"Ek Kazanç Toplamı", "Kazanç Top."},
+                                                          {"Ek Kesinti Toplamı", "Kesinti Top."},
+                                                          {"Yol Parası", "Yol Parası"},
+                                                          {"Yemek Parası", "Yemek Parası"},
+                                                          {"Geçen Dönemden Devir", "Devir"}};
     const char* const extraData[] = {"EKKAZ", "EKKES", "YOLU", "YEMEKU", "DEVIR"};
     for (size_t i = 0; i < std::size(extras); ++i) {
         c.extraItems << QString::fromUtf8(extras[i].first);
         c.extras.push_back(money(QLatin1String(extraData[i]), QString::fromUtf8(extras[i].second), w.ucret));
     }
-    const struct { const char *item, *caption, *data; } payments[] = {
-        {"Normal Çalışma Hakedişi", "N.Ç. Hakedişi", "NCMAAS"}, {"Normal Çalışma Ödenen", "N.Ç. Ödenen", "NCODENEN"},
-        {"Normal Çalışma Kalan", "N.Ç. Kalan", "NCKALAN"},      {"Fazla Mesai Hakedişi", "F.M. Hakedişi", "FMUCRET"},
-        {"Fazla Mesai Ödenen", "F.M. Ödenen", "FMODENEN"},      {"Fazla Mesai Kalan", "F.M. Kalan", "FMKALAN"},
-        {"Toplam Net Tutar", "Net Tutar", "NET"}};
+    const struct {
+        const char *item, *caption, *data;
+    } payments[] = {{"Normal Çalışma Hakedişi", "N.Ç. Hakedişi", "NCMAAS"},
+                    {"Normal Çalışma Ödenen", "N.Ç. Ödenen", "NCODENEN"},
+                    {"Normal Çalışma Kalan", "N.Ç. Kalan", "NCKALAN"},
+                    {"Fazla Mesai Hakedişi", "F.M. Hakedişi", "FMUCRET"},
+                    {"Fazla Mesai Ödenen", "F.M. Ödenen", "FMODENEN"},
+                    {"Fazla Mesai Kalan", "F.M. Kalan", "FMKALAN"},
+                    {"Toplam Net Tutar", "Net Tutar", "NET"}};
     for (const auto& p : payments) {
         c.paymentItems << QString::fromUtf8(p.item);
         c.payments.push_back(money(QLatin1String(p.data), QString::fromUtf8(p.caption), w.ucret));
     }
-    c.paymentItems << QStringLiteral("SSK Numarası") << QStringLiteral("Banka Hesap Numarası") << QStringLiteral("İmza");
-    c.payments.push_back({QStringLiteral("SSKNO"), QStringLiteral("SSK No"), w.sskNo, {}, HAlign::Right, false, CellKind::Text});
-    c.payments.push_back({QStringLiteral("BHNO"), QStringLiteral("Banka H. No"), w.bhn, {}, HAlign::Right, false, CellKind::Text});
+    c.paymentItems << QStringLiteral("SSK Numarası") << QStringLiteral("Banka Hesap Numarası")
+                   << QStringLiteral("İmza");
+    c.payments.push_back(
+        {QStringLiteral("SSKNO"), QStringLiteral("SSK No"), w.sskNo, {}, HAlign::Right, false, CellKind::Text});
+    c.payments.push_back(
+        {QStringLiteral("BHNO"), QStringLiteral("Banka H. No"), w.bhn, {}, HAlign::Right, false, CellKind::Text});
     c.payments.push_back({{}, QStringLiteral("İmza"), w.imza, {}, HAlign::Left, false, CellKind::Text});
     return c;
 }

@@ -24,9 +24,9 @@ inline const QString kDateMask = QStringLiteral("dd.mm.yyyy");
 enum class CellKind { Text, Hours, Amount, Date, General };
 
 struct Column {
-    QString data;     // a column of the payroll query; empty for a column without data
+    QString data;  // a column of the payroll query; empty for a column without data
     QString caption;
-    int width = 0;    // report pixels
+    int width = 0;  // report pixels
     QString mask;
     report::HAlign align = report::HAlign::Left;
     bool total = false;

@@ -6,10 +6,10 @@
 namespace payroll {
 
 void addCodeCondition(db::Connection& db, const char* table, const char* column, const QString& name,
-                   QStringList& where, db::Params& params) {
+                      QStringList& where, db::Params& params) {
     if (name.trimmed().isEmpty()) return;
-    const auto row = db.selectOne(QStringLiteral("select first 1 KOD from %1 where AD = ?").arg(QLatin1String(table)),
-                                  {name});
+    const auto row =
+        db.selectOne(QStringLiteral("select first 1 KOD from %1 where AD = ?").arg(QLatin1String(table)), {name});
     if (!row || row->at(0).isNull()) return;
     where << QStringLiteral("K.%1 = ?").arg(QLatin1String(column));
     params.push_back(row->at(0).toInt());
@@ -51,16 +51,23 @@ QString commonConditions(db::Connection& db, const Filters& f, db::Params& param
 
 report::DataSet payrollRows(db::Connection& db, const Filters& f) {
     const auto fields = db::payroll::fields(db);
-    QStringList columns{QStringLiteral("K.PKNO"), QStringLiteral("K.PS"), QStringLiteral("K.SICILNO"),
-                        QStringLiteral("K.AD"), QStringLiteral("K.SOYAD"), QStringLiteral("K.MAAS"),
-                        QStringLiteral("K.IGTARIH"), QStringLiteral("K.ICTARIH"), QStringLiteral("K.SSKNO"),
-                        QStringLiteral("K.BHNO"), QStringLiteral("K.BOLUM"),
+    QStringList columns{QStringLiteral("K.PKNO"),
+                        QStringLiteral("K.PS"),
+                        QStringLiteral("K.SICILNO"),
+                        QStringLiteral("K.AD"),
+                        QStringLiteral("K.SOYAD"),
+                        QStringLiteral("K.MAAS"),
+                        QStringLiteral("K.IGTARIH"),
+                        QStringLiteral("K.ICTARIH"),
+                        QStringLiteral("K.SSKNO"),
+                        QStringLiteral("K.BHNO"),
+                        QStringLiteral("K.BOLUM"),
                         QStringLiteral("' ' || coalesce(K.AD, '') || ' ' || coalesce(K.SOYAD, '') as ADSOYAD")};
-    for (const char* c : {"DEVG", "DEVS", "DEVU", "GECG", "GECS", "GECU", "EKG", "EKS", "EKU", "ERG", "ERS", "ERU",
-                          "DEVCEZAS", "DEVCEZAU", "GECCEZAS", "GECCEZAU", "EKCEZAS", "EKCEZAU", "ERCEZAS",
-                          "ERCEZAU", "TOPEKS", "SSKG", "EX1", "EX2", "EX3", "EX4", "EX5", "EX6", "EKKAZ", "EKKES",
-                          "YOLU", "YEMEKU", "DEVIR", "NCMAAS", "NCODENEN", "NCKALAN", "FMUCRET", "FMODENEN",
-                          "FMKALAN", "NCGUN"})
+    for (const char* c : {"DEVG",    "DEVS",    "DEVU",     "GECG",    "GECS",     "GECU",     "EKG",      "EKS",
+                          "EKU",     "ERG",     "ERS",      "ERU",     "DEVCEZAS", "DEVCEZAU", "GECCEZAS", "GECCEZAU",
+                          "EKCEZAS", "EKCEZAU", "ERCEZAS",  "ERCEZAU", "TOPEKS",   "SSKG",     "EX1",      "EX2",
+                          "EX3",     "EX4",     "EX5",      "EX6",     "EKKAZ",    "EKKES",    "YOLU",     "YEMEKU",
+                          "DEVIR",   "NCMAAS",  "NCODENEN", "NCKALAN", "FMUCRET",  "FMODENEN", "FMKALAN",  "NCGUN"})
         columns << QStringLiteral("U.") + QLatin1String(c);
     columns << QStringLiteral("coalesce(U.NCKALAN, 0) + coalesce(U.FMKALAN, 0) as NET");
     for (const auto& field : fields) {

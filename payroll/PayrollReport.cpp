@@ -32,7 +32,8 @@ void titleBand(report::Report& r, const PayrollSettings& s, const Filters& f) {
     const double captionHeight = std::max(24.0, font.size * 2.2);
     Band& b = r.titleBand;
     b.background = s.captionColor >= 0 ? colorOfValue(s.captionColor) : QColor();
-    Control& caption = b.add(Control::label(s.caption, 0, 4, width, captionHeight).aligned(HAlign::Center).withFont(font));
+    Control& caption =
+        b.add(Control::label(s.caption, 0, 4, width, captionHeight).aligned(HAlign::Center).withFont(font));
     caption.color = ink;
     report::FontSpec small = r.font;
     small.size = 8;
@@ -42,10 +43,10 @@ void titleBand(report::Report& r, const PayrollSettings& s, const Filters& f) {
                                           0, y, width / 2, 16)
                                .withFont(small));
     range.color = ink;
-    Control& printed = b.add(Control::field(QStringLiteral("'Rapor Tarihi ve Saati : '+DATE+' - '+TIME"), width / 2,
-                                            y, width / 2, 16)
-                                 .aligned(HAlign::Right)
-                                 .withFont(small));
+    Control& printed =
+        b.add(Control::field(QStringLiteral("'Rapor Tarihi ve Saati : '+DATE+' - '+TIME"), width / 2, y, width / 2, 16)
+                  .aligned(HAlign::Right)
+                  .withFont(small));
     printed.color = ink;
     b.height = y + 20;
 }
@@ -131,9 +132,8 @@ report::Report generalReport(const Layout& layout, const PayrollSettings& s, con
     for (const auto& placed : layout.columns) {
         const Column& c = placed.column;
         const double x = at(placed.x), w = at(c.width);
-        header.add(Control::label(c.caption, x, kCaptionTop, w, kCaptionHeight)
-                       .aligned(HAlign::Center)
-                       .framed(Sides::all()));
+        header.add(
+            Control::label(c.caption, x, kCaptionTop, w, kCaptionHeight).aligned(HAlign::Center).framed(Sides::all()));
         Control cell = c.data.isEmpty() ? Control::label({}, x, 0, w) : Control::field(c.data, x, 0, w);
         cell.align = c.align;
         cell.mask = c.mask;
@@ -179,7 +179,8 @@ Layout fittedToFigures(const Layout& layout, const report::DataSet& rows, int de
                 sum += v.toDouble();
             }
             needed = std::max(needed, detail.horizontalAdvance(longest));
-            if (c.total) needed = std::max(needed, totals.horizontalAdvance(report::formatNumber(kTotalMask, sum, locale)));
+            if (c.total)
+                needed = std::max(needed, totals.horizontalAdvance(report::formatNumber(kTotalMask, sum, locale)));
         }
         c.width = int(std::max<double>(c.width, std::ceil(needed * 1.1 + kPadding)));
         out.columns.push_back({c, x, placed.group});
@@ -224,8 +225,8 @@ report::Report userLayoutReport(const QString& layoutFile, const PayrollSettings
     const auto place = [&](Band& band, const QString& section, bool field, bool withTop, bool withBottom) {
         double bottom = 0;
         for (int n = 1; n <= count(section); ++n) {
-            const QString what = field ? text(section, QStringLiteral("FieldName"), n)
-                                       : text(section, QStringLiteral("Caption"), n);
+            const QString what =
+                field ? text(section, QStringLiteral("FieldName"), n) : text(section, QStringLiteral("Caption"), n);
             Control c = field && !what.trimmed().isEmpty()
                             ? Control::field(what, number(section, QStringLiteral("Left"), n, 0),
                                              number(section, QStringLiteral("Top"), n, 0),

@@ -63,10 +63,9 @@ PayrollSettings readSettings(const QString& file, int gridRows, int fixedItems, 
     s.rightMargin = r.integer(g, QStringLiteral("RigthMargin"), 15);
     Widths& w = s.widths;
     const std::pair<const char*, int*> widths[] = {
-        {"WidthKartNo", &w.kartNo}, {"WidthSicilNo", &w.sicilNo}, {"WidthAdSoyad", &w.adSoyad},
-        {"WidthGun", &w.gun},       {"WidthSaat", &w.saat},       {"WidthUcret", &w.ucret},
-        {"WidthImza", &w.imza},     {"WidthBHN", &w.bhn},         {"WidthSSKNo", &w.sskNo},
-        {"WidthTarih", &w.tarih}};
+        {"WidthKartNo", &w.kartNo}, {"WidthSicilNo", &w.sicilNo}, {"WidthAdSoyad", &w.adSoyad}, {"WidthGun", &w.gun},
+        {"WidthSaat", &w.saat},     {"WidthUcret", &w.ucret},     {"WidthImza", &w.imza},       {"WidthBHN", &w.bhn},
+        {"WidthSSKNo", &w.sskNo},   {"WidthTarih", &w.tarih}};
     for (const auto& [name, target] : widths) *target = r.integer(g, QLatin1String(name), 0);
     for (int n = 1; n <= gridRows; ++n)
         s.grid.push_back({r.ticked(key("G", n)), r.ticked(key("S", n)), r.ticked(key("U", n))});
@@ -97,10 +96,9 @@ bool writeSettings(const QString& file, const PayrollSettings& s, QString* error
     set(QStringLiteral("RigthMargin"), QString::number(s.rightMargin));
     const Widths& w = s.widths;
     const std::pair<const char*, int> widths[] = {
-        {"WidthKartNo", w.kartNo}, {"WidthSicilNo", w.sicilNo}, {"WidthAdSoyad", w.adSoyad},
-        {"WidthGun", w.gun},       {"WidthSaat", w.saat},       {"WidthUcret", w.ucret},
-        {"WidthImza", w.imza},     {"WidthBHN", w.bhn},         {"WidthSSKNo", w.sskNo},
-        {"WidthTarih", w.tarih}};
+        {"WidthKartNo", w.kartNo}, {"WidthSicilNo", w.sicilNo}, {"WidthAdSoyad", w.adSoyad}, {"WidthGun", w.gun},
+        {"WidthSaat", w.saat},     {"WidthUcret", w.ucret},     {"WidthImza", w.imza},       {"WidthBHN", w.bhn},
+        {"WidthSSKNo", w.sskNo},   {"WidthTarih", w.tarih}};
     for (const auto& [name, value] : widths) set(QLatin1String(name), width(value));
     const auto x = [](bool b) { return b ? QStringLiteral("X") : QString(); };
     for (size_t i = 0; i < s.grid.size(); ++i) {

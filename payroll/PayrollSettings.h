@@ -13,8 +13,7 @@ namespace payroll {
 
 // Column widths ("Alan Genişlikleri") in report pixels; an empty key reads 0.
 struct Widths {
-    int kartNo = 0, sicilNo = 0, adSoyad = 0, gun = 0, saat = 0, ucret = 0, imza = 0, bhn = 0, sskNo = 0,
-        tarih = 0;
+    int kartNo = 0, sicilNo = 0, adSoyad = 0, gun = 0, saat = 0, ucret = 0, imza = 0, bhn = 0, sskNo = 0, tarih = 0;
     bool operator==(const Widths&) const = default;
 };
 
@@ -42,11 +41,11 @@ struct PayrollSettings {
     int paperType = 0;
     int leftMargin = 15, rightMargin = 15;  // RigthMargin
     Widths widths;
-    std::vector<GroupTicks> grid;    // G n, S n, U n for n = 1 ... rows
-    std::vector<bool> fixed;         // SA i
-    std::vector<bool> extras;        // EX i
-    std::vector<bool> payments;      // Odemeler i
-    int defaultLayout = 0;           // SpecicalReport/Default
+    std::vector<GroupTicks> grid;  // G n, S n, U n for n = 1 ... rows
+    std::vector<bool> fixed;       // SA i
+    std::vector<bool> extras;      // EX i
+    std::vector<bool> payments;    // Odemeler i
+    int defaultLayout = 0;         // SpecicalReport/Default
     bool operator==(const PayrollSettings&) const = default;
 };
 

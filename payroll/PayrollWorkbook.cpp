@@ -119,7 +119,8 @@ void writeWorkbook(const QString& file, const QString& title, const Layout& layo
     for (const auto& placed : layout.columns) {
         cellFormats.push_back(w.format(numberFormat(placed.column.cell), size, false));
         const QString& data = placed.column.data;
-        dataColumn.push_back(data.isEmpty() ? -1 : rows.columnIndex(data == QLatin1String("ADSOYAD") ? QStringLiteral("AD") : data));
+        dataColumn.push_back(
+            data.isEmpty() ? -1 : rows.columnIndex(data == QLatin1String("ADSOYAD") ? QStringLiteral("AD") : data));
     }
     const int ad = rows.columnIndex(QStringLiteral("AD")), soyad = rows.columnIndex(QStringLiteral("SOYAD"));
 
@@ -138,7 +139,8 @@ void writeWorkbook(const QString& file, const QString& title, const Layout& layo
             }
             QString text;
             if (col.data == QLatin1String("ADSOYAD")) {
-                text = rows.value(i, ad).toString() + QLatin1Char(' ') + (soyad >= 0 ? rows.value(i, soyad).toString() : QString());
+                text = rows.value(i, ad).toString() + QLatin1Char(' ') +
+                       (soyad >= 0 ? rows.value(i, soyad).toString() : QString());
             } else {
                 const db::Value& v = rows.value(i, dc);
                 if (v.isNull()) {

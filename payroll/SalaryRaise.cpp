@@ -73,10 +73,10 @@ int apply(const Session& session, const Selection& s, int percent, run::Progress
     db::Params params;
     const QString where = conditions(db, s, params);
     db::Transaction tr = db.begin();
-    const auto persons =
-        db.statement(QStringLiteral("select K.PKNO, K.MAAS, K.EMAAS, G.TSAAT from KIMLIK K"
-                                    " left join GRUP G on G.KOD = K.GRUP where ") + where)
-            .selectAll(tr, params);
+    const auto persons = db.statement(QStringLiteral("select K.PKNO, K.MAAS, K.EMAAS, G.TSAAT from KIMLIK K"
+                                                     " left join GRUP G on G.KOD = K.GRUP where ") +
+                                      where)
+                             .selectAll(tr, params);
     progress.total(int(persons.size()));
     db::Statement& update =
         db.statement(QStringLiteral("update KIMLIK set MAAS = ?, EMAAS = ?, NSUCRET = ? where PKNO = ?"));
@@ -126,16 +126,25 @@ report::Report previewReport(const QString& percentBox, const QDateTime& started
     big.size = 14;
     big.bold = true;
     r.titleBand.height = 64;
-    r.titleBand.add(Control::label(QStringLiteral("Personel Maaş Zamları"), 0, 4, w, 26).aligned(HAlign::Center).withFont(big));
+    r.titleBand.add(
+        Control::label(QStringLiteral("Personel Maaş Zamları"), 0, 4, w, 26).aligned(HAlign::Center).withFont(big));
     r.titleBand.add(Control::label(QStringLiteral("Rapor Tarihi ve Saati :") + turkish::shortDate(started.date()) +
                                        QStringLiteral(" - ") + started.time().toString(QStringLiteral("hh:mm:ss")),
                                    0, 40, w / 2, 16));
-    r.titleBand.add(Control::label(QStringLiteral("Zam Oranı : % ") + percentBox, w / 2, 40, w / 2, 16).aligned(HAlign::Right));
-    const struct { const char* caption; const char* data; double width; HAlign align; bool money; } cols[] = {
-        {"Kart No", "PKNO", 60, HAlign::Center, false},     {"Adı Soyadı", "ADSOYAD", 228, HAlign::Left, false},
-        {"İşe Giriş Tarihi", "IGTARIH", 100, HAlign::Center, false},
-        {"Eski Maaşı", "MAAS", 110, HAlign::Right, true},   {"Yeni Maaşı", "YENIMAAS", 110, HAlign::Right, true},
-        {"Fark", "FARK", 110, HAlign::Right, true}};
+    r.titleBand.add(
+        Control::label(QStringLiteral("Zam Oranı : % ") + percentBox, w / 2, 40, w / 2, 16).aligned(HAlign::Right));
+    const struct {
+        const char* caption;
+        const char* data;
+        double width;
+        HAlign align;
+        bool money;
+    } cols[] = {{"Kart No", "PKNO", 60, HAlign::Center, false},
+                {"Adı Soyadı", "ADSOYAD", 228, HAlign::Left, false},
+                {"İşe Giriş Tarihi", "IGTARIH", 100, HAlign::Center, false},
+                {"Eski Maaşı", "MAAS", 110, HAlign::Right, true},
+                {"Yeni Maaşı", "YENIMAAS", 110, HAlign::Right, true},
+                {"Fark", "FARK", 110, HAlign::Right, true}};
     double x = 0;
     report::FontSpec bold = r.font;
     bold.bold = true;
@@ -157,11 +166,11 @@ report::Report previewReport(const QString& percentBox, const QDateTime& started
         f.frame = Sides{true, false, true, false};
         r.detail.add(f);
         if (c.money)
-            r.summary.add(Control::field(QStringLiteral("SUM(") + QLatin1String(c.data) + QLatin1Char(')'), x, 2,
-                                         c.width, 16)
-                              .withMask(money)
-                              .aligned(HAlign::Right)
-                              .framed(Sides::all()));
+            r.summary.add(
+                Control::field(QStringLiteral("SUM(") + QLatin1String(c.data) + QLatin1Char(')'), x, 2, c.width, 16)
+                    .withMask(money)
+                    .aligned(HAlign::Right)
+                    .framed(Sides::all()));
         x += c.width;
     }
     return r;

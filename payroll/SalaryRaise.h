@@ -16,15 +16,17 @@
 #include <optional>
 
 class Session;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace payroll::raise {
 
 struct Selection {
     // Names of code table rows; a name no row has adds nothing.
     QString group, department, state, service, duty, company;
-    QString cardFrom, cardTo;     // empty or "00000": not given
-    std::optional<QDate> hiredBy; // "İşe Girişi ... Tarihinden Önce Olanlara" ticked
+    QString cardFrom, cardTo;      // empty or "00000": not given
+    std::optional<QDate> hiredBy;  // "İşe Girişi ... Tarihinden Önce Olanlara" ticked
 };
 
 inline const QString kTitle = QStringLiteral("Personel Maaş Zammı");

@@ -18,8 +18,8 @@ const QStringList& militaryServices() {
 }
 
 const QStringList& bloodGroups() {
-    static const QStringList l{QStringLiteral("0 Rh(+)"), QStringLiteral("0 Rh(-)"),  QStringLiteral("A Rh(+)"),
-                               QStringLiteral("A Rh(-)"), QStringLiteral("B Rh(+)"),  QStringLiteral("B Rh(-)"),
+    static const QStringList l{QStringLiteral("0 Rh(+)"),  QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
+                               QStringLiteral("A Rh(-)"),  QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
                                QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")};
     return l;
 }
@@ -30,7 +30,7 @@ const QStringList& nationalities() {
 }
 
 const QStringList& educations() {
-    static const QStringList l{QStringLiteral("İlkÖğretim"), QStringLiteral("Lise"),    QStringLiteral("Önlisans"),
+    static const QStringList l{QStringLiteral("İlkÖğretim"), QStringLiteral("Lise"),      QStringLiteral("Önlisans"),
                                QStringLiteral("Lisans"),     QStringLiteral("Y. Lisans"), QStringLiteral("Okuyor"),
                                QStringLiteral("Yok")};
     return l;

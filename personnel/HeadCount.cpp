@@ -22,8 +22,9 @@ report::DataSet headCount(db::Connection& db, const HeadCountChoice& choice, Wor
     if (state == WorkingState::Left) where = QStringLiteral(" where K.ICTARIH is not null");
     // Identifiers come from the fixed choices above, never from user text. The database
     // names the count column COUNT.
-    const QString sql = QStringLiteral("select count(*), T.AD from KIMLIK K join %1 T on T.KOD = K.%2%3"
-                                       " group by T.KOD, T.AD order by T.AD, T.KOD")
+    const QString sql = QStringLiteral(
+                            "select count(*), T.AD from KIMLIK K join %1 T on T.KOD = K.%2%3"
+                            " group by T.KOD, T.AD order by T.AD, T.KOD")
                             .arg(QLatin1String(choice.table), QLatin1String(choice.column), where);
     return report::DataSet::fromQuery(db, sql);
 }

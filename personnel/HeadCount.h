@@ -6,14 +6,16 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace personnel {
 
 struct HeadCountChoice {
-    QString caption;        // the window's radio button
-    const char* column;     // KIMLIK's code column
-    const char* table;      // the code table; its name + "S.frf" is the template
+    QString caption;     // the window's radio button
+    const char* column;  // KIMLIK's code column
+    const char* table;   // the code table; its name + "S.frf" is the template
 };
 
 // In the window's order; the first is the default.

@@ -65,10 +65,8 @@ Where whereClause(const ListQuery& q) {
         case SearchField::Surname: add(db::turkish::startsWith(QStringLiteral("SOYAD")), text); break;
         case SearchField::Card:
             // "0012" finds card 12; a text that is no card number finds nobody.
-            if (const std::optional<int> v = cardValue(text))
-                add(QStringLiteral("PS = ?"), *v);
-            else
-                add(QStringLiteral("PKNO = ?"), text);
+            if (const std::optional<int> v = cardValue(text)) add(QStringLiteral("PS = ?"), *v);
+            else add(QStringLiteral("PKNO = ?"), text);
             break;
         }
     }

@@ -13,7 +13,7 @@
 namespace db {
 class Connection;
 struct SortKey;
-}
+}  // namespace db
 
 namespace personnel {
 

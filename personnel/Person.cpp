@@ -88,12 +88,10 @@ db::Value stored(const Person& p, const Column& c) {
         [&](auto member) -> db::Value {
             const auto& v = p.*member;
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, QString>)
-                return c.rule == Rule::Trimmed ? v.trimmed() : v;
+            if constexpr (std::is_same_v<T, QString>) return c.rule == Rule::Trimmed ? v.trimmed() : v;
             else if constexpr (std::is_same_v<T, double>)
                 return c.rule == Rule::ZeroAsNull && v == 0 ? db::Value() : db::Value(v);
-            else
-                return db::Value(v);
+            else return db::Value(v);
         },
         c.member);
 }
@@ -103,18 +101,12 @@ void read(Person& p, const Column& c, const db::Value& v) {
         [&](auto member) {
             auto& out = p.*member;
             using T = std::decay_t<decltype(out)>;
-            if constexpr (std::is_same_v<T, QString>)
-                out = v.toString();
-            else if constexpr (std::is_same_v<T, double>)
-                out = v.toDouble();
-            else if constexpr (std::is_same_v<T, std::optional<int>>)
-                out = v.optInt();
-            else if constexpr (std::is_same_v<T, QDate>)
-                out = v.toDate();
-            else if (v.isNull())
-                out.reset();
-            else
-                out = v.toDate();
+            if constexpr (std::is_same_v<T, QString>) out = v.toString();
+            else if constexpr (std::is_same_v<T, double>) out = v.toDouble();
+            else if constexpr (std::is_same_v<T, std::optional<int>>) out = v.optInt();
+            else if constexpr (std::is_same_v<T, QDate>) out = v.toDate();
+            else if (v.isNull()) out.reset();
+            else out = v.toDate();
         },
         c.member);
 }

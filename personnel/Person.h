@@ -11,14 +11,17 @@
 
 #include <optional>
 
-namespace db { class Connection; class Row; }
+namespace db {
+class Connection;
+class Row;
+}  // namespace db
 
 namespace personnel {
 
 struct Person {
-    QString card;             // PKNO: digits only, at most 5
-    QString firstName;        // AD
-    QString surname;          // SOYAD
+    QString card;                   // PKNO: digits only, at most 5
+    QString firstName;              // AD
+    QString surname;                // SOYAD
     std::optional<int> group;       // GRUP
     std::optional<int> service;     // SERVIS
     std::optional<int> company;     // SIRKET (a FIRMA code)
@@ -30,59 +33,59 @@ struct Person {
     QString leavingReason;          // ICIKSEBEB
 
     // Amounts; 0 is stored as NULL for all but extraPay, and NULL reads as 0.
-    double salary = 0;          // MAAS
-    double hourlyWage = 0;      // NSUCRET
-    double overtimeWage = 0;    // MSUCRET
-    double previousSalary = 0;  // EMAAS
-    double travelAllowance = 0; // GYUCRET
-    double mealAllowance = 0;   // GYEMUCRET
-    double extraPay = 0;        // EKUCRET
-    QString registerNumber;     // SICILNO
+    double salary = 0;           // MAAS
+    double hourlyWage = 0;       // NSUCRET
+    double overtimeWage = 0;     // MSUCRET
+    double previousSalary = 0;   // EMAAS
+    double travelAllowance = 0;  // GYUCRET
+    double mealAllowance = 0;    // GYEMUCRET
+    double extraPay = 0;         // EKUCRET
+    QString registerNumber;      // SICILNO
 
     // Identity card
-    QString nationalId;         // UKNO
-    QString taxNumber;          // VKNO
-    QString insuranceNumber;    // SSKNO
-    QString province;           // IL
-    QString district;           // ILCE
-    QString birthPlace;         // DYER
-    QDate birthDate;            // DTARIH
-    QString volume;             // CILTNO
-    QString line;               // KSIRANO
-    QString page;               // SAYFANO
-    QString record;             // KAYITNO
-    QString issuePlace;         // VYER
+    QString nationalId;              // UKNO
+    QString taxNumber;               // VKNO
+    QString insuranceNumber;         // SSKNO
+    QString province;                // IL
+    QString district;                // ILCE
+    QString birthPlace;              // DYER
+    QDate birthDate;                 // DTARIH
+    QString volume;                  // CILTNO
+    QString line;                    // KSIRANO
+    QString page;                    // SAYFANO
+    QString record;                  // KAYITNO
+    QString issuePlace;              // VYER
     std::optional<QDate> issueDate;  // NCVTAR
-    QString issueReason;        // NCVNED
-    QString fatherName;         // BABAAD
-    QString motherName;         // ANAAD
+    QString issueReason;             // NCVNED
+    QString fatherName;              // BABAAD
+    QString motherName;              // ANAAD
 
     // Personal: the texts of the fixed lists, "" when nothing is chosen
-    QString gender;             // CINSIYET
-    QString maritalStatus;      // MEDHAL
-    QString militaryService;    // ASDURUM
-    QString bloodGroup;         // KGB
-    QString nationality;        // UYRUK
-    QString education;          // EGTDURUM
-    QString language;           // YDIL
+    QString gender;           // CINSIYET
+    QString maritalStatus;    // MEDHAL
+    QString militaryService;  // ASDURUM
+    QString bloodGroup;       // KGB
+    QString nationality;      // UYRUK
+    QString education;        // EGTDURUM
+    QString language;         // YDIL
 
     // Driving licence
-    QString licenceClass;       // ESINIF
-    QString licencePlace;       // EVILILCE
-    QString licenceNumber;      // EBELGENO
+    QString licenceClass;              // ESINIF
+    QString licencePlace;              // EVILILCE
+    QString licenceNumber;             // EBELGENO
     std::optional<QDate> licenceDate;  // EVTAR
 
     // Other
-    QString device;             // EKC
-    QString shoeSize;           // AYNO
-    QString clothingSize;       // ELBNO
+    QString device;                    // EKC
+    QString shoeSize;                  // AYNO
+    QString clothingSize;              // ELBNO
     std::optional<int> leaveDaysUsed;  // KULIZIN
     std::optional<int> children;       // CCKSAY
-    QString homePhone;          // EVTEL
-    QString mobilePhone;        // GSM
-    QString expertise;          // UALAN
-    QString bankAccount;        // BHNO
-    QString address;            // ADRES
+    QString homePhone;                 // EVTEL
+    QString mobilePhone;               // GSM
+    QString expertise;                 // UALAN
+    QString bankAccount;               // BHNO
+    QString address;                   // ADRES
 };
 
 // The card number as stored: blanks removed.

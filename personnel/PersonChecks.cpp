@@ -41,20 +41,20 @@ Check checkCardFree(db::Connection& db, const QString& card, const std::optional
     const std::optional<int> value = cardValue(typed);
     if (!value) return std::nullopt;  // checkRequired refuses it
 
-    const bool personCard =
-        currentCard ? counts(db, QStringLiteral("select count(*) from KIMLIK where PS = ? and PKNO <> ?"),
-                             {*value, *currentCard})
-                    : counts(db, QStringLiteral("select count(*) from KIMLIK where PS = ?"), {*value});
+    const bool personCard = currentCard
+                                ? counts(db, QStringLiteral("select count(*) from KIMLIK where PS = ? and PKNO <> ?"),
+                                         {*value, *currentCard})
+                                : counts(db, QStringLiteral("select count(*) from KIMLIK where PS = ?"), {*value});
     if (personCard)
         return Refusal{kClashTitle,
                        QStringLiteral("Girmiş olduğunuz kart numarası personel kartı olarak kayıtlı. "
                                       "Lütfen kart numarasını değiştirin."),
                        Field::Card};
 
-    const bool specialCard =
-        currentCard ? counts(db, QStringLiteral("select count(*) from MKART where KART = ? and KART <> ?"),
-                             {typed, *currentCard})
-                    : counts(db, QStringLiteral("select count(*) from MKART where KART = ?"), {typed});
+    const bool specialCard = currentCard
+                                 ? counts(db, QStringLiteral("select count(*) from MKART where KART = ? and KART <> ?"),
+                                          {typed, *currentCard})
+                                 : counts(db, QStringLiteral("select count(*) from MKART where KART = ?"), {typed});
     if (specialCard)
         return Refusal{kClashTitle,
                        QStringLiteral("Girmiş olduğunuz kart numarası daha önce mazeret kartı olarak tanımlanmış. "

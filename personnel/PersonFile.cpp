@@ -36,14 +36,13 @@ Period periodOf(const db::Row& r) { return {r.text("AD"), r.date("BASTAR"), r.da
 
 // A missing date sorts first, as the database orders NULLs.
 auto passOrder(const Pass& p) {
-    return std::make_tuple(p.entryDate.isValid() ? p.entryDate.toJulianDay() : std::int64_t(-1),
-                           p.entryMinute.value_or(-1),
-                           p.exitDate.isValid() ? p.exitDate.toJulianDay() : std::int64_t(-1),
-                           p.exitMinute.value_or(-1), p.sira);
+    return std::make_tuple(
+        p.entryDate.isValid() ? p.entryDate.toJulianDay() : std::int64_t(-1), p.entryMinute.value_or(-1),
+        p.exitDate.isValid() ? p.exitDate.toJulianDay() : std::int64_t(-1), p.exitMinute.value_or(-1), p.sira);
 }
 
-const char* const kFigureColumns[] = {"DEVAMSIZLIKS", "GECS", "EKSIKS", "ERKENS",
-                                      "DEVCEZAS", "GECCEZAS", "EKCEZAS", "ERCEZAS"};
+const char* const kFigureColumns[] = {"DEVAMSIZLIKS", "GECS",     "EKSIKS",  "ERKENS",
+                                      "DEVCEZAS",     "GECCEZAS", "EKCEZAS", "ERCEZAS"};
 
 }  // namespace
 
@@ -55,7 +54,8 @@ std::optional<int> groupOf(db::Connection& db, const QString& card) {
 QStringList periodNames(db::Connection& db, std::optional<int> group) {
     QStringList out;
     if (!group) return out;
-    for (const db::Row& r : db.select(QStringLiteral("select AD from DONEM where GRUP = ? order by BASTAR, KOD"), {*group}))
+    for (const db::Row& r :
+         db.select(QStringLiteral("select AD from DONEM where GRUP = ? order by BASTAR, KOD"), {*group}))
         out << r.text("AD");
     return out;
 }
@@ -92,13 +92,14 @@ std::vector<Pass> passes(db::Connection& db, const QString& card, const Range& r
     // By the entry index those entered in the range, by the exit index the others
     // that left in it: each pair once.
     const QString byEntry = kPassColumns + QStringLiteral(" where PKNO = ? and GTARIH between ? and ?");
-    const QString byExit = kPassColumns + QStringLiteral(" where PKNO = ? and CTARIH between ? and ?"
-                                                         " and (GTARIH is null or GTARIH < ? or GTARIH > ?)");
-    db::Statement& s = db::indexedStatement(
-        db,
-        byEntry + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) union all ") + byExit +
-            QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
-        byEntry + QStringLiteral(" union all ") + byExit);
+    const QString byExit = kPassColumns + QStringLiteral(
+                                              " where PKNO = ? and CTARIH between ? and ?"
+                                              " and (GTARIH is null or GTARIH < ? or GTARIH > ?)");
+    db::Statement& s =
+        db::indexedStatement(db,
+                             byEntry + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) union all ") + byExit +
+                                 QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
+                             byEntry + QStringLiteral(" union all ") + byExit);
     db::Transaction tr = db.begin(db::Transaction::ReadOnly);
     const std::vector<db::Row> rows = s.selectAll(tr, {card, r.from, r.to, card, r.from, r.to, r.from, r.to});
     tr.commit();
@@ -168,10 +169,11 @@ std::vector<Extra> extrasIn(db::Connection& db, const QString& card, const Range
     QHash<int, QString> typeNames;
     for (const earningtypes::Type& t : earningtypes::list(db)) typeNames.insert(t.code, t.name);
     std::vector<Extra> out;
-    for (const db::Row& row : readPlanned(db,
-                                          QStringLiteral("select KOD, TARIH, VTARIH, TURKOD, MIKTAR from AVANS"
-                                                         " where PKNO = ? and TARIH between ? and ?"),
-                                          QStringLiteral("PLAN (AVANS INDEX (AVANS_PKNO_TARIH))"), {card, r.from, r.to})) {
+    for (const db::Row& row :
+         readPlanned(db,
+                     QStringLiteral("select KOD, TARIH, VTARIH, TURKOD, MIKTAR from AVANS"
+                                    " where PKNO = ? and TARIH between ? and ?"),
+                     QStringLiteral("PLAN (AVANS INDEX (AVANS_PKNO_TARIH))"), {card, r.from, r.to})) {
         Extra e;
         e.code = row.integer("KOD");
         e.day = row.date("TARIH");
@@ -228,11 +230,10 @@ std::vector<Day> days(db::Connection& db, const QString& card, const Range& r, D
             if (p.exitDate.isValid()) passDays.insert(p.exitDate.toJulianDay());
         }
     std::vector<Day> out;
-    for (const db::Row& row : readPlanned(db,
-                                          QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
-                                              QStringLiteral(" from PUANTAJ") + where,
-                                          QStringLiteral("PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"),
-                                          {card, r.from, r.to})) {
+    for (const db::Row& row : readPlanned(
+             db,
+             QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" from PUANTAJ") + where,
+             QStringLiteral("PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"), {card, r.from, r.to})) {
         Day d;
         d.day = row.date("TARIH");
         if (f == DayFilter::CameToWork && !passDays.contains(d.day.toJulianDay())) continue;

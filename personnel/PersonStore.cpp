@@ -35,8 +35,8 @@ void log(const Session& s, const QString& message, QString* logError) {
 
 const QStringList& ownedTables() {
     static const QStringList tables{
-        QStringLiteral("GIRCIK"),   QStringLiteral("PUANTAJ"),    QStringLiteral("AVANS"),
-        QStringLiteral("UCRETLER"), QStringLiteral("OZELIZIN"),   QStringLiteral("PERPLANMES"),
+        QStringLiteral("GIRCIK"),     QStringLiteral("PUANTAJ"),  QStringLiteral("AVANS"),
+        QStringLiteral("UCRETLER"),   QStringLiteral("OZELIZIN"), QStringLiteral("PERPLANMES"),
         QStringLiteral("PERPLANTAT"), QStringLiteral("ODEME"),
     };
     return tables;

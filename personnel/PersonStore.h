@@ -15,7 +15,9 @@
 #include <optional>
 
 class Session;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace personnel {
 

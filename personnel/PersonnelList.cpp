@@ -29,8 +29,7 @@ std::vector<ListedPerson> listed(db::Connection& db, const ListQuery& q, const L
     const Where w = whereClause(q);
     const std::vector<db::SortKey> keys = sortKeys(q.order);
     const db::PageQuery page = db::pageAfter(
-        {QStringLiteral("select PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK"), w.condition,
-         w.params, keys},
+        {QStringLiteral("select PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH from KIMLIK"), w.condition, w.params, keys},
         after ? std::optional<db::Params>(after->sortKey) : std::nullopt, limit);
     std::vector<ListedPerson> out;
     for (const db::Row& r : db.select(page.sql, page.params))
@@ -44,7 +43,8 @@ std::optional<int> positionOf(db::Connection& db, const ListQuery& q, const QStr
         db.selectOne(QStringLiteral("select PS, AD, SOYAD, IGTARIH from KIMLIK where PKNO = ?"), {card});
     if (!target) return std::nullopt;
     const Where w = whereClause(q);
-    const QString where = QStringLiteral(" where ") + (w.condition.isEmpty() ? QString() : w.condition + QStringLiteral(" and "));
+    const QString where =
+        QStringLiteral(" where ") + (w.condition.isEmpty() ? QString() : w.condition + QStringLiteral(" and "));
     // Is the person listed at all?
     db::Params listedParams = w.params;
     listedParams.push_back(card);
@@ -59,19 +59,20 @@ std::optional<int> positionOf(db::Connection& db, const ListQuery& q, const QStr
 }
 
 std::optional<Summary> summary(db::Connection& db, const QString& card) {
-    const auto r = db.selectOne(QStringLiteral(
-        "select k.PKNO, k.AD, k.SOYAD, k.SICILNO, k.MAAS, k.IGTARIH, k.ICTARIH,"
-        " g.AD as GRUPAD, b.AD as BOLUMAD, d.AD as DURUMAD, s.AD as SERVISAD, o.AD as GOREVAD, f.AD as FIRMAAD"
-        " from KIMLIK k"
-        " left join GRUP g on g.KOD = k.GRUP left join BOLUM b on b.KOD = k.BOLUM"
-        " left join DURUM d on d.KOD = k.DURUM left join SERVIS s on s.KOD = k.SERVIS"
-        " left join GOREV o on o.KOD = k.GOREV left join FIRMA f on f.KOD = k.SIRKET"
-        " where k.PKNO = ?"), {card});
+    const auto r = db.selectOne(
+        QStringLiteral(
+            "select k.PKNO, k.AD, k.SOYAD, k.SICILNO, k.MAAS, k.IGTARIH, k.ICTARIH,"
+            " g.AD as GRUPAD, b.AD as BOLUMAD, d.AD as DURUMAD, s.AD as SERVISAD, o.AD as GOREVAD, f.AD as FIRMAAD"
+            " from KIMLIK k"
+            " left join GRUP g on g.KOD = k.GRUP left join BOLUM b on b.KOD = k.BOLUM"
+            " left join DURUM d on d.KOD = k.DURUM left join SERVIS s on s.KOD = k.SERVIS"
+            " left join GOREV o on o.KOD = k.GOREV left join FIRMA f on f.KOD = k.SIRKET"
+            " where k.PKNO = ?"),
+        {card});
     if (!r) return std::nullopt;
-    return Summary{r->text("PKNO"),    r->text("AD"),      r->text("SOYAD"),    r->text("SICILNO"),
-                   r->number("MAAS"),  r->date("IGTARIH"), r->date("ICTARIH"),  r->text("GRUPAD"),
-                   r->text("BOLUMAD"), r->text("DURUMAD"), r->text("SERVISAD"), r->text("GOREVAD"),
-                   r->text("FIRMAAD")};
+    return Summary{r->text("PKNO"),     r->text("AD"),      r->text("SOYAD"),  r->text("SICILNO"), r->number("MAAS"),
+                   r->date("IGTARIH"),  r->date("ICTARIH"), r->text("GRUPAD"), r->text("BOLUMAD"), r->text("DURUMAD"),
+                   r->text("SERVISAD"), r->text("GOREVAD"), r->text("FIRMAAD")};
 }
 
 }  // namespace personnel

@@ -19,8 +19,8 @@ qint32 s32(const QByteArray& b, int at) { return qFromLittleEndian<qint32>(b.con
 const QString kPhotoTooLarge = QStringLiteral(
     "Seçmiş olduğunuz dosyanın boyutu çok büyük. Bu yüzden işlem iptal edildi. "
     "Lütfen 512 KB 'dan büyük dosyaları seçmeyin..!");
-const QString kPhotoNotBitmap = QStringLiteral(
-    "Seçmiş olduğunuz dosya okunabilir bir bit işlem resmi (BMP) değil. Bu yüzden işlem iptal edildi.");
+const QString kPhotoNotBitmap =
+    QStringLiteral("Seçmiş olduğunuz dosya okunabilir bir bit işlem resmi (BMP) değil. Bu yüzden işlem iptal edildi.");
 
 bool looksLikeBitmap(const QByteArray& b) {
     // File header (14 bytes), then the picture header whose size tells its kind.

@@ -16,7 +16,7 @@ struct PhotoRefusal {
 };
 
 struct PhotoFile {
-    QByteArray bytes;                    // the file as it is, when accepted
+    QByteArray bytes;                     // the file as it is, when accepted
     std::optional<PhotoRefusal> refusal;  // why it was refused
 };
 

@@ -26,8 +26,8 @@ QStringList places(db::Connection& db, const PlaceChoice& choice, const QString&
         params.push_back(prefix);
     }
     QStringList out;
-    const QString order = QStringLiteral(" order by ") + db::turkish::collated(QStringLiteral("AD")) +
-                          QStringLiteral(", KOD");
+    const QString order =
+        QStringLiteral(" order by ") + db::turkish::collated(QStringLiteral("AD")) + QStringLiteral(", KOD");
     for (const db::Row& r : db.select(sql + order, params)) out << r.text("AD");
     return out;
 }

@@ -13,8 +13,7 @@ namespace personnel {
 
 namespace {
 
-const QString kHeader =
-    QStringLiteral("Kart No   Ad Soyad                           İşe Gir. Tar.  Çalışma Süresi");
+const QString kHeader = QStringLiteral("Kart No   Ad Soyad                           İşe Gir. Tar.  Çalışma Süresi");
 
 }  // namespace
 
@@ -50,8 +49,7 @@ void writeSeniority(db::Connection& db, const QString& path, const QDate& day, r
         if (progress) progress->done(++done);
     }
     file.write(text);
-    if (!file.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+    if (!file.commit()) throw std::runtime_error(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace personnel

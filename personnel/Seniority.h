@@ -6,8 +6,12 @@
 #include <QDate>
 #include <QString>
 
-namespace db { class Connection; }
-namespace run { class Progress; }
+namespace db {
+class Connection;
+}
+namespace run {
+class Progress;
+}
 
 namespace personnel {
 

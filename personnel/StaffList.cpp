@@ -19,10 +19,11 @@ QString selectFrom() {
         cols << (name.startsWith(QLatin1String("AD")) && name.size() == 3 ? QString() : QStringLiteral("K.") + name);
     }
     cols.removeAll(QString());
-    return QStringLiteral("select K.PS, %1, G.AD as AD1, B.AD as AD2, V.AD as AD3, D.AD as AD4, S.AD as AD5, F.AD as AD6"
-                          " from KIMLIK K join GRUP G on G.KOD = K.GRUP join BOLUM B on B.KOD = K.BOLUM"
-                          " left join GOREV V on V.KOD = K.GOREV left join DURUM D on D.KOD = K.DURUM"
-                          " left join SERVIS S on S.KOD = K.SERVIS left join FIRMA F on F.KOD = K.SIRKET")
+    return QStringLiteral(
+               "select K.PS, %1, G.AD as AD1, B.AD as AD2, V.AD as AD3, D.AD as AD4, S.AD as AD5, F.AD as AD6"
+               " from KIMLIK K join GRUP G on G.KOD = K.GRUP join BOLUM B on B.KOD = K.BOLUM"
+               " left join GOREV V on V.KOD = K.GOREV left join DURUM D on D.KOD = K.DURUM"
+               " left join SERVIS S on S.KOD = K.SERVIS left join FIRMA F on F.KOD = K.SIRKET")
         .arg(cols.join(QStringLiteral(", ")));
 }
 
@@ -46,7 +47,9 @@ std::vector<db::SortKey> sortKeys(const Filter& f) {
         keys.push_back({db::turkish::collated(QLatin1String(t) + QStringLiteral(".AD")),
                         QLatin1String(groupingColumn(f.grouping)), true});
     switch (f.sort) {
-    case Sort::FirstName: keys.push_back({db::turkish::collated(QStringLiteral("K.AD")), QStringLiteral("AD"), true}); break;
+    case Sort::FirstName:
+        keys.push_back({db::turkish::collated(QStringLiteral("K.AD")), QStringLiteral("AD"), true});
+        break;
     case Sort::HireDate: keys.push_back({QStringLiteral("K.IGTARIH"), QStringLiteral("IGTARIH"), true}); break;
     case Sort::RegisterNumber: keys.push_back({QStringLiteral("K.SICILNO"), QStringLiteral("SICILNO"), true}); break;
     case Sort::Card: break;
@@ -86,9 +89,9 @@ Where whereOf(const Filter& f) {
         if (!v.isEmpty()) w.add(QLatin1String(col) + QStringLiteral(" = ?"), v);
     if (f.licence == Filter::WithLicence) w.add(QStringLiteral("K.ESINIF is not null and K.ESINIF <> ''"));
     if (f.licence == Filter::WithoutLicence) w.add(QStringLiteral("(K.ESINIF is null or K.ESINIF = '')"));
-    const std::pair<const char*, std::optional<int>> codes[] = {
-        {"K.GRUP", f.group},   {"K.BOLUM", f.department}, {"K.SERVIS", f.service},
-        {"K.DURUM", f.state},  {"K.GOREV", f.duty},       {"K.SIRKET", f.company}};
+    const std::pair<const char*, std::optional<int>> codes[] = {{"K.GRUP", f.group},     {"K.BOLUM", f.department},
+                                                                {"K.SERVIS", f.service}, {"K.DURUM", f.state},
+                                                                {"K.GOREV", f.duty},     {"K.SIRKET", f.company}};
     for (const auto& [col, code] : codes)
         if (code) w.add(QLatin1String(col) + QStringLiteral(" = ?"), *code);
     if (!f.registerNumber.isEmpty()) w.add(QStringLiteral("K.SICILNO = ?"), f.registerNumber);
@@ -115,7 +118,8 @@ const std::vector<Column>& columns() {
         {"IGTARIH", QStringLiteral("İşe Gir. Tar."), QStringLiteral("IGTar"), QStringLiteral("İşe Giriş Tarihi")},
         {"MAAS", QStringLiteral("Maaşı"), QStringLiteral("Maas"), QStringLiteral("Maaşı")},
         {"NSUCRET", QStringLiteral("Saat Ücreti"), QStringLiteral("SaatUcret"), QStringLiteral("Saat Ücreti")},
-        {"MSUCRET", QStringLiteral("Mes. Saat Ücrt."), QStringLiteral("MesaiUcret"), QStringLiteral("Mesai Saat Ücreti")},
+        {"MSUCRET", QStringLiteral("Mes. Saat Ücrt."), QStringLiteral("MesaiUcret"),
+         QStringLiteral("Mesai Saat Ücreti")},
         {"EMAAS", QStringLiteral("Eski Maaşı"), QStringLiteral("EMaas"), QStringLiteral("Eski Maaşı")},
         {"DYER", QStringLiteral("Doğum Yeri"), QStringLiteral("DYer"), QStringLiteral("Doğum Yeri")},
         {"DTARIH", QStringLiteral("Doğum Tarihi"), QStringLiteral("DTarih"), QStringLiteral("Doğum Tarihi")},
@@ -125,8 +129,10 @@ const std::vector<Column>& columns() {
         {"CILTNO", QStringLiteral("Cilt No"), QStringLiteral("CiltNo"), QStringLiteral("Cilt No")},
         {"KSIRANO", QStringLiteral("Kütük Sıra No"), QStringLiteral("KutukSiraNo"), QStringLiteral("Kütük Sıra No")},
         {"SAYFANO", QStringLiteral("Sayfa No"), QStringLiteral("SayfaNo"), QStringLiteral("Sayfa No")},
-        {"NCVTAR", QStringLiteral("Nüf. Cüz. Ver. Tar."), QStringLiteral("NCVTar"), QStringLiteral("Nüfus Cüzdanının Verildiği Tar")},
-        {"NCVNED", QStringLiteral("Nüf Cüz. Ver. Ned."), QStringLiteral("NCVNeden"), QStringLiteral("Nüfus Cüzdanı Verilme Nedeni")},
+        {"NCVTAR", QStringLiteral("Nüf. Cüz. Ver. Tar."), QStringLiteral("NCVTar"),
+         QStringLiteral("Nüfus Cüzdanının Verildiği Tar")},
+        {"NCVNED", QStringLiteral("Nüf Cüz. Ver. Ned."), QStringLiteral("NCVNeden"),
+         QStringLiteral("Nüfus Cüzdanı Verilme Nedeni")},
         {"KAYITNO", QStringLiteral("Kayıt No"), QStringLiteral("KayıtNo"), QStringLiteral("Kayıt No")},
         {"VYER", QStringLiteral("Verildiği Yer"), QStringLiteral("VerYer"), QStringLiteral("Verildiği Yer")},
         {"BABAAD", QStringLiteral("Baba Adı"), QStringLiteral("BabaAd"), QStringLiteral("Baba Adı")},
@@ -136,9 +142,12 @@ const std::vector<Column>& columns() {
         {"KGB", QStringLiteral("Kan Grubu"), QStringLiteral("KGB"), QStringLiteral("Kan Grubu")},
         {"UYRUK", QStringLiteral("Uyruğu"), QStringLiteral("Uyruk"), QStringLiteral("Uyruğu")},
         {"ESINIF", QStringLiteral("Eh. Sın."), QStringLiteral("ESinif"), QStringLiteral("Ehliyetin Sınıfı")},
-        {"EVILILCE", QStringLiteral("Eh. Ver. Yer"), QStringLiteral("EhVerYer"), QStringLiteral("Ehliyetin Verildiği Yer")},
-        {"EBELGENO", QStringLiteral("Ehliyet Belge No"), QStringLiteral("EhBelNo"), QStringLiteral("Ehliyet Belge Numarası")},
-        {"EVTAR", QStringLiteral("Eh. Ver. Tar."), QStringLiteral("EhVerTar"), QStringLiteral("Ehliyetin Verildiği Tarih")},
+        {"EVILILCE", QStringLiteral("Eh. Ver. Yer"), QStringLiteral("EhVerYer"),
+         QStringLiteral("Ehliyetin Verildiği Yer")},
+        {"EBELGENO", QStringLiteral("Ehliyet Belge No"), QStringLiteral("EhBelNo"),
+         QStringLiteral("Ehliyet Belge Numarası")},
+        {"EVTAR", QStringLiteral("Eh. Ver. Tar."), QStringLiteral("EhVerTar"),
+         QStringLiteral("Ehliyetin Verildiği Tarih")},
         {"EKC", QStringLiteral("Kullandığı Cihaz"), QStringLiteral("KulCihaz"), QStringLiteral("Kullandığı Cihaz")},
         {"AYNO", QStringLiteral("Ayakkabı No"), QStringLiteral("AyNo"), QStringLiteral("Ayakkabı Numarası")},
         {"ELBNO", QStringLiteral("Elbise Bed. No"), QStringLiteral("ElBedNo"), QStringLiteral("Elbise Beden Numarası")},
@@ -152,14 +161,18 @@ const std::vector<Column>& columns() {
         {"UKNO", QStringLiteral("Ulusal Kimlik No"), QStringLiteral("UKN"), QStringLiteral("Ulusal Kimlik Numarası")},
         {"BHNO", QStringLiteral("Banka Hesap No"), QStringLiteral("BHN"), QStringLiteral("Banka Hesap No")},
         {"VKNO", QStringLiteral("Vergi Kimlik No"), QStringLiteral("VKN"), QStringLiteral("Vergi Kimlik Numarsı")},
-        {"ICIKSEBEB", QStringLiteral("İşten Çıkış Sebebi"), QStringLiteral("ICikSebep"), QStringLiteral("İşten Çıkış Sebebi")},
-        {"GYUCRET", QStringLiteral("Gün. Yol Ücreti"), QStringLiteral("GunYolUcret"), QStringLiteral("Günlük Yol Ücreti")},
-        {"GYEMUCRET", QStringLiteral("Gün. Yemek Ücr."), QStringLiteral("GunYemUcret"), QStringLiteral("Günlük Yemek Ücreti")},
+        {"ICIKSEBEB", QStringLiteral("İşten Çıkış Sebebi"), QStringLiteral("ICikSebep"),
+         QStringLiteral("İşten Çıkış Sebebi")},
+        {"GYUCRET", QStringLiteral("Gün. Yol Ücreti"), QStringLiteral("GunYolUcret"),
+         QStringLiteral("Günlük Yol Ücreti")},
+        {"GYEMUCRET", QStringLiteral("Gün. Yemek Ücr."), QStringLiteral("GunYemUcret"),
+         QStringLiteral("Günlük Yemek Ücreti")},
         {"GSM", QStringLiteral("Cep Tel."), QStringLiteral("CepTel"), QStringLiteral("Cep Telefonu")},
         {"ADRES", QStringLiteral("Adres"), QStringLiteral("Adres"), QStringLiteral("Adres")},
         {"AD1", QStringLiteral("Grubu"), QStringLiteral("Grup"), QStringLiteral("Grubu")},
         {"AD2", QStringLiteral("Bölümü"), QStringLiteral("Bolum"), QStringLiteral("Bölümü")},
-        {"ICTARIH", QStringLiteral("İşten Çıkış Tarihi"), QStringLiteral("ICikTarih"), QStringLiteral("İşten Çıkış Tarihi")},
+        {"ICTARIH", QStringLiteral("İşten Çıkış Tarihi"), QStringLiteral("ICikTarih"),
+         QStringLiteral("İşten Çıkış Tarihi")},
     };
     return all;
 }
@@ -192,8 +205,9 @@ QString groupingCaption(Grouping g) {
 
 int count(db::Connection& db, const Filter& f) {
     const Where w = whereOf(f);
-    const QString sql = QStringLiteral("select count(*) from KIMLIK K join GRUP G on G.KOD = K.GRUP"
-                                       " join BOLUM B on B.KOD = K.BOLUM") +
+    const QString sql = QStringLiteral(
+                            "select count(*) from KIMLIK K join GRUP G on G.KOD = K.GRUP"
+                            " join BOLUM B on B.KOD = K.BOLUM") +
                         (w.condition.isEmpty() ? QString() : QStringLiteral(" where ") + w.condition);
     const auto row = db.selectOne(sql, w.params);
     return row ? row->at(0).toInt() : 0;

@@ -19,7 +19,9 @@
 #include <vector>
 
 class Home;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace stafflist {
 
@@ -41,16 +43,16 @@ struct Month {
 };
 
 struct Filter {
-    QString firstName, surname;    // beginning with, case ignored the Turkish way
+    QString firstName, surname;  // beginning with, case ignored the Turkish way
     enum Gender { AnyGender, Male, Female } gender = AnyGender;
-    QString bloodGroup;            // KGB; empty: any
-    std::optional<int> card;       // PS
-    int age = 0;                   // at least this old (DTARIH <= today - age * 365); 0: any
+    QString bloodGroup;                                    // KGB; empty: any
+    std::optional<int> card;                               // PS
+    int age = 0;                                           // at least this old (DTARIH <= today - age * 365); 0: any
     QString education, military, maritalStatus, language;  // empty: any
     enum Licence { AnyLicence, WithLicence, WithoutLicence } licence = AnyLicence;
-    QString registerNumber;        // SICILNO equal; empty: any
+    QString registerNumber;  // SICILNO equal; empty: any
     Sort sort = Sort::Card;
-    std::optional<Month> month;    // "Göster": dropped by the window on the next change
+    std::optional<Month> month;  // "Göster": dropped by the window on the next change
     std::optional<int> group, department, service, state, duty, company;
     Grouping grouping = Grouping::None;
     QDate today = QDate::currentDate();
@@ -64,7 +66,7 @@ QString groupingCaption(Grouping g);
 struct Person {
     std::vector<db::Value> values;  // in the order of columns()
     bool hasLeft = false;
-    db::Params key;                 // where the next page starts
+    db::Params key;  // where the next page starts
 };
 
 int count(db::Connection& db, const Filter& f);

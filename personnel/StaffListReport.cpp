@@ -45,16 +45,26 @@ report::HAlign alignOf(int a) {
 
 const std::vector<PrintField>& printFields() {
     static const std::vector<PrintField> all = {
-        {QStringLiteral("Grubu"), "AD1"},          {QStringLiteral("Bölümü"), "AD2"},
-        {QStringLiteral("İşe Giriş Tarihi"), "IGTARIH"}, {QStringLiteral("Maaşı"), "MAAS"},
-        {QStringLiteral("Saat Ücreti"), "NSUCRET"}, {QStringLiteral("Mesai Ücreti"), "MSUCRET"},
-        {QStringLiteral("Cinsiyeti"), "CINSIYET"},  {QStringLiteral("Kan Grubu"), "KGB"},
-        {QStringLiteral("Doğum Tarihi"), "DTARIH"}, {QStringLiteral("Askerlik Durumu"), "ASDURUM"},
-        {QStringLiteral("Eğitim Durumu"), "EGTDURUM"}, {QStringLiteral("Uzmalık Alanı"), "UALAN"},
-        {QStringLiteral("Yabancı Dil"), "YDIL"},    {QStringLiteral("Ev Telefonu"), "EVTEL"},
-        {QStringLiteral("Adres"), "ADRES"},         {QStringLiteral("Ehliyetin Sınıfı"), "ESINIF"},
-        {QStringLiteral("Sicil Numarası"), "SICILNO"}, {QStringLiteral("İşten Çıkış Tarihi"), "ICTARIH"},
-        {QStringLiteral("Cep Telefonu"), "GSM"},    {QStringLiteral("Sigorta Numarası"), "SSKNO"},
+        {QStringLiteral("Grubu"), "AD1"},
+        {QStringLiteral("Bölümü"), "AD2"},
+        {QStringLiteral("İşe Giriş Tarihi"), "IGTARIH"},
+        {QStringLiteral("Maaşı"), "MAAS"},
+        {QStringLiteral("Saat Ücreti"), "NSUCRET"},
+        {QStringLiteral("Mesai Ücreti"), "MSUCRET"},
+        {QStringLiteral("Cinsiyeti"), "CINSIYET"},
+        {QStringLiteral("Kan Grubu"), "KGB"},
+        {QStringLiteral("Doğum Tarihi"), "DTARIH"},
+        {QStringLiteral("Askerlik Durumu"), "ASDURUM"},
+        {QStringLiteral("Eğitim Durumu"), "EGTDURUM"},
+        {QStringLiteral("Uzmalık Alanı"), "UALAN"},
+        {QStringLiteral("Yabancı Dil"), "YDIL"},
+        {QStringLiteral("Ev Telefonu"), "EVTEL"},
+        {QStringLiteral("Adres"), "ADRES"},
+        {QStringLiteral("Ehliyetin Sınıfı"), "ESINIF"},
+        {QStringLiteral("Sicil Numarası"), "SICILNO"},
+        {QStringLiteral("İşten Çıkış Tarihi"), "ICTARIH"},
+        {QStringLiteral("Cep Telefonu"), "GSM"},
+        {QStringLiteral("Sigorta Numarası"), "SSKNO"},
         {QStringLiteral("Kimlik Numarası"), "UKNO"},
     };
     return all;
@@ -139,8 +149,8 @@ Built buildReport(const PrintLayout& l, Grouping g) {
     report::Control& caption = r.titleBand.add(report::Control::label(l.caption, 0, 2, width, 24));
     caption.aligned(report::HAlign::Center).withFont(titleFont);
     caption.color = l.fontColor;
-    report::Control& stamp = r.titleBand.add(
-        report::Control::field(QStringLiteral("'Rapor Tarihi ve Saati : ' + DATE + ' / ' + TIME"), width - 300, 26, 300, 16));
+    report::Control& stamp = r.titleBand.add(report::Control::field(
+        QStringLiteral("'Rapor Tarihi ve Saati : ' + DATE + ' / ' + TIME"), width - 300, 26, 300, 16));
     stamp.aligned(report::HAlign::Right);
     stamp.color = l.fontColor;
 
@@ -176,9 +186,9 @@ Built buildReport(const PrintLayout& l, Grouping g) {
         const QString heading = hasField && s.field < l.headings.size() ? l.headings[s.field] : QString();
         group.header.add(report::Control::label(heading, *left, 20, *w, 16).aligned(alignOf(s.alignment)));
         if (!hasField) continue;
-        report::Control& f = r.detail.add(
-            report::Control::field(QLatin1String(printFields()[size_t(s.field)].column), *left, 0, *w)
-                .aligned(alignOf(s.alignment)));
+        report::Control& f =
+            r.detail.add(report::Control::field(QLatin1String(printFields()[size_t(s.field)].column), *left, 0, *w)
+                             .aligned(alignOf(s.alignment)));
         if (s.field >= 3 && s.field <= 5) f.withMask(kMoneyMask);
         if (l.columnLines) f.frame.right = true;
     }
@@ -188,8 +198,8 @@ Built buildReport(const PrintLayout& l, Grouping g) {
 
     r.pageFooter.height = 18;
     r.pageFooter.frame.top = l.rowLines;
-    r.pageFooter.add(
-        report::Control::field(QStringLiteral("'Sayfa : ' + PAGE"), width - 200, 0, 200).aligned(report::HAlign::Right));
+    r.pageFooter.add(report::Control::field(QStringLiteral("'Sayfa : ' + PAGE"), width - 200, 0, 200)
+                         .aligned(report::HAlign::Right));
     return b;
 }
 

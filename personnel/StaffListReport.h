@@ -36,11 +36,11 @@ struct PrintLayout {
     QColor fontColor = Qt::black;
     int fontSize = 8;
     QColor backColor = Qt::white;
-    bool portrait = true;   // "Dikey"
+    bool portrait = true;  // "Dikey"
     bool rowLines = true;
     bool columnLines = true;
     std::array<Slot, 10> fieldSlots;
-    QStringList headings;   // CCaption0 .. CCaption20 (only read)
+    QStringList headings;  // CCaption0 .. CCaption20 (only read)
 };
 
 // Colours are kept as the integers of the stored files: blue * 65536 + green * 256 + red.

@@ -5,13 +5,11 @@
 #include "app/ui/Help.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "attendance/ui/PersonSelectionPanel.h"
-#include "attendance/ui/Tgceklef.h"
 #include "attendance/ui/Tgcduzeltf.h"
-#include "definitions/ui/TAvansDuzeltF.h"
-#include "personnel/ui/PersonTabs.h"
-#include "personnel/ui/TPersonelF.h"
+#include "attendance/ui/Tgceklef.h"
 #include "attendance/ui/Tgiriscikisf.h"
 #include "definitions/ui/TAvTurF.h"
+#include "definitions/ui/TAvansDuzeltF.h"
 #include "definitions/ui/TAvansGirisF.h"
 #include "definitions/ui/TCalismaGruplariF.h"
 #include "definitions/ui/TCalismaSistemleriF.h"
@@ -32,9 +30,11 @@
 #include "payroll/ui/TMaasArtirF.h"
 #include "payroll/ui/TPusulaAF.h"
 #include "payroll/ui/TTransferWinLogoF.h"
+#include "personnel/ui/PersonTabs.h"
 #include "personnel/ui/TPerKidemF.h"
 #include "personnel/ui/TPerListF.h"
 #include "personnel/ui/TPerSayF.h"
+#include "personnel/ui/TPersonelF.h"
 #include "terminal/ui/Taktarf.h"
 #include "timesheet/ui/TDegeF.h"
 #include "timesheet/ui/THesapF.h"
@@ -158,7 +158,9 @@ ProgramWindows::ProgramWindows(TAnaf& anaf, Session& session) : personnel_(sessi
     anaf.setCommand(Command::TimesheetResults, results);
     anaf.setCommand(Command::Timesheet, [&session, checkList, results](QWidget* parent) {
         THesapF w(session, parent);
-        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) { checkList(&w, std::pair{from, to}); });
+        w.setCheckListWindow([&w, checkList](const QDate& from, const QDate& to) {
+            checkList(&w, std::pair{from, to});
+        });
         w.setResultsWindow([&w, results] { results(&w); });
         w.exec();
     });

@@ -52,10 +52,10 @@ void fill(db::Connection& db, const Options& o) {
         QStringLiteral("insert into PUANTAJ (PKNO, TARIH, SAAT1, SSKD, DEVAMSIZLIKD) values (?, ?, '08:00', 0, 0)"));
     db::Statement& leave = db.statement(
         QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values (?, ?, '08:00', 'Ücretli', ?)"));
-    db::Statement& extra =
-        db.statement(QStringLiteral("insert into AVANS (PKNO, TARIH, VTARIH, TURKOD, MIKTAR) values (?, ?, ?, 1, -100)"));
-    db::Statement& wages = db.statement(QStringLiteral(
-        "insert into UCRETLER (PKNO, BASTAR, BITTAR, NCUCRET) values (?, ?, ?, 10000)"));
+    db::Statement& extra = db.statement(
+        QStringLiteral("insert into AVANS (PKNO, TARIH, VTARIH, TURKOD, MIKTAR) values (?, ?, ?, 1, -100)"));
+    db::Statement& wages =
+        db.statement(QStringLiteral("insert into UCRETLER (PKNO, BASTAR, BITTAR, NCUCRET) values (?, ?, ?, 10000)"));
     int sira = 0, leaves = 0;
     for (int card = 1; card <= o.persons; ++card) {
         const QString pkno = QString::number(card);
@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
         ms.push_back(double(one.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("moving to another person (defaults and five tabs of one month):\n"
-                "  median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms\n",
-                ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
+    std::printf(
+        "moving to another person (defaults and five tabs of one month):\n"
+        "  median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms\n",
+        ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
     return 0;
 }

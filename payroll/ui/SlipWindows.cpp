@@ -126,7 +126,8 @@ Filters TPusulaAF::filters() const {
     f.company = companyBox->currentText();
     f.duty = dutyBox->currentText();
     f.state = stateBox->currentText();
-    const Order orders[] = {Order::CardNumber, Order::FirstName, Order::Surname, Order::HireDate, Order::RegisterNumber};
+    const Order orders[] = {Order::CardNumber, Order::FirstName, Order::Surname, Order::HireDate,
+                            Order::RegisterNumber};
     f.order = orders[std::clamp(orderBox->currentIndex(), 0, 4)];
     return f;
 }
@@ -241,8 +242,7 @@ void TAvansRAF::printButtonClick() {
 
 // --- "Dönem Devir İşlemi" ---
 
-TDonemDevirF::TDonemDevirF(Session& session, QWidget* parent, const QDate& today)
-    : QDialog(parent), session_(session) {
+TDonemDevirF::TDonemDevirF(Session& session, QWidget* parent, const QDate& today) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("TDonemDevirF"));
     setWindowTitle(QStringLiteral("Dönem Devir İşlemi"));
     auto* source = new QGroupBox(QStringLiteral(" Devir Bilgilerinin Alaınacağı Dönem "), this);
@@ -257,8 +257,8 @@ TDonemDevirF::TDonemDevirF(Session& session, QWidget* parent, const QDate& today
     targetFrom = named(new DateEdit(target), "dtHedefBas");
     targetTo = named(new DateEdit(target), "dtHedefBit");
     remainderBox = named(new QComboBox(target), "cbAlan");
-    remainderBox->addItems({QStringLiteral("Normal Çalışma Kalan"), QStringLiteral("Fazla Mesai Kalan"),
-                            QStringLiteral("Toplam Kalan")});
+    remainderBox->addItems(
+        {QStringLiteral("Normal Çalışma Kalan"), QStringLiteral("Fazla Mesai Kalan"), QStringLiteral("Toplam Kalan")});
     remainderBox->setCurrentIndex(1);
     progress = named(new QProgressBar(target), "progress");
     carryButton = named(new QPushButton(QStringLiteral("Devret"), target), "btDevret");
@@ -269,11 +269,10 @@ TDonemDevirF::TDonemDevirF(Session& session, QWidget* parent, const QDate& today
     targetForm->addRow(progress);
     targetForm->addRow(carryButton);
     list = named(new QTableWidget(0, 10, this), "grid");
-    list->setHorizontalHeaderLabels({QStringLiteral("Kart No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
-                                     QStringLiteral("N. Çalışma"), QStringLiteral("N.Ç. Ödenen"),
-                                     QStringLiteral("N.Ç. Kalan"), QStringLiteral("Fazla Mesai"),
-                                     QStringLiteral("F.M. Ödenen"), QStringLiteral("F.M. Kalan"),
-                                     QStringLiteral("Toplam Kalan")});
+    list->setHorizontalHeaderLabels(
+        {QStringLiteral("Kart No"), QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("N. Çalışma"),
+         QStringLiteral("N.Ç. Ödenen"), QStringLiteral("N.Ç. Kalan"), QStringLiteral("Fazla Mesai"),
+         QStringLiteral("F.M. Ödenen"), QStringLiteral("F.M. Kalan"), QStringLiteral("Toplam Kalan")});
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->setVisible(false);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -315,8 +314,8 @@ void TDonemDevirF::showButtonClick() {
         const carry::Row& row = rows_[size_t(r)];
         const QString texts[] = {row.card, row.firstName, row.surname};
         for (int c = 0; c < 3; ++c) list->setItem(r, c, new QTableWidgetItem(texts[c]));
-        const double amounts[] = {row.ncMaas, row.ncOdenen, row.ncKalan, row.fmUcret, row.fmOdenen, row.fmKalan,
-                                  row.total()};
+        const double amounts[] = {row.ncMaas,   row.ncOdenen, row.ncKalan, row.fmUcret,
+                                  row.fmOdenen, row.fmKalan,  row.total()};
         for (int c = 0; c < 7; ++c) {
             auto* cell = new QTableWidgetItem(report::formatNumber(mask, amounts[c], turkish::locale()));
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -330,6 +329,8 @@ void TDonemDevirF::carryButtonClick() {
     const carry::Remainder choices[] = {carry::Remainder::Normal, carry::Remainder::Overtime, carry::Remainder::Total};
     const carry::Remainder what = choices[std::clamp(remainderBox->currentIndex(), 0, 2)];
     const carry::Period target{targetFrom->date(), targetTo->date()};
-    if (!form::write(this, [&] { return carry::carry(session_.db(), rows_, target, what, bar); }, targetFrom)) return;
+    if (!form::write(
+            this, [&] { return carry::carry(session_.db(), rows_, target, what, bar); }, targetFrom))
+        return;
     desk::info(this, carry::kDoneTitle, carry::kDone);
 }

@@ -116,7 +116,8 @@ TGenelBordroAF::TGenelBordroAF(Session& session, QWidget* parent) : QDialog(pare
     orderBox = named(new QComboBox(filterPage), "cbSira");
     orderBox->addItems({QStringLiteral("Kart No"), QStringLiteral("Ad - Soyad"), QStringLiteral("Soyad - Ad"),
                         QStringLiteral("İşe Giriş Tarihi"), QStringLiteral("Sicil No")});
-    departmentReport = named(new QCheckBox(QStringLiteral("Bölümler Arası Maliyet Raporu Göster"), filterPage), "cbMaliyet");
+    departmentReport =
+        named(new QCheckBox(QStringLiteral("Bölümler Arası Maliyet Raporu Göster"), filterPage), "cbMaliyet");
     auto* filterForm = new QFormLayout(filterPage);
     filterForm->addRow(QStringLiteral("Kart No Başlangıç"), cardFrom);
     filterForm->addRow(QStringLiteral("Kart No Bitiş"), cardTo);
@@ -141,8 +142,8 @@ TGenelBordroAF::TGenelBordroAF(Session& session, QWidget* parent) : QDialog(pare
     paymentList = named(new QListWidget(optionsPage), "clOdemeler");
     for (QListWidget* l : {fixedList, extraList, paymentList}) l->setToolTip(hint);
     grid = named(new QTableWidget(0, 4, optionsPage), "sgBordro");
-    grid->setHorizontalHeaderLabels({QStringLiteral("Bordro Alanları"), QStringLiteral("Gn"), QStringLiteral("St"),
-                                     QStringLiteral("Üct")});
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Bordro Alanları"), QStringLiteral("Gn"), QStringLiteral("St"), QStringLiteral("Üct")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
@@ -174,8 +175,8 @@ TGenelBordroAF::TGenelBordroAF(Session& session, QWidget* parent) : QDialog(pare
     auto* paperPage = new QWidget(tabs);
     auto* widths = new QGroupBox(QStringLiteral(" Alan Genişlikleri "), paperPage);
     auto* widthForm = new QFormLayout(widths);
-    const char* const widthNames[] = {"Kart No", "Sicil Numarası", "Ad Soyad", "Gün", "Saat",
-                                      "Ücret", "İmza", "SSK No", "Banka Hesp No", "Tarih"};
+    const char* const widthNames[] = {"Kart No", "Sicil Numarası", "Ad Soyad", "Gün",           "Saat",
+                                      "Ücret",   "İmza",           "SSK No",   "Banka Hesp No", "Tarih"};
     for (int i = 0; i < 10; ++i) {
         widthEdits[i] = digits(widths, "meWidth", 3);
         widthEdits[i]->setObjectName(QStringLiteral("meWidth%1").arg(i));
@@ -307,7 +308,8 @@ void TGenelBordroAF::apply(const PayrollSettings& s) {
 PayrollSettings TGenelBordroAF::settingsFromControls() const {
     PayrollSettings s = payroll_.settings;
     Widths& w = s.widths;
-    int* targets[] = {&w.kartNo, &w.sicilNo, &w.adSoyad, &w.gun, &w.saat, &w.ucret, &w.imza, &w.sskNo, &w.bhn, &w.tarih};
+    int* targets[] = {&w.kartNo, &w.sicilNo, &w.adSoyad, &w.gun, &w.saat,
+                      &w.ucret,  &w.imza,    &w.sskNo,   &w.bhn, &w.tarih};
     for (int i = 0; i < 10; ++i) *targets[i] = number(widthEdits[i]);
     s.lineHeight = number(lineHeightEdit, 15);
     s.detailFontSize = number(fontSizeEdit, 8);
@@ -345,7 +347,8 @@ Filters TGenelBordroAF::filters() const {
     f.company = companyBox->currentText();
     f.state = stateBox->currentText();
     f.duty = dutyBox->currentText();
-    const Order orders[] = {Order::CardNumber, Order::FirstName, Order::Surname, Order::HireDate, Order::RegisterNumber};
+    const Order orders[] = {Order::CardNumber, Order::FirstName, Order::Surname, Order::HireDate,
+                            Order::RegisterNumber};
     f.order = orders[std::clamp(orderBox->currentIndex(), 0, 4)];
     f.departmentReport = departmentReport->isChecked();
     return f;
@@ -374,9 +377,8 @@ void TGenelBordroAF::colorButtonClick() {
 bool TGenelBordroAF::build(report::Report& r, report::DataSets& data) {
     GeneralPayroll current = payroll_;
     current.settings = settingsFromControls();
-    return form::attempt(this, [&] {
-        r = current.build(session_.db(), session_.home(), filters(), reportType->currentIndex(), data);
-    });
+    return form::attempt(
+        this, [&] { r = current.build(session_.db(), session_.home(), filters(), reportType->currentIndex(), data); });
 }
 
 void TGenelBordroAF::previewButtonClick() {
@@ -402,7 +404,8 @@ void TGenelBordroAF::transferButtonClick() {
     GeneralPayroll current = payroll_;
     current.settings = settingsFromControls();
     std::shared_ptr<const report::DataSet> rows;
-    if (!form::attempt(this, [&] { rows = std::make_shared<const report::DataSet>(payrollRows(session_.db(), filters())); }))
+    if (!form::attempt(this,
+                       [&] { rows = std::make_shared<const report::DataSet>(payrollRows(session_.db(), filters())); }))
         return;
     TransferProgress progress(this);
     progress.bar->setMaximum(std::max(1, rows->rowCount()));
@@ -418,9 +421,10 @@ void TGenelBordroAF::transferButtonClick() {
                                 if (i % 100 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                             }};
     QDir().mkpath(session_.home().tempDir());
-    const QString file = QDir(session_.home().tempDir())
-                             .filePath(QStringLiteral("GenelBordro-%1.xlsx")
-                                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
+    const QString file =
+        QDir(session_.home().tempDir())
+            .filePath(QStringLiteral("GenelBordro-%1.xlsx")
+                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
     try {
         writeWorkbook(file, current.settings.caption, current.layout(), *rows, current.settings.detailFontSize, report);
     } catch (const std::exception& e) {

@@ -42,26 +42,26 @@ public:
 
     QTabWidget* tabs;
     // "Filitreler"
-    CardNumberField* cardFrom;        // "Kart No Başlangıç"
-    CardNumberField* cardTo;          // "Kart No Bitiş"
-    DateEdit* fromDate;               // "Başlangıç Tarihi"
-    DateEdit* toDate;                 // "Bitiş Tarihi"
+    CardNumberField* cardFrom;  // "Kart No Başlangıç"
+    CardNumberField* cardTo;    // "Kart No Bitiş"
+    DateEdit* fromDate;         // "Başlangıç Tarihi"
+    DateEdit* toDate;           // "Bitiş Tarihi"
     LookupBox *groupBox, *serviceBox, *departmentBox, *companyBox, *stateBox, *dutyBox;
-    QComboBox* orderBox;              // "Sıralama Şekli"
-    QCheckBox* departmentReport;      // "Bölümler Arası Maliyet Raporu Göster"
+    QComboBox* orderBox;          // "Sıralama Şekli"
+    QCheckBox* departmentReport;  // "Bölümler Arası Maliyet Raporu Göster"
     // "Rapor Seçenekleri"
-    QComboBox* reportType;            // "Rapor Tipi"
-    QListWidget* fixedList;           // "Sabit Alanlar"
-    QListWidget* extraList;           // "Ekstra Ücretler"
-    QListWidget* paymentList;         // "Ödemeler"
-    QTableWidget* grid;               // "Bordro Alanları": name, "Gn", "St", "Üct"
+    QComboBox* reportType;     // "Rapor Tipi"
+    QListWidget* fixedList;    // "Sabit Alanlar"
+    QListWidget* extraList;    // "Ekstra Ücretler"
+    QListWidget* paymentList;  // "Ödemeler"
+    QTableWidget* grid;        // "Bordro Alanları": name, "Gn", "St", "Üct"
     // "Kağıt Ayarları"
-    QLineEdit* widthEdits[10];        // "Kart No" ... "Tarih"
+    QLineEdit* widthEdits[10];  // "Kart No" ... "Tarih"
     QLineEdit *lineHeightEdit, *fontSizeEdit, *rightMarginEdit, *leftMarginEdit;
     QCheckBox *rowLines, *colLines;
-    QComboBox* paperBox;              // "Kağıtt Tipi"
+    QComboBox* paperBox;  // "Kağıtt Tipi"
     QRadioButton *landscape, *portrait;
-    QLineEdit* captionEdit;           // "Rapor Başlığı"
+    QLineEdit* captionEdit;  // "Rapor Başlığı"
     QPushButton *fontButton, *colorButton;
     QPushButton *previewButton, *printButton, *transferButton, *saveButton, *closeButton;
 

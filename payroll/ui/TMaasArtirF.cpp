@@ -124,19 +124,20 @@ void TMaasArtirF::raiseButtonClick() {
     progress->setVisible(true);
     payrollui::BarProgress bar(progress);
     QString logError;
-    const bool ran = form::attempt(this, [&] {
-        raise::apply(session_, selection(), raise::percentOf(percentEdit->text()), bar, &logError);
-    });
+    const bool ran = form::attempt(
+        this, [&] { raise::apply(session_, selection(), raise::percentOf(percentEdit->text()), bar, &logError); });
     progress->setVisible(false);
     if (!ran) return;
-    if (!logError.isEmpty()) desk::warning(this, raise::kTitle, QStringLiteral("Faaliyet kaydı yazılamadı: ") + logError);
+    if (!logError.isEmpty())
+        desk::warning(this, raise::kTitle, QStringLiteral("Faaliyet kaydı yazılamadı: ") + logError);
     desk::info(this, raise::kTitle, raise::kDone);
 }
 
 void TMaasArtirF::previewButtonClick() {
     report::DataSets data;
     if (!form::attempt(this, [&] {
-            data.bind(raise::kPreviewData, raise::previewRows(session_.db(), selection(), raise::percentOf(percentEdit->text())));
+            data.bind(raise::kPreviewData,
+                      raise::previewRows(session_.db(), selection(), raise::percentOf(percentEdit->text())));
         }))
         return;
     showPreview(raise::previewReport(percentEdit->text(), programStarted()), data);

@@ -28,9 +28,9 @@ public:
 
     LookupBox *groupBox, *departmentBox, *serviceBox, *stateBox, *dutyBox, *companyBox;
     CardNumberField *cardFrom, *cardTo;
-    QCheckBox* hiredBefore;   // "İşe Girişi"
-    DateEdit* hiredDate;      // "Tarihinden Önce Olanlara"
-    QLineEdit* percentEdit;   // "Maaş Zam Oranı %"
+    QCheckBox* hiredBefore;  // "İşe Girişi"
+    DateEdit* hiredDate;     // "Tarihinden Önce Olanlara"
+    QLineEdit* percentEdit;  // "Maaş Zam Oranı %"
     QPushButton *raiseButton, *previewButton, *closeButton;
     QProgressBar* progress;
 

@@ -27,7 +27,7 @@ public:
     DateEdit *startEdit, *endEdit;               // "Dönem Başlangıç Tarihi", "Dönem Bitiş Tarihi"
     AmountEdit* salaryEdit;                      // "Maaş Ödemesi"
     DateEdit* salaryDateEdit;
-    AmountEdit* overtimeEdit;                    // "Mesai Ödemesi"
+    AmountEdit* overtimeEdit;  // "Mesai Ödemesi"
     DateEdit* overtimeDateEdit;
     QPushButton *saveButton, *cancelButton;
 

@@ -86,8 +86,8 @@ TTransferWinLogoF::TTransferWinLogoF(Session& session, QWidget* parent) : QDialo
     hourForm->addRow(QStringLiteral("Ondalık Sayı Formatı"), formatEdit);
 
     grid = named(new QTableWidget(0, 4, this), "sgBordro");
-    grid->setHorizontalHeaderLabels({QStringLiteral("Bordro Alanları"), QStringLiteral("Gn"), QStringLiteral("St"),
-                                     QStringLiteral("Kod")});
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Bordro Alanları"), QStringLiteral("Gn"), QStringLiteral("St"), QStringLiteral("Kod")});
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -199,8 +199,8 @@ logo::Filters TTransferWinLogoF::filters() const {
 }
 
 void TTransferWinLogoF::fileButtonClick() {
-    const QString chosen = Desktop::current().saveFileName(this, QString(), QStringLiteral("Bordro"),
-                                                           QStringLiteral("Puantaj Dosyası (*.ltx);;Tüm Dosyalar (*.*)"));
+    const QString chosen = Desktop::current().saveFileName(
+        this, QString(), QStringLiteral("Bordro"), QStringLiteral("Puantaj Dosyası (*.ltx);;Tüm Dosyalar (*.*)"));
     if (!chosen.isEmpty()) fileEdit->setText(logo::withExtension(chosen));
 }
 

@@ -54,8 +54,7 @@ QString amountText(const db::Value& v) {
 
 QString listed(const QDate& d) { return turkish::listDate(d); }
 
-template <class R>
-using Col = GridColumn<R>;
+template <class R> using Col = GridColumn<R>;
 
 }  // namespace
 
@@ -65,35 +64,46 @@ personfile::Range PersonTabs::PeriodBar::range() const {
 
 PersonTabs::PersonTabs(Session& session, QWidget* parent) : QTabWidget(parent), session_(session) {
     setObjectName(QStringLiteral("personTabs"));
-    using personfile::Pass;
-    using personfile::Leave;
     using personfile::Extra;
+    using personfile::Leave;
+    using personfile::Pass;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const auto centre = Qt::AlignCenter;
-    passModel = new PassModel({Col<Pass>(QStringLiteral("Giriş Tarihi"), [](const Pass& p) { return listed(p.entryDate); }),
-                               Col<Pass>(QStringLiteral("Giriş Saati"), [](const Pass& p) { return p.entryTime; }, {}, centre),
-                               Col<Pass>(QStringLiteral("Tür"), [](const Pass& p) { return p.entryKind; }, {}, centre),
-                               Col<Pass>(QStringLiteral("Tuş"), [](const Pass& p) { return p.entryKey; }, {}, centre),
-                               Col<Pass>(QStringLiteral("Çıkış Tarihi"), [](const Pass& p) { return listed(p.exitDate); }),
-                               Col<Pass>(QStringLiteral("Çıkış Saati"), [](const Pass& p) { return p.exitTime; }, {}, centre),
-                               Col<Pass>(QStringLiteral("Tür"), [](const Pass& p) { return p.exitKind; }, {}, centre),
-                               Col<Pass>(QStringLiteral("Tuş"), [](const Pass& p) { return p.exitKey; }, {}, centre)},
-                              200, this);
+    passModel =
+        new PassModel({Col<Pass>(QStringLiteral("Giriş Tarihi"), [](const Pass& p) { return listed(p.entryDate); }),
+                       Col<Pass>(
+                           QStringLiteral("Giriş Saati"), [](const Pass& p) { return p.entryTime; }, {}, centre),
+                       Col<Pass>(
+                           QStringLiteral("Tür"), [](const Pass& p) { return p.entryKind; }, {}, centre),
+                       Col<Pass>(
+                           QStringLiteral("Tuş"), [](const Pass& p) { return p.entryKey; }, {}, centre),
+                       Col<Pass>(QStringLiteral("Çıkış Tarihi"), [](const Pass& p) { return listed(p.exitDate); }),
+                       Col<Pass>(
+                           QStringLiteral("Çıkış Saati"), [](const Pass& p) { return p.exitTime; }, {}, centre),
+                       Col<Pass>(
+                           QStringLiteral("Tür"), [](const Pass& p) { return p.exitKind; }, {}, centre),
+                       Col<Pass>(
+                           QStringLiteral("Tuş"), [](const Pass& p) { return p.exitKey; }, {}, centre)},
+                      200, this);
     leaveModel = new LeaveModel({Col<Leave>(QStringLiteral("Tarih"), [](const Leave& l) { return listed(l.day); }),
-                                 Col<Leave>(QStringLiteral("Baş. Saat"), [](const Leave& l) { return l.start; }, {}, centre),
-                                 Col<Leave>(QStringLiteral("Bit. Saat"), [](const Leave& l) { return l.end; }, {}, centre),
-                                 Col<Leave>(QStringLiteral("Süre"), [](const Leave& l) { return l.duration; }, {}, centre),
+                                 Col<Leave>(
+                                     QStringLiteral("Baş. Saat"), [](const Leave& l) { return l.start; }, {}, centre),
+                                 Col<Leave>(
+                                     QStringLiteral("Bit. Saat"), [](const Leave& l) { return l.end; }, {}, centre),
+                                 Col<Leave>(
+                                     QStringLiteral("Süre"), [](const Leave& l) { return l.duration; }, {}, centre),
                                  Col<Leave>(QStringLiteral("Tip"), [](const Leave& l) { return l.kind; }),
                                  Col<Leave>(QStringLiteral("Mazeret"), [](const Leave& l) { return l.excuse; })},
                                 200, this);
-    extraModel = new ExtraModel(
-        {Col<Extra>(QStringLiteral("İşlem Tar."), [](const Extra& e) { return listed(e.day); }),
-         Col<Extra>(QStringLiteral("Ver. Tar."), [](const Extra& e) { return listed(e.issued); }),
-         Col<Extra>(QStringLiteral("Türü"), [](const Extra& e) { return e.typeName; }),
-         // "#,###.00"
-         Col<Extra>(QStringLiteral("Miktar"), [](const Extra& e) { return turkish::locale().toString(e.amount, 'f', 2); },
-                    {}, right)},
-        200, this);
+    extraModel =
+        new ExtraModel({Col<Extra>(QStringLiteral("İşlem Tar."), [](const Extra& e) { return listed(e.day); }),
+                        Col<Extra>(QStringLiteral("Ver. Tar."), [](const Extra& e) { return listed(e.issued); }),
+                        Col<Extra>(QStringLiteral("Türü"), [](const Extra& e) { return e.typeName; }),
+                        // "#,###.00"
+                        Col<Extra>(
+                            QStringLiteral("Miktar"),
+                            [](const Extra& e) { return turkish::locale().toString(e.amount, 'f', 2); }, {}, right)},
+                       200, this);
     dayModel = new DayModel({}, 200, this);
     for (LazyGridBase* m : std::initializer_list<LazyGridBase*>{passModel, leaveModel, extraModel, dayModel})
         m->reportErrorsTo(this);
@@ -230,9 +240,19 @@ QWidget* PersonTabs::paymentsPage() {
     auto* sums = new QGroupBox(QStringLiteral(" Toplamlar "), w);
     auto* form = new QFormLayout(sums);
     form->setVerticalSpacing(1);
-    const char* const captions[] = {"Normal Çalışma Toplamı", "Ek Kesinti", "Ek Kazanç", "Yol Parası",
-                                    "Yemek Parası", "Devir", "Ödenecek ", "Ödenen Maaş", "Kalan Ödeme", "Mesai",
-                                    "Ödenen Mesai", "Kalan Mesai", "Ödenecek Net Tutar"};
+    const char* const captions[] = {"Normal Çalışma Toplamı",
+                                    "Ek Kesinti",
+                                    "Ek Kazanç",
+                                    "Yol Parası",
+                                    "Yemek Parası",
+                                    "Devir",
+                                    "Ödenecek ",
+                                    "Ödenen Maaş",
+                                    "Kalan Ödeme",
+                                    "Mesai",
+                                    "Ödenen Mesai",
+                                    "Kalan Mesai",
+                                    "Ödenecek Net Tutar"};
     int i = 0;
     for (const char* c : captions) {
         auto* value = new QLabel(sums);
@@ -287,19 +307,21 @@ void PersonTabs::buildTimesheetColumns() {
         c.background = QColor(Qt::black);
     };
     for (size_t k = 0; k < fields_.size(); ++k) {
-        columns.emplace_back(fields_[k].shortName, [k](const Day& d) { return d.fieldHours.value(int(k)); },
-                             GridColumn<Day>::Value{}, Qt::AlignCenter);
+        columns.emplace_back(
+            fields_[k].shortName, [k](const Day& d) { return d.fieldHours.value(int(k)); }, GridColumn<Day>::Value{},
+            Qt::AlignCenter);
         onBlack();
     }
     const char* const figures[] = {"Dvms.", "Geç K.", "Eksik", "Erken", "D.Cez.", "Gec. C.", "Eks.C.", "Er.Cez."};
     for (int f = 0; f < 8; ++f) {
-        columns.emplace_back(QString::fromUtf8(figures[f]), [f](const Day& d) { return d.figures.value(f); },
-                             GridColumn<Day>::Value{}, Qt::AlignCenter);
+        columns.emplace_back(
+            QString::fromUtf8(figures[f]), [f](const Day& d) { return d.figures.value(f); }, GridColumn<Day>::Value{},
+            Qt::AlignCenter);
         onBlack();
     }
-    columns.emplace_back(QStringLiteral("SSK"),
-                         [](const Day& d) { return d.ssk ? QString::number(*d.ssk) : QString(); },
-                         GridColumn<Day>::Value{}, Qt::AlignCenter);
+    columns.emplace_back(
+        QStringLiteral("SSK"), [](const Day& d) { return d.ssk ? QString::number(*d.ssk) : QString(); },
+        GridColumn<Day>::Value{}, Qt::AlignCenter);
     columns.back().colour = [](const Day&) { return QColor(Qt::black); };
     columns.back().background = QColor(Qt::white);
     dayModel->setColumns(std::move(columns));
@@ -433,8 +455,9 @@ void PersonTabs::showPayments() {
         const QString cells[] = {l.caption, l.days, l.hours, l.amount};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::Alignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                              : c == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
+            item->setTextAlignment(Qt::Alignment(c == 0   ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : c == 1 ? Qt::AlignCenter
+                                                          : Qt::AlignRight | Qt::AlignVCenter));
             paymentGrid->setItem(r, c, item);
         }
     }
@@ -541,8 +564,9 @@ void PersonTabs::removeAllPasses() {
     const QString from = turkish::shortDate(r.from), to = turkish::shortDate(r.to);
     const QString question = QLatin1Char('"') + person_->firstName + QLatin1Char(' ') + person_->surname +
                              QStringLiteral("\" İsimli personelin \"") + from + QStringLiteral(" - ") + to +
-                             QStringLiteral("\"\n tarihleri arasındaki giriş-çıkışlarını silmek istediğinizden emin "
-                                            "misiniz ?");
+                             QStringLiteral(
+                                 "\"\n tarihleri arasındaki giriş-çıkışlarını silmek istediğinizden emin "
+                                 "misiniz ?");
     if (!desk::ask(this, QStringLiteral("Uyarı"), question)) return;
     if (form::attempt(this, [&] { personfile::removePasses(session_.db(), person_->card, r); }))
         log(QStringLiteral("Listedeki Giriş Çıkışlar Silindi. Başlangıç Tarihi : ") + from +
@@ -571,7 +595,8 @@ void PersonTabs::changeLeave() {
 void PersonTabs::removeLeave() {
     const personfile::Leave* l = leaveModel->recordAt(currentRow(Leaves));
     if (!l || !person_ || !allowed(kLeavesRight)) return;
-    if (!desk::ask(this, QStringLiteral("Uyarı"), QStringLiteral("Seçili olan izni silmek istediğinizden emin misiniz ?")))
+    if (!desk::ask(this, QStringLiteral("Uyarı"),
+                   QStringLiteral("Seçili olan izni silmek istediğinizden emin misiniz ?")))
         return;
     const int sira = l->sira;
     form::attempt(this, [&] { leaves::remove(session_.db(), person_->card, sira); });

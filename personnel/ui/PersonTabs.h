@@ -71,7 +71,7 @@ public:
 
     PeriodBar bar[5];
     Commands commands[3];
-    QComboBox* dayFilter;  // "Bilgi": "Tümü" ...
+    QComboBox* dayFilter;        // "Bilgi": "Tümü" ...
     QPushButton* paymentButton;  // "Maaş ve Mesai Ödemesi"
 
     using PassModel = LazyGridModel<personfile::Pass>;

@@ -24,6 +24,6 @@ void showPhoto(QLabel* frame, const QByteArray& bytes) {
         frame->clear();
         return;
     }
-    frame->setPixmap(QPixmap::fromImage(image).scaled(frame->size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                                      Qt::SmoothTransformation));
+    frame->setPixmap(
+        QPixmap::fromImage(image).scaled(frame->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -2,11 +2,11 @@
 
 #include "Named.h"
 
-#include "personnel/CodeNames.h"
-#include "attendance/ui/CardNumberField.h"
 #include "app/core/Session.h"
 #include "app/ui/widgets/EnterMovesOn.h"
 #include "app/ui/widgets/Form.h"
+#include "attendance/ui/CardNumberField.h"
+#include "personnel/CodeNames.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -142,8 +142,8 @@ stafflist::PrintLayout TPLDuzenleF::layout() const {
     l.caption = captionBox->currentText();
     for (size_t n = 0; n < slotBoxes.size(); ++n) {
         const SlotBoxes& b = slotBoxes[n];
-        l.fieldSlots[n] = {b.used->isChecked(), b.field->currentIndex(), b.left->text().trimmed(), b.width->text().trimmed(),
-                           b.alignment->currentIndex()};
+        l.fieldSlots[n] = {b.used->isChecked(), b.field->currentIndex(), b.left->text().trimmed(),
+                           b.width->text().trimmed(), b.alignment->currentIndex()};
     }
     l.portrait = portraitButton->isChecked();
     l.rowLines = rowLinesBox->isChecked();

@@ -19,7 +19,8 @@ class Session;
 class TPLDuzenleF : public QDialog {
     Q_OBJECT
 public:
-    TPLDuzenleF(Session& session, stafflist::Filter filter, std::vector<bool> visibleColumns, QWidget* parent = nullptr);
+    TPLDuzenleF(Session& session, stafflist::Filter filter, std::vector<bool> visibleColumns,
+                QWidget* parent = nullptr);
 
     // The layout the boxes describe.
     stafflist::PrintLayout layout() const;

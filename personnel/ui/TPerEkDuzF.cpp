@@ -1,26 +1,26 @@
 #include "TPerEkDuzF.h"
 
-#include "app/core/TurkishTexts.h"
 #include "Named.h"
 #include "OptionalDate.h"
 #include "PhotoFrame.h"
 #include "TIlIlcekodF.h"
 #include "WordCapitals.h"
+#include "app/core/ActivityLog.h"
+#include "app/core/Session.h"
+#include "app/core/TurkishTexts.h"
+#include "app/ui/Desktop.h"
+#include "app/ui/FileError.h"
+#include "app/ui/widgets/AmountEdit.h"
+#include "app/ui/widgets/DateEdit.h"
+#include "app/ui/widgets/EnterMovesOn.h"
+#include "app/ui/widgets/Form.h"
+#include "app/ui/widgets/LookupBox.h"
+#include "app/ui/widgets/MultiLineBox.h"
+#include "app/ui/widgets/TextBox.h"
 #include "personnel/CodeNames.h"
 #include "personnel/FixedLists.h"
 #include "personnel/HourlyWage.h"
 #include "personnel/PhotoFile.h"
-#include "app/core/Session.h"
-#include "app/core/ActivityLog.h"
-#include "app/ui/Desktop.h"
-#include "app/ui/FileError.h"
-#include "app/ui/widgets/MultiLineBox.h"
-#include "app/ui/widgets/AmountEdit.h"
-#include "app/ui/widgets/EnterMovesOn.h"
-#include "app/ui/widgets/Form.h"
-#include "app/ui/widgets/LookupBox.h"
-#include "app/ui/widgets/TextBox.h"
-#include "app/ui/widgets/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,8 +112,7 @@ TPerEkDuzF::TPerEkDuzF(Session& session, QWidget* parent) : QDialog(parent), ses
     markUnchanged();
 }
 
-TPerEkDuzF::TPerEkDuzF(Session& session, const QString& card, QWidget* parent)
-    : QDialog(parent), session_(session) {
+TPerEkDuzF::TPerEkDuzF(Session& session, const QString& card, QWidget* parent) : QDialog(parent), session_(session) {
     build();
     loadPerson(card);
 }
@@ -172,24 +171,36 @@ void TPerEkDuzF::build() {
     connect(clearPhoto_, &QPushButton::clicked, this, &TPerEkDuzF::clearPhoto);
 
     texts_ = {
-        {register_, &Person::registerNumber},   {nationalId_, &Person::nationalId},
-        {taxNumber_, &Person::taxNumber},        {insurance_, &Person::insuranceNumber},
-        {province_, &Person::province},          {district_, &Person::district},
-        {birthPlace_, &Person::birthPlace},      {volume_, &Person::volume},
-        {lineNo_, &Person::line},                {pageNo_, &Person::page},
-        {recordNo_, &Person::record},            {issuePlace_, &Person::issuePlace},
-        {issueReason_, &Person::issueReason},    {father_, &Person::fatherName},
-        {mother_, &Person::motherName},          {licenceClass_, &Person::licenceClass},
-        {licencePlace_, &Person::licencePlace},  {licenceNumber_, &Person::licenceNumber},
-        {device_, &Person::device},              {shoeSize_, &Person::shoeSize},
-        {clothingSize_, &Person::clothingSize},  {homePhone_, &Person::homePhone},
-        {mobilePhone_, &Person::mobilePhone},    {expertise_, &Person::expertise},
-        {bankAccount_, &Person::bankAccount},    {leavingReason_, &Person::leavingReason},
+        {register_, &Person::registerNumber},
+        {nationalId_, &Person::nationalId},
+        {taxNumber_, &Person::taxNumber},
+        {insurance_, &Person::insuranceNumber},
+        {province_, &Person::province},
+        {district_, &Person::district},
+        {birthPlace_, &Person::birthPlace},
+        {volume_, &Person::volume},
+        {lineNo_, &Person::line},
+        {pageNo_, &Person::page},
+        {recordNo_, &Person::record},
+        {issuePlace_, &Person::issuePlace},
+        {issueReason_, &Person::issueReason},
+        {father_, &Person::fatherName},
+        {mother_, &Person::motherName},
+        {licenceClass_, &Person::licenceClass},
+        {licencePlace_, &Person::licencePlace},
+        {licenceNumber_, &Person::licenceNumber},
+        {device_, &Person::device},
+        {shoeSize_, &Person::shoeSize},
+        {clothingSize_, &Person::clothingSize},
+        {homePhone_, &Person::homePhone},
+        {mobilePhone_, &Person::mobilePhone},
+        {expertise_, &Person::expertise},
+        {bankAccount_, &Person::bankAccount},
+        {leavingReason_, &Person::leavingReason},
     };
     lists_ = {
-        {gender_, &Person::gender},           {marital_, &Person::maritalStatus},
-        {military_, &Person::militaryService}, {blood_, &Person::bloodGroup},
-        {nationality_, &Person::nationality},  {education_, &Person::education},
+        {gender_, &Person::gender},     {marital_, &Person::maritalStatus},   {military_, &Person::militaryService},
+        {blood_, &Person::bloodGroup},  {nationality_, &Person::nationality}, {education_, &Person::education},
         {language_, &Person::language},
     };
 
@@ -328,11 +339,12 @@ QWidget* TPerEkDuzF::identityPage() {
     left->addRow(QStringLiteral("SSK No"), insurance_);
     left->addRow(QStringLiteral("Doğum Yeri"), placeField(birthPlace_, "birthPlaceButton", any));
     left->addRow(QStringLiteral("Doğum Tarihi"), birthDate_);
-    left->addRow(QStringLiteral("Nüfusa Kayıtlı Olduğu İl"),
-                 placeField(province_, "provinceButton", [] { return PlaceChoice{PlaceChoice::Provinces, {}}; }));
-    left->addRow(QStringLiteral("Nüfusa Kayıtlı Olduğu İlçe"),
-                 placeField(district_, "districtButton",
-                            [this] { return PlaceChoice{PlaceChoice::Districts, province_->text()}; }));
+    left->addRow(QStringLiteral("Nüfusa Kayıtlı Olduğu İl"), placeField(province_, "provinceButton", [] {
+                     return PlaceChoice{PlaceChoice::Provinces, {}};
+                 }));
+    left->addRow(QStringLiteral("Nüfusa Kayıtlı Olduğu İlçe"), placeField(district_, "districtButton", [this] {
+                     return PlaceChoice{PlaceChoice::Districts, province_->text()};
+                 }));
     left->addRow(QStringLiteral("Baba Adı"), father_);
     auto* right = new QFormLayout;
     right->addRow(QStringLiteral("Cilt No"), volume_);
@@ -421,9 +433,9 @@ QWidget* TPerEkDuzF::otherPage() {
 void TPerEkDuzF::fillLookups() {
     using namespace personnel;
     const std::pair<LookupBox*, const CodeTable*> boxes[] = {
-        {group_, &codetables::groups()},     {service_, &codetables::services()},
+        {group_, &codetables::groups()},           {service_, &codetables::services()},
         {department_, &codetables::departments()}, {state_, &codetables::states()},
-        {company_, &codetables::companies()}, {duty_, &codetables::duties()},
+        {company_, &codetables::companies()},      {duty_, &codetables::duties()},
     };
     form::attempt(this, [&] {
         for (const auto& [box, table] : boxes) {
@@ -508,10 +520,11 @@ void TPerEkDuzF::loadPerson(const QString& card) {
 }
 
 void TPerEkDuzF::clearForm() {
-    for (QLineEdit* e : {card_, firstName_, surname_, nationalId_, taxNumber_, insurance_, province_, district_,
-                         birthPlace_, volume_, lineNo_, pageNo_, recordNo_, issuePlace_, issueReason_, father_,
-                         mother_, licenceClass_, licencePlace_, licenceNumber_, device_, shoeSize_, clothingSize_,
-                         leaveDays_, children_, homePhone_, mobilePhone_, expertise_, bankAccount_})
+    for (QLineEdit* e : {card_,         firstName_,     surname_,     nationalId_, taxNumber_,    insurance_,
+                         province_,     district_,      birthPlace_,  volume_,     lineNo_,       pageNo_,
+                         recordNo_,     issuePlace_,    issueReason_, father_,     mother_,       licenceClass_,
+                         licencePlace_, licenceNumber_, device_,      shoeSize_,   clothingSize_, leaveDays_,
+                         children_,     homePhone_,     mobilePhone_, expertise_,  bankAccount_})
         e->clear();
     for (LookupBox* b : {group_, service_, department_, state_, company_, duty_}) b->clearChoice();
     for (const auto& [box, member] : lists_) box->setCurrentIndex(-1);
@@ -540,15 +553,13 @@ void TPerEkDuzF::save() {
     const Person p = person();
     personnel::Check refusal;
     QString logError;
-    if (!form::attempt(this, [&] { refusal = personnel::save(session_, p, currentCard_, photo_, &logError); }))
-        return;
+    if (!form::attempt(this, [&] { refusal = personnel::save(session_, p, currentCard_, photo_, &logError); })) return;
     if (refusal) {
         form::refuse(this, refusal->title, refusal->text, fieldOf(static_cast<personnel::Field>(refusal->field)));
         return;
     }
     lastSaved_ = personnel::storedCard(p.card);
-    if (!logError.isEmpty())
-        showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), logError);
+    if (!logError.isEmpty()) showFileError(this, ActivityLog::fileFor(session_.home(), session_.user()), logError);
 
     if (!serial_->isChecked()) {
         accept();
@@ -597,4 +608,3 @@ void TPerEkDuzF::clearPhoto() {
     photoFrame_->clear();
     photo_ = {personnel::PhotoChange::Remove, {}};
 }
-

@@ -69,7 +69,8 @@ void TPerKidemF::compute() {
     progressBar->show();
     bool written = false;
     try {
-        written = form::attempt(this, [&] { personnel::writeSeniority(session_.db(), file, dayEdit->date(), &progress); });
+        written =
+            form::attempt(this, [&] { personnel::writeSeniority(session_.db(), file, dayEdit->date(), &progress); });
     } catch (const std::runtime_error& e) {
         showFileError(this, file, QString::fromStdString(e.what()));
     }

@@ -44,10 +44,10 @@ QString cellText(const db::Value& v) {
     return v.toString();
 }
 
-const QStringList kMonths = {
-    QStringLiteral("Ocak"),  QStringLiteral("Şubat"),   QStringLiteral("Mart"),    QStringLiteral("Nisan"),
-    QStringLiteral("Mayıs"), QStringLiteral("Haziran"), QStringLiteral("Temmuz"),  QStringLiteral("Ağustos"),
-    QStringLiteral("Eylül"), QStringLiteral("Ekim"),    QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
+const QStringList kMonths = {QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
+                             QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
+                             QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
+                             QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
 
 }  // namespace
 
@@ -61,25 +61,28 @@ TPerListF::TPerListF(Session& session, QWidget* parent) : QDialog(parent), sessi
     firstNameEdit->setMaxLength(15);
     surnameEdit = named(new QLineEdit(options), "surnameEdit");
     surnameEdit->setMaxLength(20);
-    genderBox = choices(options, "genderBox", {QStringLiteral("Tümü"), QStringLiteral("Erkek"), QStringLiteral("Bayan")});
+    genderBox =
+        choices(options, "genderBox", {QStringLiteral("Tümü"), QStringLiteral("Erkek"), QStringLiteral("Bayan")});
     bloodBox = choices(options, "bloodBox",
-                       {QStringLiteral("Tümü"), QStringLiteral("0 Rh(+)"), QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
-                        QStringLiteral("A Rh(-)"), QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
-                        QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")});
+                       {QStringLiteral("Tümü"), QStringLiteral("0 Rh(+)"), QStringLiteral("0 Rh(-)"),
+                        QStringLiteral("A Rh(+)"), QStringLiteral("A Rh(-)"), QStringLiteral("B Rh(+)"),
+                        QStringLiteral("B Rh(-)"), QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")});
     cardEdit = named(new QLineEdit(options), "cardEdit");
     cardEdit->setInputMask(QStringLiteral("99999"));
     cardEdit->setText(QStringLiteral("00000"));
     QStringList ages{QStringLiteral("Tümü")};
     for (int a = 10; a <= 25; ++a) ages << QString::number(a);
     ageBox = choices(options, "ageBox", ages);
-    educationBox = choices(options, "educationBox",
-                           {QStringLiteral("Tümü"), QStringLiteral("İlkÖğretim"), QStringLiteral("Lise"),
-                            QStringLiteral("Önlisans"), QStringLiteral("Lisans"), QStringLiteral("Y. Lisans"),
-                            QStringLiteral("Okuyor"), QStringLiteral("Yok")});
-    militaryBox = choices(options, "militaryBox",
-                          {QStringLiteral("Tümü"), QStringLiteral("Yaptı"), QStringLiteral("Tecilli"), QStringLiteral("Muaf")});
-    maritalBox = choices(options, "maritalBox",
-                         {QStringLiteral("Tümü"), QStringLiteral("Evli"), QStringLiteral("Bekar"), QStringLiteral("Dul")});
+    educationBox = choices(
+        options, "educationBox",
+        {QStringLiteral("Tümü"), QStringLiteral("İlkÖğretim"), QStringLiteral("Lise"), QStringLiteral("Önlisans"),
+         QStringLiteral("Lisans"), QStringLiteral("Y. Lisans"), QStringLiteral("Okuyor"), QStringLiteral("Yok")});
+    militaryBox =
+        choices(options, "militaryBox",
+                {QStringLiteral("Tümü"), QStringLiteral("Yaptı"), QStringLiteral("Tecilli"), QStringLiteral("Muaf")});
+    maritalBox =
+        choices(options, "maritalBox",
+                {QStringLiteral("Tümü"), QStringLiteral("Evli"), QStringLiteral("Bekar"), QStringLiteral("Dul")});
     languageBox = choices(options, "languageBox",
                           {QStringLiteral("Tümü"), QStringLiteral("İngilizce"), QStringLiteral("Almanca"),
                            QStringLiteral("Fransızca"), QStringLiteral("Diğer"), QStringLiteral("Yok")});
@@ -150,10 +153,11 @@ TPerListF::TPerListF(Session& session, QWidget* parent) : QDialog(parent), sessi
     serviceLookup = named(new LookupBox(filters), "serviceLookup");
     stateLookup = named(new LookupBox(filters), "stateLookup");
     dutyLookup = named(new LookupBox(filters), "dutyLookup");
-    groupingBox = choices(filters, "groupingBox",
-                          {QStringLiteral("Hiçbiri"), QStringLiteral("Bölüme Göre Grupla"), QStringLiteral("Gruba Göre Grupla"),
-                           QStringLiteral("Servise Göre Grupla"), QStringLiteral("Göreve Göre Grupla"),
-                           QStringLiteral("Duruma Göre Grupla"), QStringLiteral("Firmaya Göre Grupla")});
+    groupingBox =
+        choices(filters, "groupingBox",
+                {QStringLiteral("Hiçbiri"), QStringLiteral("Bölüme Göre Grupla"), QStringLiteral("Gruba Göre Grupla"),
+                 QStringLiteral("Servise Göre Grupla"), QStringLiteral("Göreve Göre Grupla"),
+                 QStringLiteral("Duruma Göre Grupla"), QStringLiteral("Firmaya Göre Grupla")});
     auto* filterForm = new QFormLayout(filters);
     filterForm->addRow(QStringLiteral("Grubu"), groupLookup);
     filterForm->addRow(QStringLiteral("Bölümü"), departmentLookup);
@@ -193,9 +197,9 @@ TPerListF::TPerListF(Session& session, QWidget* parent) : QDialog(parent), sessi
     resize(1000, 700);
 
     form::attempt(this, [&] {
-        const std::pair<LookupBox*, const char*> lookups[] = {
-            {groupLookup, "GRUP"},     {departmentLookup, "BOLUM"}, {companyLookup, "FIRMA"},
-            {serviceLookup, "SERVIS"}, {stateLookup, "DURUM"},      {dutyLookup, "GOREV"}};
+        const std::pair<LookupBox*, const char*> lookups[] = {{groupLookup, "GRUP"},    {departmentLookup, "BOLUM"},
+                                                              {companyLookup, "FIRMA"}, {serviceLookup, "SERVIS"},
+                                                              {stateLookup, "DURUM"},   {dutyLookup, "GOREV"}};
         for (const auto& [box, table] : lookups) {
             std::vector<CodeName> items;
             for (const codes::Entry& e : codes::entries(session_.db(), table)) items.push_back({e.code, e.name});
@@ -272,7 +276,8 @@ void TPerListF::list() {
     int count = 0;
     form::attempt(this, [&] { count = stafflist::count(session_.db(), f); });
     Session& session = session_;
-    model_->setSource([&session, f](const stafflist::Person* after, int n) { return stafflist::page(session.db(), f, after, n); });
+    model_->setSource(
+        [&session, f](const stafflist::Person* after, int n) { return stafflist::page(session.db(), f, after, n); });
     countLabel->setText(QStringLiteral(" Listelenen Personel Sayısı : %1").arg(count));
     grid->setCurrentRow(0);
 }

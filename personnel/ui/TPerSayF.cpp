@@ -73,7 +73,8 @@ bool TPerSayF::countRows(report::DataSets& data) {
 
 void TPerSayF::preview() {
     report::DataSets data;
-    if (countRows(data)) TRPreviewF::previewTemplate(this, session_.home(), personnel::headCountTemplate(choice()), data);
+    if (countRows(data))
+        TRPreviewF::previewTemplate(this, session_.home(), personnel::headCountTemplate(choice()), data);
 }
 
 void TPerSayF::print() {

@@ -1,23 +1,23 @@
 #include "TPersonelF.h"
 
-#include "app/core/TurkishTexts.h"
 #include "Named.h"
 #include "PersonTabs.h"
 #include "PersonnelListModel.h"
 #include "PhotoFrame.h"
 #include "TFilitreF.h"
 #include "TPerEkDuzF.h"
-#include "personnel/PersonStore.h"
-#include "personnel/PersonnelList.h"
-#include "app/core/Session.h"
 #include "app/core/ActivityLog.h"
+#include "app/core/Session.h"
+#include "app/core/TurkishTexts.h"
 #include "app/ui/Desktop.h"
 #include "app/ui/FileError.h"
 #include "app/ui/Permission.h"
-#include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/DateEdit.h"
+#include "app/ui/widgets/Form.h"
 #include "data/Connection.h"
 #include "personnel/PersonFile.h"
+#include "personnel/PersonStore.h"
+#include "personnel/PersonnelList.h"
 #include "reports/ui/TRPreviewF.h"
 
 #include <QFormLayout>
@@ -27,13 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -52,8 +52,8 @@ const QString kDeleteQuestion = QStringLiteral(
     "Seçili olan personelin kimlik bilgileri ile birlikte tüm bilgileri silinecek.\n"
     "Bu işlemin geri dönüşümü yoktur. Yinede devam etmek istiyormusunuz ?");
 
-const char* const kPanelCaptions[] = {"  Aktif Çalışan Personel : ", "  İşten Ayrılan Personel : ",
-                                      "  Toplam Personel : ", "  Listelenen Personel : "};
+const char* const kPanelCaptions[] = {
+    "  Aktif Çalışan Personel : ", "  İşten Ayrılan Personel : ", "  Toplam Personel : ", "  Listelenen Personel : "};
 
 // A summary box: shows the start of its text and elides what does not fit at the
 // end (a line edit would scroll to the end and cut the start).
@@ -107,15 +107,18 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     shiftAction_->setEnabled(false);
 
     QMenu* reports = menu->addMenu(QStringLiteral("Raporlar"));
-    const char* const reportNames[] = {"Ayrıntılı Kişisel Bordro", "Ayrıntılı Kişisel Bordro Yazdır (Toplu)",
-                                       "Personel Bilgi Formu", "Personel Bilgi Formu (Boş)",
-                                       "Kişisel Giriş Çıkış Raporu", "Kişisel İzin Kartı",
+    const char* const reportNames[] = {"Ayrıntılı Kişisel Bordro",
+                                       "Ayrıntılı Kişisel Bordro Yazdır (Toplu)",
+                                       "Personel Bilgi Formu",
+                                       "Personel Bilgi Formu (Boş)",
+                                       "Kişisel Giriş Çıkış Raporu",
+                                       "Kişisel İzin Kartı",
                                        "Kişisel Ek Kazanç ve Kesinti Kartı"};
     for (int i = 0; i < 7; ++i) {
         reportActions_[i] = reports->addAction(QString::fromUtf8(reportNames[i]));
         reportActions_[i]->setObjectName(QStringLiteral("reportAction%1").arg(i + 1));
     }
-    const PersonalReport byAction[] = {PersonalReport::Slip, PersonalReport::Slip, PersonalReport::Info,
+    const PersonalReport byAction[] = {PersonalReport::Slip,      PersonalReport::Slip,   PersonalReport::Info,
                                        PersonalReport::BlankInfo, PersonalReport::Passes, PersonalReport::Leaves,
                                        PersonalReport::Extras};
     for (int i = 0; i < 7; ++i) {
@@ -139,8 +142,8 @@ TPersonelF::TPersonelF(Session& session, QWidget* parent)
     parts->addLayout(right, 2);
 
     new_ = button(this, QStringLiteral("&Yeni Ekle"), "newButton", QStringLiteral("Personel Ekle"));
-    change_ = button(this, QStringLiteral("&Değiştir"), "changeButton",
-                     QStringLiteral("Seçili Personel Bilgisini Değiştir"));
+    change_ =
+        button(this, QStringLiteral("&Değiştir"), "changeButton", QStringLiteral("Seçili Personel Bilgisini Değiştir"));
     delete_ = button(this, QStringLiteral("&Sil"), "deleteButton", QStringLiteral("Seçili Personeli Sil"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -431,8 +434,9 @@ void TPersonelF::deletePerson() {
     const QString card = currentCard();
     if (card.isEmpty() || !mayChange()) return;
     const personnel::ListedPerson* person = model_->recordAt(list_->currentIndex().row());
-    const QString named = person ? QStringLiteral("Kart No : %1 %2 %3\n").arg(person->card, person->firstName, person->surname)
-                                 : QString();
+    const QString named =
+        person ? QStringLiteral("Kart No : %1 %2 %3\n").arg(person->card, person->firstName, person->surname)
+               : QString();
     if (!desk::askDefaultNo(this, QStringLiteral("Uyarı"), named + kDeleteQuestion)) return;
     const int row = list_->currentIndex().row();
     QString logError;

@@ -1,8 +1,8 @@
 #include "WordCapitals.h"
 
+#include "app/core/TurkishTexts.h"
 #include <QKeyEvent>
 #include <QLineEdit>
-#include "app/core/TurkishTexts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // payroll, the slips, the Logo export and the carry-over; a new run of the target
 // period clears what was carried into it.
 
-#include "app/core/Run.h"
 #include "PayrollFixture.h"
+#include "app/core/Run.h"
 
 #include "payroll/CarryOver.h"
 #include "payroll/LogoExport.h"
@@ -21,13 +21,16 @@ protected:
     void SetUp() override {
         db().execute(QStringLiteral("insert into GRUP (KOD, AD, TSAAT) values (1, 'Gündüz', 12000)"));
         payrolltest::insertCode(db(), "BOLUM", 1, "Üretim");
-        payrolltest::insertPerson(db(), {"00001", "Ali", "Kaya", 1, QDate(2020, 1, 1), {}, "S1", "001002003", 12000.0, 1});
-        payrolltest::insertPerson(db(), {"00002", "Veli", "Ak", 9, QDate(2020, 1, 1), {}, "S2", "001002004", 6000.0, 1});
+        payrolltest::insertPerson(db(),
+                                  {"00001", "Ali", "Kaya", 1, QDate(2020, 1, 1), {}, "S1", "001002003", 12000.0, 1});
+        payrolltest::insertPerson(db(),
+                                  {"00002", "Veli", "Ak", 9, QDate(2020, 1, 1), {}, "S2", "001002004", 6000.0, 1});
         for (const char* card : {"00001", "00002"})
             for (int d = 0; d < 2; ++d)
-                db().execute(QStringLiteral("insert into PUANTAJ (PKNO, TARIH, SAAT1, DAKIKA1, GUN1, SAAT2, DAKIKA2, GIRCIK)"
-                                            " values (?, ?, '08:00', 480, 1, '01:30', 90, 1)"),
-                             {card, march.from.addDays(d)});
+                db().execute(
+                    QStringLiteral("insert into PUANTAJ (PKNO, TARIH, SAAT1, DAKIKA1, GUN1, SAAT2, DAKIKA2, GIRCIK)"
+                                   " values (?, ?, '08:00', 480, 1, '01:30', 90, 1)"),
+                    {card, march.from.addDays(d)});
     }
     void monthly(const carry::Period& p) {
         run::Progress none;
@@ -72,8 +75,10 @@ TEST_F(PayrollAfterMonthlyRunTest, PayrollSlipsExportAndCarryOverReadTheComputed
     monthly(april);
     ASSERT_FALSE(carry::carry(db(), carry::list(db(), march), april, carry::Remainder::Total, none));
     const auto devir = [&] {
-        return db().selectOne(QStringLiteral("select DEVIR from UCRETLER where PKNO = '00001' and BASTAR = ?"),
-                              {april.from})->at(0).toDouble();
+        return db()
+            .selectOne(QStringLiteral("select DEVIR from UCRETLER where PKNO = '00001' and BASTAR = ?"), {april.from})
+            ->at(0)
+            .toDouble();
     };
     EXPECT_DOUBLE_EQ(devir(), rows.value(0, rows.columnIndex(QStringLiteral("NET"))).toDouble());
     monthly(april);

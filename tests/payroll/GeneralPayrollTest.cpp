@@ -57,7 +57,10 @@ TEST_F(GeneralPayrollTest, CardRangeIsOnTheNumberAndAnEmptyOrZeroBoxIsNotGiven) 
         insertPerson(db(), {c, "A", "B"});
         insertWages(db(), c, {});
     }
-    const struct { const char *from, *to; QStringList expected; } cases[] = {
+    const struct {
+        const char *from, *to;
+        QStringList expected;
+    } cases[] = {
         {"", "250", {"00003", "00100", "00250"}},
         {"100", "", {"00100", "00250", "00300"}},
         {"00000", "00000", {"00003", "00100", "00250", "00300"}},
@@ -116,8 +119,8 @@ TEST(PayrollColumnsTest, ColumnsFollowTheTicksInTheirOrderWithTheWidthsOfTheSett
     const Layout l = chooseColumns(c, s);
     QStringList got;
     for (const auto& p : l.columns) got << p.column.caption + QLatin1Char('@') + QString::number(p.x);
-    EXPECT_EQ(got, (QStringList{"K. No@0", "Maaşı@40", "Saat@100", "Ücret@135", "Saat@195", "Avans@230",
-                                "Net Tutar@290"}));
+    EXPECT_EQ(got,
+              (QStringList{"K. No@0", "Maaşı@40", "Saat@100", "Ücret@135", "Saat@195", "Avans@230", "Net Tutar@290"}));
     ASSERT_EQ(l.groups.size(), 2u);
     EXPECT_EQ(l.groups[0].caption, QStringLiteral("F.Mesai"));
     EXPECT_EQ(l.groups[0].width, 95);
@@ -141,8 +144,9 @@ TEST(PayrollSettingsTest, TheMisspeltKeysRoundTripAndOtherLinesStay) {
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("; list layout\n[PersonelListe]\nCol1=X\n[SpecicalReport]\nCount=1\nCaption1=Banka\n"
-                "FileName1=/tmp/banka.ini\nDefault=0\n[GenelBordro]\nVeritical=1\nHorizantal=0\nRigthMargin=22\n");
+        f.write(
+            "; list layout\n[PersonelListe]\nCol1=X\n[SpecicalReport]\nCount=1\nCaption1=Banka\n"
+            "FileName1=/tmp/banka.ini\nDefault=0\n[GenelBordro]\nVeritical=1\nHorizantal=0\nRigthMargin=22\n");
     }
     PayrollSettings s = readSettings(file, 3, 6, 2, 10);
     EXPECT_TRUE(s.vertical);
@@ -167,9 +171,9 @@ TEST(PayrollSettingsTest, TheMisspeltKeysRoundTripAndOtherLinesStay) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    for (const char* line : {"; list layout", "Col1=X", "Veritical=0", "Horizantal=1", "RigthMargin=9",
-                             "[SpecicalReport]", "Default=1", "G3=X", "S3=", "U3=X", "SA5=1", "Odemeler9=1",
-                             "WidthUcret=70", "WidthKartNo=", "Caption1=Banka"})
+    for (const char* line :
+         {"; list layout", "Col1=X", "Veritical=0", "Horizantal=1", "RigthMargin=9", "[SpecicalReport]", "Default=1",
+          "G3=X", "S3=", "U3=X", "SA5=1", "Odemeler9=1", "WidthUcret=70", "WidthKartNo=", "Caption1=Banka"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
     EXPECT_FALSE(text.contains(QLatin1String("Vertical")));
     EXPECT_FALSE(text.contains(QLatin1String("RightMargin")));
@@ -214,7 +218,7 @@ TEST_F(PayrollReportTest, TheGeneralReportPrintsOnlyGrandTotalsWithoutDecimalsAn
     EXPECT_TRUE(texts.contains(QStringLiteral("170:30")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Ali Kaya")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1.000,25")));
-    EXPECT_FALSE(texts.contains(QStringLiteral("0,00")));  // the zero amount prints blank
+    EXPECT_FALSE(texts.contains(QStringLiteral("0,00")));   // the zero amount prints blank
     EXPECT_TRUE(texts.contains(QStringLiteral("1.500 ")));  // Ücret total 1000.25 + 0 + 500
     EXPECT_TRUE(texts.contains(QStringLiteral("3.501 ")));  // N.Ç. Kalan total 3500.75
     EXPECT_FALSE(texts.contains(QStringLiteral("Bölüm :")));
@@ -227,9 +231,9 @@ TEST_F(PayrollReportTest, TheDepartmentReportPrintsASubtotalPerDepartmentAndNoGr
     EXPECT_EQ(texts.count(QStringLiteral("Bölüm :")), 2);
     EXPECT_TRUE(texts.contains(QStringLiteral("Üretim")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ambar")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("1.000 ")));  // Üretim's Ücret: 1000.25
-    EXPECT_TRUE(texts.contains(QStringLiteral("500 ")));    // Ambar's
-    EXPECT_FALSE(texts.contains(QStringLiteral("1.500 "))); // no grand total
+    EXPECT_TRUE(texts.contains(QStringLiteral("1.000 ")));   // Üretim's Ücret: 1000.25
+    EXPECT_TRUE(texts.contains(QStringLiteral("500 ")));     // Ambar's
+    EXPECT_FALSE(texts.contains(QStringLiteral("1.500 ")));  // no grand total
     EXPECT_LT(texts.indexOf(QStringLiteral("Üretim")), texts.indexOf(QStringLiteral("Ambar")));
 }
 
@@ -268,7 +272,8 @@ TEST_F(PayrollReportTest, AUserLayoutPlacesItsLabelsFieldsAndTotals) {
     ASSERT_TRUE(ini.save());
     report::DataSets data;
     data.bind(kDataSetName, payrollRows(db(), march()));
-    const QStringList texts = report::prepare(userLayoutReport(file, settings, march()), data, turkishOptions()).texts(0);
+    const QStringList texts =
+        report::prepare(userLayoutReport(file, settings, march()), data, turkishOptions()).texts(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("Tutar")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Veli Ak")));
     EXPECT_TRUE(texts.contains(QStringLiteral("2.000,50")));

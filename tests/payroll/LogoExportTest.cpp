@@ -16,11 +16,13 @@ namespace {
 class LogoExportTest : public DatabaseTest {
 protected:
     void SetUp() override {
-        insertPerson(db(), {"00100", "Muhammed Mustaf", "Kocabıyıkoğlu Yılmaz", 1, QDate(2020, 1, 1), {}, "S-12", "001002003"});
+        insertPerson(
+            db(), {"00100", "Muhammed Mustaf", "Kocabıyıkoğlu Yılmaz", 1, QDate(2020, 1, 1), {}, "S-12", "001002003"});
         insertPerson(db(), {"00250", "Ayşe", "Şahin", 1, QDate(2020, 1, 1), {}, "7", "0010"});
         insertPerson(db(), {"00003", "Üç", "Sonra", 1, QDate(2020, 1, 1), {}, "3", "111222333"});
-        insertWages(db(), "00100",
-                    {{"NCGUN", 22}, {"GUN1", 22}, {"SAAT1", "170:30"}, {"SAAT2", "12:15"}, {"DEVG", 1}, {"DEVS", "08:00"}});
+        insertWages(
+            db(), "00100",
+            {{"NCGUN", 22}, {"GUN1", 22}, {"SAAT1", "170:30"}, {"SAAT2", "12:15"}, {"DEVG", 1}, {"DEVS", "08:00"}});
         insertWages(db(), "00250", {{"NCGUN", 20}, {"GUN1", 20}, {"SAAT1", "160:00"}});
         insertWages(db(), "00003", {{"NCGUN", 5}});
         rows = logo::figureRows(db::payroll::fields(db()));
@@ -50,15 +52,17 @@ protected:
 const char* const kHeader = "#Logo Data Transfer File#\r\n#Type PUANTAJ.DEF#\r\n\r\n";
 
 TEST_F(LogoExportTest, ClockFormatFileMatchesByteForByte) {
-    const QString expected = QLatin1String(kHeader) + QStringLiteral(
-        "@1  003    002    S-12       Muhammed Mustaf      Kocabıyıkoğlu Yılmaz 001    22     22     22    \r\n"
-        "@2  1      22                   170:30                                    N1    \r\n"
-        "@2  1      0                    12:15                                     FM50  \r\n"
-        "@2  1      1                    0                                         DV    \r\n"
-        "@1         0      7          Ayşe                 Şahin                001    20     20     20    \r\n"
-        "@2  1      20                   160:00                                    N1    \r\n"
-        "@2  1      0                    0                                         FM50  \r\n"
-        "@2  1      0                    0                                         DV    \r\n");
+    const QString expected =
+        QLatin1String(kHeader) +
+        QStringLiteral(
+            "@1  003    002    S-12       Muhammed Mustaf      Kocabıyıkoğlu Yılmaz 001    22     22     22    \r\n"
+            "@2  1      22                   170:30                                    N1    \r\n"
+            "@2  1      0                    12:15                                     FM50  \r\n"
+            "@2  1      1                    0                                         DV    \r\n"
+            "@1         0      7          Ayşe                 Şahin                001    20     20     20    \r\n"
+            "@2  1      20                   160:00                                    N1    \r\n"
+            "@2  1      0                    0                                         FM50  \r\n"
+            "@2  1      0                    0                                         DV    \r\n");
     const QByteArray bytes = exported(true);
     EXPECT_EQ(bytes, cp1254::encode(expected));
     EXPECT_EQ(bytes.count('\n'), 11);
@@ -66,15 +70,17 @@ TEST_F(LogoExportTest, ClockFormatFileMatchesByteForByte) {
 }
 
 TEST_F(LogoExportTest, DecimalFormatFileMatchesByteForByte) {
-    const QString expected = QLatin1String(kHeader) + QStringLiteral(
-        "@1  003    002    S-12       Muhammed             Kocabı               001    22     22     22    \r\n"
-        "@2  1      22                   170,5                                     N1    \r\n"
-        "@2  1      0                    12,25                                     FM50  \r\n"
-        "@2  1      1                    0                                         DV    \r\n"
-        "@1         0      7          Ayşe                 Şahin                001    20     20     20    \r\n"
-        "@2  1      20                   160                                       N1    \r\n"
-        "@2  1      0                    0                                         FM50  \r\n"
-        "@2  1      0                    0                                         DV    \r\n");
+    const QString expected =
+        QLatin1String(kHeader) +
+        QStringLiteral(
+            "@1  003    002    S-12       Muhammed             Kocabı               001    22     22     22    \r\n"
+            "@2  1      22                   170,5                                     N1    \r\n"
+            "@2  1      0                    12,25                                     FM50  \r\n"
+            "@2  1      1                    0                                         DV    \r\n"
+            "@1         0      7          Ayşe                 Şahin                001    20     20     20    \r\n"
+            "@2  1      20                   160                                       N1    \r\n"
+            "@2  1      0                    0                                         FM50  \r\n"
+            "@2  1      0                    0                                         DV    \r\n");
     // Names longer than their fields are cut (the fields narrowed through the layout keys).
     logo::LineLayout narrow;
     narrow.name.count = 8;
@@ -120,8 +126,8 @@ TEST(LogoSettingsTest, GridKeysCountTheHeaderRowAndLayoutKeysAreRead) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    for (const char* line : {"nameCount=5", "BKod1=100", "BGun1=X", "BSaat1=", "BSaat5=X", "TimeFormatType=1",
-                             "FileName=/tmp/Bordro.ltx"})
+    for (const char* line :
+         {"nameCount=5", "BKod1=100", "BGun1=X", "BSaat1=", "BSaat5=X", "TimeFormatType=1", "FileName=/tmp/Bordro.ltx"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
     EXPECT_FALSE(text.contains(QLatin1String("BKod0")));
     std::vector<logo::FigureRow> again = logo::figureRows({{1, "Normal Çalışma", "N", "N", 0, 1}});

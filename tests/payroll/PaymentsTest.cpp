@@ -27,8 +27,9 @@ protected:
         double paid, overtimePaid, left, overtimeLeft;
     };
     Wages wages() {
-        const auto r = db().selectOne(QStringLiteral("select NCODENEN, FMODENEN, NCKALAN, FMKALAN from UCRETLER"
-                                                     " where PKNO = '7'"));
+        const auto r =
+            db().selectOne(QStringLiteral("select NCODENEN, FMODENEN, NCKALAN, FMKALAN from UCRETLER"
+                                          " where PKNO = '7'"));
         return {r->number("NCODENEN"), r->number("FMODENEN"), r->number("NCKALAN"), r->number("FMKALAN")};
     }
     int paymentRows() {
@@ -78,7 +79,8 @@ TEST_F(PaymentsTest, AnUncomputedPeriodStoresThePaymentAlone) {
 TEST_F(PaymentsTest, AFailureLeavesBothTablesAsTheyWere) {
     payments::save(db(), payment(4000, 300));
     db().execute(QStringLiteral("create exception TEST_FAILURE 'injected failure'"));
-    db().execute(QStringLiteral("create trigger TEST_FAILS for UCRETLER before update as begin exception TEST_FAILURE; end"));
+    db().execute(
+        QStringLiteral("create trigger TEST_FAILS for UCRETLER before update as begin exception TEST_FAILURE; end"));
     db().clearStatements();
     EXPECT_THROW(payments::save(db(), payment(9999, 999)), db::DbError);
     EXPECT_EQ(paymentRows(), 1);

@@ -13,7 +13,8 @@ class PayrollCliTest : public ::testing::Test {
 protected:
     int cli(const QStringList& args, QString* output) {
         return runCli(QStringList{QStringLiteral("--home"), t.home().root(), QStringLiteral("--user"),
-                                  QStringLiteral("ADMIN"), QStringLiteral("payroll")} + args,
+                                  QStringLiteral("ADMIN"), QStringLiteral("payroll")} +
+                          args,
                       {}, output, {QStringLiteral("TIRVELA_PASSWORD=") + TestHome::adminPassword()});
     }
     TestHome t;
@@ -34,7 +35,8 @@ TEST_F(PayrollCliTest, WritesThePdfAndTheWorkbookOfTheSavedLayout) {
     }
     const QString pdf = dir.filePath(QStringLiteral("b.pdf")), xlsx = dir.filePath(QStringLiteral("b.xlsx"));
     QString output;
-    ASSERT_EQ(cli({"--from", "01.03.2024", "--to", "31.03.2024", "--departments", "--pdf", pdf, "--xlsx", xlsx}, &output), 0)
+    ASSERT_EQ(
+        cli({"--from", "01.03.2024", "--to", "31.03.2024", "--departments", "--pdf", pdf, "--xlsx", xlsx}, &output), 0)
         << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("1 kişi")));
     QProcess text;

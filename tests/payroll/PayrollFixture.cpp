@@ -3,11 +3,12 @@
 namespace payrolltest {
 
 void insertPerson(db::Connection& db, const Person& p) {
-    db.execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, IGTARIH, ICTARIH, SICILNO, BHNO, MAAS, GRUP)"
-                              " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {p.card.toInt(), p.card, p.firstName, p.surname, p.department, p.hired, p.left,
-                p.sicil.isEmpty() ? db::Value() : db::Value(p.sicil), p.bhno.isEmpty() ? db::Value() : db::Value(p.bhno),
-                p.salary, p.group});
+    db.execute(
+        QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, BOLUM, IGTARIH, ICTARIH, SICILNO, BHNO, MAAS, GRUP)"
+                       " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {p.card.toInt(), p.card, p.firstName, p.surname, p.department, p.hired, p.left,
+         p.sicil.isEmpty() ? db::Value() : db::Value(p.sicil), p.bhno.isEmpty() ? db::Value() : db::Value(p.bhno),
+         p.salary, p.group});
 }
 
 void insertCode(db::Connection& db, const char* table, int code, const QString& name) {
@@ -23,7 +24,8 @@ void insertWages(db::Connection& db, const QString& card, const Columns& columns
     }
     QStringList marks;
     for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-    db.execute(QStringLiteral("insert into UCRETLER (%1) values (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    db.execute(QStringLiteral("insert into UCRETLER (%1) values (%2)")
+                   .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                params);
 }
 

@@ -30,7 +30,6 @@ void insertPerson(db::Connection& db, const Person& p);
 void insertCode(db::Connection& db, const char* table, int code, const QString& name);
 // A UCRETLER row for the card and period with the given columns (names upper case).
 using Columns = std::vector<std::pair<QString, db::Value>>;
-void insertWages(db::Connection& db, const QString& card, const Columns& columns, QDate from = kFrom,
-                 QDate to = kTo);
+void insertWages(db::Connection& db, const QString& card, const Columns& columns, QDate from = kFrom, QDate to = kTo);
 
 }  // namespace payrolltest

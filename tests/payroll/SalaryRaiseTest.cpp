@@ -29,7 +29,9 @@ protected:
     };
     Stored stored(const char* card) {
         const auto r = db().selectOne(QStringLiteral("select MAAS, EMAAS, NSUCRET from KIMLIK where PKNO = ?"), {card});
-        const auto opt = [](const db::Value& v) { return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()); };
+        const auto opt = [](const db::Value& v) {
+            return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+        };
         return {opt(r->at(0)), opt(r->at(1)), opt(r->at(2))};
     }
     void setPrevious(const char* card, double v) {
@@ -115,8 +117,8 @@ TEST_F(SalaryRaiseTest, ThePreviewListsOldAndNewSalariesWithTheirSums) {
     data.bind(raise::kPreviewData, raise::previewRows(db(), {}, 10));
     report::PrepareOptions o;
     o.locale = QLocale(QLocale::Turkish, QLocale::Turkey);
-    const report::PreparedReport pages =
-        report::prepare(raise::previewReport(QStringLiteral("010"), QDateTime(QDate(2024, 3, 5), QTime(8, 30))), data, o);
+    const report::PreparedReport pages = report::prepare(
+        raise::previewReport(QStringLiteral("010"), QDateTime(QDate(2024, 3, 5), QTime(8, 30))), data, o);
     report::writePdf(pages, QStringLiteral("/tmp/TRPerZamF.pdf"));
     const QStringList texts = pages.texts(0);
     EXPECT_TRUE(texts.contains(QStringLiteral("Rapor Tarihi ve Saati :05.03.2024 - 08:30:00")));

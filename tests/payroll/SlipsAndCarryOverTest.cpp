@@ -50,9 +50,18 @@ protected:
         insertPerson(db(), {"00003", "Can", "Ayrıldı", 1, QDate(2020, 1, 1), QDate(2024, 3, 15)});
         insertPerson(db(), {"00004", "Eda", "Önce", 1, QDate(2020, 1, 1), QDate(2024, 2, 10)});
         for (const char* c : {"00001", "00002", "00003", "00004"})
-            insertWages(db(), c, {{"GUN1", 22}, {"SAAT1", "176:00"}, {"UCRET1", 15000.0}, {"NCUCRET", 15000.0},
-                                  {"FMSAAT", "10:30"}, {"FMUCRET", 1500.0}, {"NCODENEN", 5000.0}, {"DEVG", 1},
-                                  {"DEVS", "08:00"}, {"DEVU", -600.0}, {"EKKES", -250.0}});
+            insertWages(db(), c,
+                        {{"GUN1", 22},
+                         {"SAAT1", "176:00"},
+                         {"UCRET1", 15000.0},
+                         {"NCUCRET", 15000.0},
+                         {"FMSAAT", "10:30"},
+                         {"FMUCRET", 1500.0},
+                         {"NCODENEN", 5000.0},
+                         {"DEVG", 1},
+                         {"DEVS", "08:00"},
+                         {"DEVU", -600.0},
+                         {"EKKES", -250.0}});
         f.from = kFrom;
         f.to = kTo;
     }
@@ -74,9 +83,9 @@ TEST_F(PaySlipTest, EveryPersonOfThePayrollGetsASlipOnePageEach) {
     const report::PreparedReport pages = prepareTemplate(slips::kTemplate, data);
     ASSERT_EQ(pages.pageCount(), 3);
     const QStringList first = pages.texts(0);
-    for (const char* text : {"MAAŞ PUSULASI", "Dönem : 01.03.2024 - 31.03.2024", "Ali Kaya", "Üretim", "Gündüz",
-                             "Normal Çalışma", "176:00", "15.000,00", "Devamsızlık", "-600,00", "-250,00",
-                             "NET ÖDENECEK", "11.250,00"})
+    for (const char* text :
+         {"MAAŞ PUSULASI", "Dönem : 01.03.2024 - 31.03.2024", "Ali Kaya", "Üretim", "Gündüz", "Normal Çalışma",
+          "176:00", "15.000,00", "Devamsızlık", "-600,00", "-250,00", "NET ÖDENECEK", "11.250,00"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(pages.texts(1).contains(QStringLiteral("Nur Bölümsüz")));
     report::writePdf(pages, QStringLiteral("/tmp/Pusula.pdf"));
@@ -95,8 +104,9 @@ protected:
         insertWages(db(), "00002", {{"NCUCRET", 10.0}});
     }
     std::optional<double> devir(const char* card) {
-        const auto v = db().selectOne(QStringLiteral("select DEVIR from UCRETLER where PKNO = ? and BASTAR = ?"),
-                                      {card, kFrom})->at(0);
+        const auto v =
+            db().selectOne(QStringLiteral("select DEVIR from UCRETLER where PKNO = ? and BASTAR = ?"), {card, kFrom})
+                ->at(0);
         return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
     }
     run::Progress none;
@@ -132,7 +142,8 @@ TEST_F(CarryOverTest, AMissingTargetRowRefusesTheRunAndWritesNothing) {
 }
 
 TEST_F(CarryOverTest, TheWindowTakesTheSourcePeriodFromThePeriodsAndCarries) {
-    db().execute(QStringLiteral("insert into DONEM (KOD, AD, BASTAR, BITTAR) values (1, 'Şubat', ?, ?)"), {feb.from, feb.to});
+    db().execute(QStringLiteral("insert into DONEM (KOD, AD, BASTAR, BITTAR) values (1, 'Şubat', ?, ?)"),
+                 {feb.from, feb.to});
     EXPECT_EQ(carry::sourcePeriod(db(), QDate(2024, 3, 20))->from, feb.from);
     EXPECT_FALSE(carry::sourcePeriod(db(), QDate(2024, 5, 20)));
     ScriptedDesktop desktop;
@@ -166,15 +177,16 @@ protected:
         insertPerson(db(), {"00100", "Veli", "Ak"});
         insertPerson(db(), {"00200", "Nur", "Bölümsüz", 9});
         const auto book = [&](const char* card, QDate day, double amount, int type) {
-            db().execute(QStringLiteral("insert into AVANS (PKNO, TARIH, MIKTAR, VTARIH, TURKOD) values (?, ?, ?, ?, ?)"),
-                         {card, day, amount, day.addDays(-1), type});
+            db().execute(
+                QStringLiteral("insert into AVANS (PKNO, TARIH, MIKTAR, VTARIH, TURKOD) values (?, ?, ?, ?, ?)"),
+                {card, day, amount, day.addDays(-1), type});
         };
         book("00100", QDate(2024, 3, 31), 300, 1);
         book("00100", QDate(2024, 3, 5), -100, 2);
         book("00050", QDate(2024, 3, 5), 200, 1);
         book("00050", QDate(2024, 3, 5), -50, 2);
-        book("00200", QDate(2024, 3, 6), 500, 1);   // no valid department: not reported
-        book("00050", QDate(2024, 4, 1), 999, 1);   // after the range
+        book("00200", QDate(2024, 3, 6), 500, 1);  // no valid department: not reported
+        book("00050", QDate(2024, 4, 1), 999, 1);  // after the range
         f.from = kFrom;
         f.to = kTo;
     }

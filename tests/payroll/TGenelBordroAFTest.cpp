@@ -43,9 +43,10 @@ protected:
 };
 
 TEST_F(TGenelBordroAFTest, OpensWithTheStoredLayoutAndSavesItBackUnderTheStoredKeyNames) {
-    writeOptions("[GenelBordro]\nWidthUcret=60\nWidthKartNo=40\nS1=X\nU1=X\nSA0=1\nOdemeler6=1\nHorizantal=0\n"
-                 "Veritical=1\nRigthMargin=12\n[SpecicalReport]\nCount=1\nCaption1=Banka Listesi\nFileName1=banka.ini\n"
-                 "Default=1\n");
+    writeOptions(
+        "[GenelBordro]\nWidthUcret=60\nWidthKartNo=40\nS1=X\nU1=X\nSA0=1\nOdemeler6=1\nHorizantal=0\n"
+        "Veritical=1\nRigthMargin=12\n[SpecicalReport]\nCount=1\nCaption1=Banka Listesi\nFileName1=banka.ini\n"
+        "Default=1\n");
     TGenelBordroAF w(session);
     EXPECT_EQ(w.tabs->tabText(0), QStringLiteral("Filitreler"));
     EXPECT_EQ(w.tabs->tabText(1), QStringLiteral("Rapor Seçenekleri"));

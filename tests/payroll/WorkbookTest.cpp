@@ -32,9 +32,9 @@ QStringList calcRows(const QString& xlsx, const QString& outDir) {
         env.insert(QStringLiteral("HOME"), outDir);
         return env;
     }());
-    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                      QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), outDir,
-                      xlsx});
+    p.start(soffice,
+            {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+             QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), outDir, xlsx});
     if (!p.waitForFinished(120000)) return {};
     QFile f(QDir(outDir).filePath(QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv")));
     if (!f.open(QIODevice::ReadOnly)) return {};

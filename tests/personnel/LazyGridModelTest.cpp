@@ -22,7 +22,10 @@ std::vector<Model::Column> columns() {
     return {
         {QStringLiteral("No"), [](const Item& i) { return QString::number(i.key); },
          [](const Item& i) { return i.key; }, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("Ad"), [](const Item& i) { return i.name; }, {}, Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Ad"),
+         [](const Item& i) { return i.name; },
+         {},
+         Qt::AlignLeft | Qt::AlignVCenter,
          [](const Item& i) { return i.key % 2 ? QColor(Qt::red) : QColor(); }},
     };
 }
@@ -171,9 +174,8 @@ TEST(LazyGridModel, RecordsGivenAtOnceMakeTheInMemoryGrid) {
     EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("K9"));
     EXPECT_EQ(model.recordAt(4)->key, 1);
     EXPECT_EQ(model.recordAt(5), nullptr);
-    EXPECT_EQ(model.find([](const Item& i) { return i.key == 25; }), model.find([](const Item& i) {
-        return i.name == QStringLiteral("K25");
-    }));
+    EXPECT_EQ(model.find([](const Item& i) { return i.key == 25; }),
+              model.find([](const Item& i) { return i.name == QStringLiteral("K25"); }));
     EXPECT_EQ(model.find([](const Item& i) { return i.key == 7; }), -1);
 }
 

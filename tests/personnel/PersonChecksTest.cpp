@@ -33,12 +33,26 @@ TEST(PersonChecks, RequiredFieldsAreCheckedInOrder) {
     const Case cases[] = {
         // Everything missing: the card number is named first, and so on down the list.
         {"all empty", [](Person& p) { p = Person(); }, Field::Card, card},
-        {"blank card", [](Person& p) { p.card = QStringLiteral("   "); p.firstName.clear(); }, Field::Card, card},
+        {"blank card",
+         [](Person& p) {
+             p.card = QStringLiteral("   ");
+             p.firstName.clear();
+         },
+         Field::Card, card},
         {"card of letters", [](Person& p) { p.card = QStringLiteral("12a"); }, Field::Card, card},
         {"card too long", [](Person& p) { p.card = QStringLiteral("123456"); }, Field::Card, card},
-        {"blank name, no group", [](Person& p) { p.firstName = QStringLiteral("  "); p.group.reset(); },
+        {"blank name, no group",
+         [](Person& p) {
+             p.firstName = QStringLiteral("  ");
+             p.group.reset();
+         },
          Field::FirstName, name},
-        {"no group, no department", [](Person& p) { p.group.reset(); p.department.reset(); }, Field::Group, group},
+        {"no group, no department",
+         [](Person& p) {
+             p.group.reset();
+             p.department.reset();
+         },
+         Field::Group, group},
         {"no department", [](Person& p) { p.department.reset(); }, Field::Department, department},
     };
     for (const Case& c : cases) {
@@ -70,7 +84,7 @@ protected:
         EXPECT_EQ(r->title, QStringLiteral("Alan Çakışması"));
         EXPECT_EQ(r->field, Field::Card);
         return r->text.contains(QStringLiteral("personel kartı")) ? QStringLiteral("person")
-                                                                   : QStringLiteral("special");
+                                                                  : QStringLiteral("special");
     }
 };
 
@@ -85,14 +99,14 @@ TEST_F(CardClashTest, CardNumbersAreComparedByValueAndOwnNumberIsExcluded) {
         {"12", std::nullopt, "person"},
         {" 12 ", std::nullopt, "person"},
         {"13", std::nullopt, ""},
-        {"12", QStringLiteral("12"), ""},      // keeping one's own number
-        {"0012", QStringLiteral("12"), ""},    // the same card written otherwise
+        {"12", QStringLiteral("12"), ""},    // keeping one's own number
+        {"0012", QStringLiteral("12"), ""},  // the same card written otherwise
         {"12", QStringLiteral("300"), "person"},
-        {"777", std::nullopt, "special"},      // a special card's number
+        {"777", std::nullopt, "special"},  // a special card's number
         {"777", QStringLiteral("12"), "special"},
         // Person 300 shares a number with a special card: keeping it is no clash.
         {"300", QStringLiteral("300"), ""},
-        {"300", std::nullopt, "person"},       // the person clash is named first
+        {"300", std::nullopt, "person"},  // the person clash is named first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);

@@ -20,7 +20,9 @@ protected:
     }
     // A pair; an invalid date leaves that half empty.
     void pass(int sira, const char* card, QDate in, int inMinute, QDate out, int outMinute) {
-        const auto clock = [](int m) { return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0')); };
+        const auto clock = [](int m) {
+            return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+        };
         db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT)"
                                     " values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {sira, card, in, in.isValid() ? db::Value(inMinute) : db::Value(),
@@ -71,13 +73,13 @@ TEST_F(PersonFileTest, PeriodDefaultsFollowTheGroupAndNamesTakeTheEarliestStart)
 
 TEST_F(PersonFileTest, PassesOfTheRangeByEitherDateAndTheirDelete) {
     const QDate d1(2024, 3, 1), d2(2024, 3, 2), d3(2024, 3, 3);
-    pass(1, "5", d1, 480, d1, 1020);                  // inside
-    pass(2, "5", QDate(2024, 2, 29), 1320, d1, 360);  // entered before, left inside
-    pass(3, "5", QDate(), 0, d2, 1000);               // exit only
-    pass(4, "5", d3, 1320, QDate(2024, 3, 4), 360);   // entered inside on the last day
-    pass(5, "5", d2, 470, QDate(), 0);                // entry only
+    pass(1, "5", d1, 480, d1, 1020);                                // inside
+    pass(2, "5", QDate(2024, 2, 29), 1320, d1, 360);                // entered before, left inside
+    pass(3, "5", QDate(), 0, d2, 1000);                             // exit only
+    pass(4, "5", d3, 1320, QDate(2024, 3, 4), 360);                 // entered inside on the last day
+    pass(5, "5", d2, 470, QDate(), 0);                              // entry only
     pass(6, "5", QDate(2024, 3, 5), 480, QDate(2024, 3, 5), 1000);  // outside
-    pass(7, "6", d2, 480, d2, 1000);                  // another person
+    pass(7, "6", d2, 480, d2, 1000);                                // another person
 
     const Range r{d1, d3};
     // By entry date, entry minute, exit date, exit minute; no entry sorts first.
@@ -141,8 +143,9 @@ TEST_F(PersonFileTest, LeavesAndExtrasOfTheRangeAndTheirDeletes) {
     EXPECT_EQ(rowsOf(db(), "AVANS", "5"), 1);
 
     for (const QDate d : {QDate(2024, 3, 2), QDate(2024, 3, 1), QDate(2024, 4, 2)})
-        db().execute(QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values ('5', ?, '08:00', ?, ?)"),
-                     {d, QStringLiteral("Ücretli"), d.month() * 100 + d.day()});
+        db().execute(
+            QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values ('5', ?, '08:00', ?, ?)"),
+            {d, QStringLiteral("Ücretli"), d.month() * 100 + d.day()});
     const auto leaves = leavesIn(db(), "5", march);
     ASSERT_EQ(leaves.size(), 2u);
     EXPECT_EQ(leaves[0].day, QDate(2024, 3, 1));

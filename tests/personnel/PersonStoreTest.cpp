@@ -164,8 +164,7 @@ TEST_F(CardRenameTest, ANewNumberMovesEveryOwnedRowButNotTheSpecialCard) {
     EXPECT_EQ(rowsOf(db(), QStringLiteral("KIMLIK"), QStringLiteral("150")), 1);
     EXPECT_EQ(db().selectOne(QStringLiteral("select PS, SOYAD from KIMLIK where PKNO = '150'"))->integer("PS"), 150);
     EXPECT_EQ(db().selectOne(QStringLiteral("select count(*) from MKART where KART = '100'"))->at(0).toInt(), 1);
-    EXPECT_EQ(logTexts(session()),
-              QStringList{QStringLiteral("Kart Bilgisi Değiştirme. Kart No : 150 Ali Kayalı")});
+    EXPECT_EQ(logTexts(session()), QStringList{QStringLiteral("Kart Bilgisi Değiştirme. Kart No : 150 Ali Kayalı")});
 }
 
 TEST_F(CardRenameTest, KeepingTheNumberChangesOnlyTheRecord) {

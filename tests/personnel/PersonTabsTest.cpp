@@ -40,22 +40,26 @@ protected:
         // A new database holds the ten usual payroll fields; 2 "Fazla Mesai" is of kind M.
         db().execute(QStringLiteral("insert into DONEM (KOD, AD, BASTAR, BITTAR, GRUP) values (1, 'Bu Ay', ?, ?, 1)"),
                      {monthStart, monthEnd});
-        db().execute(QStringLiteral("insert into DONEM (KOD, AD, BASTAR, BITTAR, GRUP) values (2, 'Geçen Ay', ?, ?, 1)"),
-                     {monthStart.addMonths(-1), monthStart.addDays(-1)});
+        db().execute(
+            QStringLiteral("insert into DONEM (KOD, AD, BASTAR, BITTAR, GRUP) values (2, 'Geçen Ay', ?, ?, 1)"),
+            {monthStart.addMonths(-1), monthStart.addDays(-1)});
         insertPerson(db(), {"5", "Zeynep", "Ak", 1});
         insertPerson(db(), {"6", "Ali", "Can", 2});  // a group without periods
         insertPerson(db(), {"7", "Ali", "Demir", 1});
-        db().execute(QStringLiteral("update KIMLIK set MAAS = 25000, SICILNO = 'S-105', UKNO = '12345678901',"
-                                    " BABAAD = 'Mehmet', ANAAD = 'Fatma', DYER = 'İzmir', DTARIH = ?, IL = 'İzmir',"
-                                    " ILCE = 'Karşıyaka', CINSIYET = 'K', MEDHAL = 'Evli', KGB = 'A Rh(+)', UYRUK = 'T.C',"
-                                    " EGTDURUM = 'Lisans', YDIL = 'İngilizce', GSM = '(532)555 12 34',"
-                                    " ADRES = 'Atatürk Cad. No: 12 Daire: 4 Karşıyaka / İzmir', BHNO = 'TR12 0001 2345',"
-                                    " SSKNO = '35-1234567', CCKSAY = 2 where PKNO = '5'"),
-                     {QDate(1990, 5, 17)});
+        db().execute(
+            QStringLiteral("update KIMLIK set MAAS = 25000, SICILNO = 'S-105', UKNO = '12345678901',"
+                           " BABAAD = 'Mehmet', ANAAD = 'Fatma', DYER = 'İzmir', DTARIH = ?, IL = 'İzmir',"
+                           " ILCE = 'Karşıyaka', CINSIYET = 'K', MEDHAL = 'Evli', KGB = 'A Rh(+)', UYRUK = 'T.C',"
+                           " EGTDURUM = 'Lisans', YDIL = 'İngilizce', GSM = '(532)555 12 34',"
+                           " ADRES = 'Atatürk Cad. No: 12 Daire: 4 Karşıyaka / İzmir', BHNO = 'TR12 0001 2345',"
+                           " SSKNO = '35-1234567', CCKSAY = 2 where PKNO = '5'"),
+            {QDate(1990, 5, 17)});
     }
     int sira = 0;
     void pass(const char* card, QDate in, const char* inTime, QDate out, const char* outTime) {
-        const auto minute = [](const char* t) { return QString::fromLatin1(t).left(2).toInt() * 60 + QString::fromLatin1(t).mid(3).toInt(); };
+        const auto minute = [](const char* t) {
+            return QString::fromLatin1(t).left(2).toInt() * 60 + QString::fromLatin1(t).mid(3).toInt();
+        };
         db().execute(QStringLiteral("insert into GIRCIK (SIRA, PKNO, GTARIH, GDAKIKA, GSAAT, GTUR, CTARIH, CDAKIKA,"
                                     " CSAAT, CTUR) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {++sira, card, in, in.isValid() ? db::Value(minute(inTime)) : db::Value(),
@@ -116,7 +120,8 @@ TEST_F(PersonTabsTest, TabsFollowThePersonWithThePeriodDefaults) {
     EXPECT_FALSE(tabs->commands[PersonTabs::Passes].change->isEnabled());
     EXPECT_TRUE(tabs->commands[PersonTabs::Leaves].add->isEnabled());
     bool opened = false;
-    tabs->setDialogs({[&](QWidget*, const PersonTabs::Person& p) { opened = p.card == QLatin1String("6"); }, {}, {}, {}});
+    tabs->setDialogs(
+        {[&](QWidget*, const PersonTabs::Person& p) { opened = p.card == QLatin1String("6"); }, {}, {}, {}});
     EXPECT_TRUE(tabs->commands[PersonTabs::Passes].add->isEnabled());
     tabs->commands[PersonTabs::Passes].add->click();
     EXPECT_TRUE(opened);
@@ -139,7 +144,8 @@ TEST_F(PersonTabsTest, DeletingPassesAsksLogsAndTakesAnExitOnlyPairByItsExit) {
     ASSERT_EQ(desktop.shown.size(), 2u);
     EXPECT_EQ(desktop.shown[1].title, QStringLiteral("Uyarı"));
     EXPECT_EQ(desktop.shown[1].text,
-              QStringLiteral("Zeynep Ak İsimli personelin seçili güne ait giriş-çıkışını silmek istediğinizden emin misiniz ?"));
+              QStringLiteral(
+                  "Zeynep Ak İsimli personelin seçili güne ait giriş-çıkışını silmek istediğinizden emin misiniz ?"));
     EXPECT_EQ(tabs->passModel->rowCount(), 2);
 
     desktop.clear();
@@ -147,9 +153,10 @@ TEST_F(PersonTabsTest, DeletingPassesAsksLogsAndTakesAnExitOnlyPairByItsExit) {
     tabs->removeAllPasses();
     const QString from = turkish::shortDate(monthStart), to = turkish::shortDate(monthEnd);
     ASSERT_EQ(desktop.shown.size(), 1u);
-    EXPECT_EQ(desktop.shown[0].text, QStringLiteral("\"Zeynep Ak\" İsimli personelin \"") + from + QStringLiteral(" - ") +
-                                         to + QStringLiteral("\"\n tarihleri arasındaki giriş-çıkışlarını silmek "
-                                                             "istediğinizden emin misiniz ?"));
+    EXPECT_EQ(desktop.shown[0].text, QStringLiteral("\"Zeynep Ak\" İsimli personelin \"") + from +
+                                         QStringLiteral(" - ") + to +
+                                         QStringLiteral("\"\n tarihleri arasındaki giriş-çıkışlarını silmek "
+                                                        "istediğinizden emin misiniz ?"));
     EXPECT_EQ(rowsOf(db(), "GIRCIK", "5"), 0);
     EXPECT_FALSE(tabs->commands[PersonTabs::Passes].removeAll->isEnabled());
 
@@ -163,7 +170,8 @@ TEST_F(PersonTabsTest, DeletingPassesAsksLogsAndTakesAnExitOnlyPairByItsExit) {
 
 TEST_F(PersonTabsTest, TimesheetColumnsAndTheCameToWorkChoice) {
     for (int d = 0; d < 3; ++d)
-        db().execute(QStringLiteral("insert into PUANTAJ (PKNO, TARIH, SAAT1, SSKD, DEVAMSIZLIKD) values ('5', ?, '08:00', 0, ?)"),
+        db().execute(QStringLiteral(
+                         "insert into PUANTAJ (PKNO, TARIH, SAAT1, SSKD, DEVAMSIZLIKD) values ('5', ?, '08:00', 0, ?)"),
                      {monthStart.addDays(d), d == 1 ? 1 : 0});
     pass("5", monthStart, "08:00", monthStart, "17:00");
     TPersonelF w(session());
@@ -265,11 +273,12 @@ TEST_F(PersonTabsTest, PersonalReportsPrepareFromTheirTemplates) {
         if (!weekend) pass("5", day, "08:00", day, "17:30");
     }
     pass("5", QDate(), nullptr, monthStart.addDays(25), "18:05");
-    db().execute(QStringLiteral("insert into UCRETLER (PKNO, BASTAR, BITTAR, SAAT1, GUN1, UCRET1, NCSAAT, NCGUN, NCUCRET,"
-                                " FMSAAT, FMUCRET, EKKAZ, EKKES, YOLU, YEMEKU, DEVIR, NCODENEN, DEVG, DEVS, GECS, EKS, ERS)"
-                                " values ('5', ?, ?, '136:00', 17, 25000, '136:00', 17, 25000, '06:00', 1640.25, 1500,"
-                                " -2000, 850, 1200, 120.5, 10000, 1, '08:00', '00:36', '00:00', '00:00')"),
-                 {monthStart, monthEnd});
+    db().execute(
+        QStringLiteral("insert into UCRETLER (PKNO, BASTAR, BITTAR, SAAT1, GUN1, UCRET1, NCSAAT, NCGUN, NCUCRET,"
+                       " FMSAAT, FMUCRET, EKKAZ, EKKES, YOLU, YEMEKU, DEVIR, NCODENEN, DEVG, DEVS, GECS, EKS, ERS)"
+                       " values ('5', ?, ?, '136:00', 17, 25000, '136:00', 17, 25000, '06:00', 1640.25, 1500,"
+                       " -2000, 850, 1200, 120.5, 10000, 1, '08:00', '00:36', '00:00', '00:00')"),
+        {monthStart, monthEnd});
     db().execute(QStringLiteral("insert into AVTUR (KOD, TUR, ISARET) values (1, 'Avans', '-')"));
     db().execute(QStringLiteral("insert into AVTUR (KOD, TUR, ISARET) values (2, 'Prim', '+')"));
     const auto extra = [&](int day, int type, double amount) {
@@ -280,8 +289,8 @@ TEST_F(PersonTabsTest, PersonalReportsPrepareFromTheirTemplates) {
     extra(14, 1, -1000);
     extra(20, 2, 1500);
     int leaveNo = 0;
-    for (const auto& [day, start, end, duration] :
-         std::vector<std::tuple<int, const char*, const char*, const char*>>{{5, "", "", "08:00"}, {6, "", "", "08:00"}, {11, "14:00", "17:30", ""}}) {
+    for (const auto& [day, start, end, duration] : std::vector<std::tuple<int, const char*, const char*, const char*>>{
+             {5, "", "", "08:00"}, {6, "", "", "08:00"}, {11, "14:00", "17:30", ""}}) {
         db().execute(QStringLiteral("insert into OZELIZIN (PKNO, TARIH, BASSAAT, BITSAAT, SURESAAT, TIP, MAZERET, SIRA)"
                                     " values ('5', ?, ?, ?, ?, ?, ?, ?)"),
                      {monthStart.addDays(day), QString::fromLatin1(start), QString::fromLatin1(end),
@@ -304,14 +313,14 @@ TEST_F(PersonTabsTest, PersonalReportsPrepareFromTheirTemplates) {
 
     using R = TPersonelF::PersonalReport;
     const std::pair<R, const char*> reports[] = {{R::Slip, "Kisisel_Bordro"},     {R::Info, "PerBilgi"},
-                                                 {R::BlankInfo, "PerBilgiBos"},    {R::Passes, "KisiselGirisCikis"},
+                                                 {R::BlankInfo, "PerBilgiBos"},   {R::Passes, "KisiselGirisCikis"},
                                                  {R::Leaves, "KisiselIzinKarti"}, {R::Extras, "KisiselEKKKarti"}};
     QDir().mkpath(QStringLiteral("/tmp/pf"));
     for (const auto& [r, name] : reports) {
         report::PrepareOptions o;
         o.locale = turkish::locale();
-        const report::Report templ =
-            report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/") + QLatin1String(name) + QStringLiteral(".frf"));
+        const report::Report templ = report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/") +
+                                                          QLatin1String(name) + QStringLiteral(".frf"));
         report::PreparedReport pages;
         ASSERT_NO_THROW(pages = report::prepare(templ, w.reportData(r, QStringLiteral("5")), o)) << name;
         EXPECT_GE(pages.pages.size(), 1u) << name;
@@ -320,8 +329,9 @@ TEST_F(PersonTabsTest, PersonalReportsPrepareFromTheirTemplates) {
     // Without a computed period the slip still prepares.
     db().execute(QStringLiteral("delete from UCRETLER"));
     report::PrepareOptions o;
-    EXPECT_NO_THROW(report::prepare(report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/Kisisel_Bordro.frf")),
-                                    w.reportData(R::Slip, QStringLiteral("5")), o));
+    EXPECT_NO_THROW(
+        report::prepare(report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/Kisisel_Bordro.frf")),
+                        w.reportData(R::Slip, QStringLiteral("5")), o));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void insertOwnedRows(db::Connection& db, const QString& card) {
                {sira, card, d});
     db.execute(QStringLiteral("insert into PUANTAJ (PKNO, TARIH) values (?, ?)"), {card, d});
     db.execute(QStringLiteral("insert into AVANS (PKNO, TARIH, MIKTAR, TURKOD) values (?, ?, 100, 1)"), {card, d});
-    db.execute(QStringLiteral("insert into UCRETLER (PKNO, BASTAR, BITTAR) values (?, ?, ?)"), {card, d, d.addDays(30)});
+    db.execute(QStringLiteral("insert into UCRETLER (PKNO, BASTAR, BITTAR) values (?, ?, ?)"),
+               {card, d, d.addDays(30)});
     db.execute(QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SIRA) values (?, ?, ?)"), {card, d, sira});
     db.execute(QStringLiteral("insert into PERPLANMES (PKNO, TARIH, MESAIKOD) values (?, ?, 1)"), {card, d});
     db.execute(QStringLiteral("insert into PERPLANTAT (PKNO, TARIH, TATILKOD) values (?, ?, 1)"), {card, d});

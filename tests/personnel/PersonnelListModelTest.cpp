@@ -12,12 +12,12 @@ protected:
     // Persons 1..n; every tenth has left.
     void insertMany(int n) {
         db::Transaction tr = db().begin();
-        db::Statement& ins = db().statement(QStringLiteral(
-            "insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH) values (?, ?, ?, ?, ?, ?)"));
+        db::Statement& ins = db().statement(
+            QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH, ICTARIH) values (?, ?, ?, ?, ?, ?)"));
         for (int i = 1; i <= n; ++i)
-            ins.execute(tr, {i, QString::number(i), QStringLiteral("Ad%1").arg(i % 97), QStringLiteral("Soyad"),
-                             QDate(2000, 1, 1).addDays(i % 3000),
-                             i % 10 == 0 ? db::Value(QDate(2024, 1, 1)) : db::Value()});
+            ins.execute(
+                tr, {i, QString::number(i), QStringLiteral("Ad%1").arg(i % 97), QStringLiteral("Soyad"),
+                     QDate(2000, 1, 1).addDays(i % 3000), i % 10 == 0 ? db::Value(QDate(2024, 1, 1)) : db::Value()});
         tr.commit();
     }
 };

@@ -242,12 +242,12 @@ protected:
 TEST_F(TurkishOrderTest, NamesSortInTurkishAlphabeticalOrderPageAfterPage) {
     ListQuery byName;
     byName.order = Order::FirstName;
-    EXPECT_EQ(column(byName), (QStringList{"Cem", "Çiğdem", "Ilgın", "İbrahim", "ismail", "Ömer", "Şule", "Ünal",
-                                           "Zeynep"}));
+    EXPECT_EQ(column(byName),
+              (QStringList{"Cem", "Çiğdem", "Ilgın", "İbrahim", "ismail", "Ömer", "Şule", "Ünal", "Zeynep"}));
     ListQuery bySurname;
     bySurname.order = Order::Surname;
-    EXPECT_EQ(column(bySurname, true), (QStringList{"Ceylan", "Çelik", "ılgaz", "Işık", "İnce", "Öztürk", "Şahin",
-                                                    "Ünal", "Zengin"}));
+    EXPECT_EQ(column(bySurname, true),
+              (QStringList{"Ceylan", "Çelik", "ılgaz", "Işık", "İnce", "Öztürk", "Şahin", "Ünal", "Zengin"}));
     // The place of each person agrees with the pages.
     const QStringList cards = [&] {
         QStringList out;
@@ -279,7 +279,7 @@ TEST_F(TurkishOrderTest, SearchIgnoresCaseTheTurkishWay) {
         {{"ZE", SearchField::FirstName}, {"Zeynep"}},
         {{"i", SearchField::FirstName}, {"İbrahim", "ismail"}},  // i and İ, not I
         {{"İ", SearchField::FirstName}, {"İbrahim", "ismail"}},
-        {{"ı", SearchField::FirstName}, {"Ilgın"}},               // ı and I, not i
+        {{"ı", SearchField::FirstName}, {"Ilgın"}},  // ı and I, not i
         {{"ç", SearchField::FirstName}, {"Çiğdem"}},
         {{"şU", SearchField::FirstName}, {"Şule"}},
         {{"ıL", SearchField::Surname}, {"ismail"}},  // ismail ılgaz

@@ -18,8 +18,9 @@ namespace {
 class SeniorityWindowsTest : public WindowTest {};
 
 TEST_F(SeniorityWindowsTest, TheListIsWrittenThenShown) {
-    db().execute(QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH) values (5, '00005', 'Ümit', 'Öz', ?)"),
-                 {QDate(2023, 1, 26)});
+    db().execute(
+        QStringLiteral("insert into KIMLIK (PS, PKNO, AD, SOYAD, IGTARIH) values (5, '00005', 'Ümit', 'Öz', ?)"),
+        {QDate(2023, 1, 26)});
     TPerKidemF w(session);
     EXPECT_EQ(w.dayEdit->date(), QDate::currentDate());
     w.dayEdit->setDate(QDate(2024, 3, 1));

@@ -25,17 +25,24 @@ protected:
         insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Gündüz"}});
         insertRow(db(), "BOLUM", {{"KOD", 1}, {"AD", "Üretim"}});
         insertRow(db(), "BOLUM", {{"KOD", 2}, {"AD", "Muhasebe"}});
-        for (int k = 1; k <= 3; ++k) insertRow(db(), "SERVIS", {{"KOD", k}, {"AD", QStringLiteral("Servis %1").arg(k)}});
+        for (int k = 1; k <= 3; ++k)
+            insertRow(db(), "SERVIS", {{"KOD", k}, {"AD", QStringLiteral("Servis %1").arg(k)}});
         person(1, "zeynep", "Kaya", 1, {{"SERVIS", 1}, {"MAAS", 1234.5}, {"DTARIH", kToday.addDays(-6570)}});
-        person(2, "Çiğdem", "Işık", 2, {{"SERVIS", 2}, {"MAAS", 0.0}, {"DTARIH", kToday.addDays(-6569)}, {"ESINIF", "B"}});
+        person(2, "Çiğdem", "Işık", 2,
+               {{"SERVIS", 2}, {"MAAS", 0.0}, {"DTARIH", kToday.addDays(-6569)}, {"ESINIF", "B"}});
         person(3, "İbrahim", "Öz", 1, {{"SERVIS", 3}, {"ICTARIH", QDate(2004, 2, 29)}});
         person(4, "Ali", "Can", 1, {{"SERVIS", 1}, {"ICTARIH", QDate(2004, 3, 1)}});
         person(5, "Veli", "Yok", 9, {});  // a department that is gone: never listed
         insertRow(db(), "KIMLIK", {{"PS", 6}, {"PKNO", "00006"}, {"AD", "Grupsuz"}, {"BOLUM", 1}});
     }
     void person(int ps, const char* name, const char* surname, int department, timesheet::test::Columns more) {
-        insertRow(db(), "KIMLIK", {{"PS", ps}, {"PKNO", QStringLiteral("%1").arg(ps, 5, 10, QLatin1Char('0'))},
-                                   {"AD", name}, {"SOYAD", surname}, {"GRUP", 1}, {"BOLUM", department}});
+        insertRow(db(), "KIMLIK",
+                  {{"PS", ps},
+                   {"PKNO", QStringLiteral("%1").arg(ps, 5, 10, QLatin1Char('0'))},
+                   {"AD", name},
+                   {"SOYAD", surname},
+                   {"GRUP", 1},
+                   {"BOLUM", department}});
         for (const auto& [col, v] : more)
             db().execute(QStringLiteral("update KIMLIK set %1 = ? where PS = ?").arg(QLatin1String(col)), {v, ps});
     }
@@ -62,19 +69,26 @@ TEST_F(StaffListTest, FiltersOrdersAndGroups) {
     };
     const Case cases[] = {
         {"everyone with a group and a department, by card", [](Filter&) {}, {"00001", "00002", "00003", "00004"}},
-        {"first names in Turkish order", [](Filter& f) { f.sort = stafflist::Sort::FirstName; },
+        {"first names in Turkish order",
+         [](Filter& f) { f.sort = stafflist::Sort::FirstName; },
          {"00004", "00002", "00003", "00001"}},
         {"a name beginning, case ignored the Turkish way", [](Filter& f) { f.firstName = "ZEY"; }, {"00001"}},
         {"a surname beginning with ı/I", [](Filter& f) { f.surname = "ışı"; }, {"00002"}},
         {"at least 18 years: born on or before today - 6570 days", [](Filter& f) { f.age = 18; }, {"00001"}},
-        {"the exit month February 2004", [](Filter& f) { f.month = stafflist::Month{2, 2004, true}; }, {"00003"}},
+        {"the exit month February 2004",
+         [](Filter& f) {
+             f.month = stafflist::Month{2, 2004, true};
+         },
+         {"00003"}},
         {"with a driving licence", [](Filter& f) { f.licence = Filter::WithLicence; }, {"00002"}},
         {"without one", [](Filter& f) { f.licence = Filter::WithoutLicence; }, {"00001", "00003", "00004"}},
         {"a department", [](Filter& f) { f.department = 2; }, {"00002"}},
         {"grouped by service, then by card",
-         [](Filter& f) { f.grouping = stafflist::Grouping::Service; }, {"00001", "00004", "00002", "00003"}},
+         [](Filter& f) { f.grouping = stafflist::Grouping::Service; },
+         {"00001", "00004", "00002", "00003"}},
         {"grouped by department name (Muhasebe before Üretim)",
-         [](Filter& f) { f.grouping = stafflist::Grouping::Department; }, {"00002", "00001", "00003", "00004"}},
+         [](Filter& f) { f.grouping = stafflist::Grouping::Department; },
+         {"00002", "00001", "00003", "00004"}},
     };
     for (const Case& c : cases) {
         Filter f;

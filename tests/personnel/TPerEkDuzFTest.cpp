@@ -3,10 +3,10 @@
 #include "WindowFixture.h"
 
 #include "app/core/ActivityLog.h"
+#include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "personnel/ui/OptionalDate.h"
 #include "personnel/ui/TIlIlcekodF.h"
-#include "app/ui/widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,8 +217,8 @@ TEST_F(TPerEkDuzFTest, SerialAddClearsTheFormAndKeepsTheWagesAndDates) {
     EXPECT_EQ(last->text("UKNO"), QStringLiteral("12345678901"));
 
     // Emptied for the next person; the wages, register number and dates kept.
-    for (const char* emptied : {"cardEdit", "firstNameEdit", "surnameEdit", "hourlyWageEdit", "travelEdit",
-                                "nationalIdEdit"})
+    for (const char* emptied :
+         {"cardEdit", "firstNameEdit", "surnameEdit", "hourlyWageEdit", "travelEdit", "nationalIdEdit"})
         EXPECT_TRUE(edit(&w, emptied)->text().isEmpty()) << emptied;
     EXPECT_EQ(edit(&w, "homePhoneEdit")->displayText(), QStringLiteral("(___)___ __ __"));
     for (const char* box : {"groupBox", "departmentBox", "educationBox"})
@@ -243,7 +243,8 @@ TEST_F(TPerEkDuzFTest, SerialEntryGivesEveryPersonTheHourlyWageOfTheKeptSalary) 
         ASSERT_TRUE(takeShown().isEmpty()) << i;
     }
     // 15.000 over the group's 200 hours, for the persons after the first too.
-    for (const char* card : {"1", "2", "3"}) EXPECT_EQ(person(QString::fromLatin1(card))->number("NSUCRET"), 75.0) << card;
+    for (const char* card : {"1", "2", "3"})
+        EXPECT_EQ(person(QString::fromLatin1(card))->number("NSUCRET"), 75.0) << card;
 
     // A salary without a group's hours: the wage is the salary itself.
     fillRequired(&w, QStringLiteral("4"), QStringLiteral("Kişi4"));
@@ -323,10 +324,11 @@ TEST_F(TPerEkDuzFTest, ClosingWithUnsavedChangesAsksFirst) {
 
 TEST_F(TPerEkDuzFTest, ChangeModeShowsTheStoredValuesAndSavingThemKeepsThem) {
     insertPerson(db(), {QStringLiteral("42"), QStringLiteral("Ayşe"), QStringLiteral("Kaya"), 1});
-    db().execute(QStringLiteral(
-        "update KIMLIK set EGTDURUM = 'Y. Lisans', YDIL = 'Bilinmez', KGB = 'AB Rh(-)', NCVTAR = ?, ICTARIH = ?,"
-        " MAAS = 1234.5, EKUCRET = 0, SERVIS = 1, SIRKET = 1, KULIZIN = 12, GSM = '(532)111 22 33', ADRES = 'Ev'"
-        " where PKNO = '42'"),
+    db().execute(
+        QStringLiteral(
+            "update KIMLIK set EGTDURUM = 'Y. Lisans', YDIL = 'Bilinmez', KGB = 'AB Rh(-)', NCVTAR = ?, ICTARIH = ?,"
+            " MAAS = 1234.5, EKUCRET = 0, SERVIS = 1, SIRKET = 1, KULIZIN = 12, GSM = '(532)111 22 33', ADRES = 'Ev'"
+            " where PKNO = '42'"),
         {QDate(2001, 2, 3), QDate(2024, 5, 31)});
     const auto before = personnel::load(db(), QStringLiteral("42"));
 
@@ -391,9 +393,7 @@ protected:
         f.write(QByteArray(int(size - f.size()), '\0'));
         return path;
     }
-    static bool photoShown(QWidget* w) {
-        return !child<QLabel>(w, "photoFrame")->pixmap().isNull();
-    }
+    static bool photoShown(QWidget* w) { return !child<QLabel>(w, "photoFrame")->pixmap().isNull(); }
 };
 
 TEST_F(PhotoTest, APictureUpTo512KilobytesIsShownAtOnceAndWrittenOnSave) {
@@ -457,8 +457,12 @@ TEST_F(TPerEkDuzFTest, PlacePickersOfferTheRowsOfEachField) {
     };
     const Pick picks[] = {
         // Districts before a province is chosen: nothing to offer, the field is emptied.
-        {"districtButton", [](TIlIlcekodF* p) { EXPECT_EQ(p->list()->count(), 0); p->accept(); }, "districtEdit",
-         QString()},
+        {"districtButton",
+         [](TIlIlcekodF* p) {
+             EXPECT_EQ(p->list()->count(), 0);
+             p->accept();
+         },
+         "districtEdit", QString()},
         {"provinceButton",
          [](TIlIlcekodF* p) {
              type(p->nameEdit(), QStringLiteral("Ada"));

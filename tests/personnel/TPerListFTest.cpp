@@ -30,12 +30,19 @@ protected:
             const char* name;
             QDate hired;
             QDate left;
-        } persons[] = {{1, "Zeynep", QDate(2004, 2, 10), {}}, {2, "Çiğdem", QDate(2004, 3, 1), {}},
+        } persons[] = {{1, "Zeynep", QDate(2004, 2, 10), {}},
+                       {2, "Çiğdem", QDate(2004, 3, 1), {}},
                        {3, "Ali", QDate(2001, 5, 5), QDate(2004, 2, 29)}};
         for (const auto& p : persons)
-            insertRow(db(), "KIMLIK", {{"PS", p.ps}, {"PKNO", QStringLiteral("%1").arg(p.ps, 5, 10, QLatin1Char('0'))},
-                                       {"AD", p.name}, {"GRUP", 1}, {"BOLUM", 1}, {"IGTARIH", p.hired},
-                                       {"ICTARIH", p.left}, {"MAAS", 1000.0 * p.ps}});
+            insertRow(db(), "KIMLIK",
+                      {{"PS", p.ps},
+                       {"PKNO", QStringLiteral("%1").arg(p.ps, 5, 10, QLatin1Char('0'))},
+                       {"AD", p.name},
+                       {"GRUP", 1},
+                       {"BOLUM", 1},
+                       {"IGTARIH", p.hired},
+                       {"ICTARIH", p.left},
+                       {"MAAS", 1000.0 * p.ps}});
     }
     QStringList cards(TPerListF& w) {
         QStringList out;

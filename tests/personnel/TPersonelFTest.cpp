@@ -4,13 +4,13 @@
 
 #include "app/core/ActivityLog.h"
 #include "app/core/Users.h"
+#include "app/ui/widgets/RecordGrid.h"
+#include "attendance/ui/CardNumberField.h"
+#include "attendance/ui/TPerSecF.h"
 #include "personnel/ui/PersonTabs.h"
 #include "personnel/ui/PersonnelListModel.h"
 #include "personnel/ui/TFilitreF.h"
 #include "personnel/ui/TPerEkDuzF.h"
-#include "attendance/ui/CardNumberField.h"
-#include "attendance/ui/TPerSecF.h"
-#include "app/ui/widgets/RecordGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -179,7 +179,8 @@ TEST_F(TPersonelFTest, SummaryBoxesShowTheStartOfLongTextsAndWidenWithTheWindow)
     auto* company = child<QLineEdit>(&w, "companyValue");
     EXPECT_EQ(company->text(), QStringLiteral("Marmara Lojistik Ltd."));
     // Too narrow for the whole name: its start is shown, the end elided.
-    const QString narrow = summaryText(company, company->fontMetrics().horizontalAdvance(QStringLiteral("Marmara Lojis")));
+    const QString narrow =
+        summaryText(company, company->fontMetrics().horizontalAdvance(QStringLiteral("Marmara Lojis")));
     EXPECT_TRUE(narrow.startsWith(QStringLiteral("Marmara"))) << narrow.toStdString();
     EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
     EXPECT_EQ(summaryText(company, 1000), QStringLiteral("Marmara Lojistik Ltd."));
@@ -201,8 +202,9 @@ TEST_F(TPersonelFTest, SummaryBoxesShowTheStartOfLongTextsAndWidenWithTheWindow)
 
 TEST_F(TPersonelFTest, SortsMovesLeaversAndTheSummary) {
     db().execute(QStringLiteral("insert into DURUM (KOD, AD) values (1, 'Kadrolu')"));
-    db().execute(QStringLiteral("update KIMLIK set BOLUM = 1, DURUM = 1, SERVIS = 7, MAAS = 2500, SICILNO = 'S9'"
-                                " where PKNO = '12'"));
+    db().execute(
+        QStringLiteral("update KIMLIK set BOLUM = 1, DURUM = 1, SERVIS = 7, MAAS = 2500, SICILNO = 'S9'"
+                       " where PKNO = '12'"));
     TPersonelF w(session());
     w.show();
     const std::pair<const char*, QStringList> sorts[] = {

@@ -16,12 +16,10 @@ TEST(HourlyWage, SalaryPerHourOfTheGroupsPeriod) {
         std::optional<double> wage;
     };
     const Case cases[] = {
-        {10000, 12000, 50.0},       // 12000 minutes are 200 hours
-        {9000, 10800, 50.0},
-        {10000, std::nullopt, 10000.0},  // no group, or TSAAT empty: the salary itself
-        {10000, 0, 10000.0},        // never a division by zero
-        {10000, -60, 10000.0},
-        {0, 12000, std::nullopt},   // a salary of 0 leaves the wage as it is
+        {10000, 12000, 50.0},                                   // 12000 minutes are 200 hours
+        {9000, 10800, 50.0},   {10000, std::nullopt, 10000.0},  // no group, or TSAAT empty: the salary itself
+        {10000, 0, 10000.0},                                    // never a division by zero
+        {10000, -60, 10000.0}, {0, 12000, std::nullopt},        // a salary of 0 leaves the wage as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.salary);

@@ -18,4 +18,3 @@ void PersonnelWindowTest::onNextDialog(const std::function<void(QWidget*)>& work
     open();
     EXPECT_TRUE(ran) << "no dialog was opened";
 }
-
