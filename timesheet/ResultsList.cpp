@@ -23,13 +23,18 @@ ResultsList::ResultsList(PayrollFieldSet fields) : fields_(std::move(fields)), q
 
 std::vector<ResultRow> ResultsList::page(db::Connection& db, const Filter& filter, Order order, const ResultRow* after,
                                          int limit) const {
-    const db::KeysetPage k = query_.keyset(filter, order);
+    // The rows before the last one read are left out by the index too, not only by
+    // the comparison that follows: the server walks the index from one lower bound of
+    // its first column. In date order that is the range's start, moved up to the
+    // last day read; a first key without another bound gets its own.
+    Filter f = filter;
+    const bool byDate = after && order == Order::DateCard;
+    if (byDate && after->day > f.from) f.from = after->day;
+    const db::KeysetPage k = query_.keyset(f, order);
     QString sql = k.selectFrom + QStringLiteral(" WHERE (") + k.condition + QLatin1Char(')');
     db::Params params = k.conditionParams;
     if (after) {
-        // The first key never empty: the rows before the last one read are left out
-        // by its index too, not only by the comparison that follows.
-        if (!k.keys.front().nullable) {
+        if (!byDate && !k.keys.front().nullable) {
             sql += QStringLiteral(" AND ") + k.keys.front().expression + QStringLiteral(" >= ?");
             params.push_back(after->sortKey.front());
         }

@@ -109,7 +109,10 @@ ResultRow rowAt(db::Connection& db, const ResultsList& l, const Filter& f, Order
     p.push_back(n);
     const auto rows = db.select(l.query().sql(f, o) + QStringLiteral(" ROWS ? TO ?"), p);
     ResultRow r;
-    if (!rows.empty()) r.sortKey = db::keyOf(rows.front(), k.keys);
+    if (!rows.empty()) {
+        r.sortKey = db::keyOf(rows.front(), k.keys);
+        r.day = rows.front().date("TARIH");
+    }
     return r;
 }
 

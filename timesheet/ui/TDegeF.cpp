@@ -41,12 +41,24 @@ template <class W> W* named(W* w, const char* name) {
 std::vector<TDegeF::Model::Column> columns(const ResultsList& list) {
     using Column = TDegeF::Model::Column;
     const QStringList captions = list.captions();
+    const int fields = list.fields().size();
     std::vector<Column> out;
     for (int i = 0; i < captions.size(); ++i) {
-        const bool marked = i == 4 || i == 5 || (i >= 6 && i < 6 + list.fields().size());
-        Column c(captions.at(i), [&list, i](const ResultRow& r) { return list.cells(r).value(i); });
+        Column::Text text;
+        switch (i) {
+        case 0: text = [](const ResultRow& r) { return r.card; }; break;
+        case 1: text = [](const ResultRow& r) { return r.firstName; }; break;
+        case 2: text = [](const ResultRow& r) { return r.lastName; }; break;
+        case 3: text = [](const ResultRow& r) { return turkish::listDate(r.day); }; break;
+        case 4: text = [](const ResultRow& r) { return r.entry; }; break;
+        case 5: text = [](const ResultRow& r) { return r.exit; }; break;
+        default:
+            if (i < 6 + fields) text = [i](const ResultRow& r) { return r.fieldTimes.value(i - 6); };
+            else text = [k = i - 6 - fields](const ResultRow& r) { return r.figures.value(k); };
+        }
+        Column c(captions.at(i), std::move(text));
         if (i == 3) c.sortValue = [](const ResultRow& r) { return QVariant(r.day); };
-        if (marked) {
+        if (i >= 4 && i < 6 + fields) {
             c.alignment = Qt::AlignCenter;
             c.colour = [](const ResultRow&) { return QColor(0x00, 0xff, 0x00); };
             c.background = QColor(Qt::black);
