@@ -9,9 +9,7 @@
 namespace timesheet {
 
 // Length of the common part of [a, b] and [c, d]; 0 when they do not overlap.
-inline int overlap(int a, int b, int c, int d) {
-    return (a < d && c < b) ? std::min(b, d) - std::max(a, c) : 0;
-}
+inline int overlap(int a, int b, int c, int d) { return (a < d && c < b) ? std::min(b, d) - std::max(a, c) : 0; }
 
 // The minutes with their penalty: percent × minutes / 100 + minutes.
 inline int withPenalty(int percent, int minutes) { return percent * minutes / 100 + minutes; }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kCardWidth = 5;
 
-QString padded(const QString& card) { return card.isEmpty() ? card : card.rightJustified(kCardWidth, QLatin1Char('0')); }
+QString padded(const QString& card) {
+    return card.isEmpty() ? card : card.rightJustified(kCardWidth, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -20,10 +22,8 @@ RunArguments readRunArguments(const QString& from, const QString& to, const QStr
     a.to = TimeValues::parseDate(to);
     static const QRegularExpression card(QStringLiteral("^[0-9]{0,5}$"));
     const QString cardFromText = cardFrom.trimmed(), cardToText = cardTo.trimmed();
-    if (!a.from.isValid())
-        a.error = QStringLiteral("--from tarihi geçersiz: \"%1\" (biçim GG.AA.YYYY)").arg(from);
-    else if (!a.to.isValid())
-        a.error = QStringLiteral("--to tarihi geçersiz: \"%1\" (biçim GG.AA.YYYY)").arg(to);
+    if (!a.from.isValid()) a.error = QStringLiteral("--from tarihi geçersiz: \"%1\" (biçim GG.AA.YYYY)").arg(from);
+    else if (!a.to.isValid()) a.error = QStringLiteral("--to tarihi geçersiz: \"%1\" (biçim GG.AA.YYYY)").arg(to);
     else if (!card.match(cardFromText).hasMatch() || !card.match(cardToText).hasMatch())
         a.error = QStringLiteral("Kart numarası en çok beş rakamdır: %1 %2").arg(cardFrom, cardTo).trimmed();
     a.persons.cardFrom = padded(cardFromText);

@@ -57,11 +57,12 @@ std::vector<SetupFinding> setupFindings(db::Connection& db) {
     for (workgroups::Group& g : workgroups::list(db)) {
         const QStringList holes = gaps(g);
         if (!holes.isEmpty())
-            out.push_back({groupSubject(g),
-                           QStringLiteral("%1 saatleri hiçbir alt grubun saat aralığına düşmüyor; bu saatlerdeki geçişlerin "
-                                          "günü çalışma saatsiz kalır. Çalışma Grupları penceresinde alt grupların giriş ve "
-                                          "çıkış saatlerini düzeltin.")
-                               .arg(holes.join(QStringLiteral(", ")))});
+            out.push_back(
+                {groupSubject(g),
+                 QStringLiteral("%1 saatleri hiçbir alt grubun saat aralığına düşmüyor; bu saatlerdeki geçişlerin "
+                                "günü çalışma saatsiz kalır. Çalışma Grupları penceresinde alt grupların giriş ve "
+                                "çıkış saatlerini düzeltin.")
+                     .arg(holes.join(QStringLiteral(", ")))});
         groups.insert(g.code, std::move(g));
     }
 
@@ -75,15 +76,16 @@ std::vector<SetupFinding> setupFindings(db::Connection& db) {
         if (g == groups.constEnd() || s == byCode.constEnd() || sub < 1 || sub > 5) continue;
         const workgroups::Shift& shift = g->shifts[size_t(sub - 1)];
         if (shift.entry < 0 || shift.holds(s->entry % 1440)) continue;
-        out.push_back({groupSubject(*g),
-                       QStringLiteral("%1. alt grup (%2, %3-%4) %5 günde giriş saati %6 olan '%7' çalışma saatini "
-                                      "kullanıyor; bu alt grubun geçişleri o çalışma saatine uymaz. Yıllık Çalışma Planı "
-                                      "penceresinde bu günlere uygun bir çalışma saati aktarın ya da Günlük Çalışma "
-                                      "Saatleri penceresinde giriş saatini düzeltin.")
-                           .arg(sub)
-                           .arg(shift.name.trimmed(), clock(shift.entry), clock(shift.exit))
-                           .arg(r.integer("DAYS"))
-                           .arg(clock(s->entry), s->name.trimmed())});
+        out.push_back(
+            {groupSubject(*g),
+             QStringLiteral("%1. alt grup (%2, %3-%4) %5 günde giriş saati %6 olan '%7' çalışma saatini "
+                            "kullanıyor; bu alt grubun geçişleri o çalışma saatine uymaz. Yıllık Çalışma Planı "
+                            "penceresinde bu günlere uygun bir çalışma saati aktarın ya da Günlük Çalışma "
+                            "Saatleri penceresinde giriş saatini düzeltin.")
+                 .arg(sub)
+                 .arg(shift.name.trimmed(), clock(shift.entry), clock(shift.exit))
+                 .arg(r.integer("DAYS"))
+                 .arg(clock(s->entry), s->name.trimmed())});
     }
 
     missingCodes(db, out,
@@ -93,19 +95,21 @@ std::vector<SetupFinding> setupFindings(db::Connection& db) {
                                 " group by G.AD, P.GKOD, P.MTKOD"),
                  QStringLiteral("Yıllık planın %1 günü artık olmayan %2 numaralı çalışma saatini kullanıyor. Yıllık "
                                 "Çalışma Planı penceresinde bu günlere var olan bir çalışma saati aktarın."));
-    missingCodes(db, out,
-                 QStringLiteral("select 'Grup ' || coalesce(G.AD, P.GKOD) as SUBJECT, P.TTKOD as CODE, count(*) as DAYS"
-                                " from PLANG P left join GRUP G on G.KOD = P.GKOD"
-                                " where P.TTKOD is not null and not exists (select 1 from TATIL T where T.KOD = P.TTKOD)"
-                                " group by G.AD, P.GKOD, P.TTKOD"),
-                 QStringLiteral("Yıllık planın %1 günü artık olmayan %2 numaralı gün tipini kullanıyor. Yıllık Çalışma "
-                                "Planı penceresinde bu günlere var olan bir gün tipi aktarın."));
-    missingCodes(db, out,
-                 QStringLiteral("select 'Kart ' || P.PKNO as SUBJECT, P.MESAIKOD as CODE, count(*) as DAYS"
-                                " from PERPLANMES P where not exists (select 1 from PUANBILGI S where S.KOD = P.MESAIKOD)"
-                                " group by P.PKNO, P.MESAIKOD"),
-                 QStringLiteral("Kişiye özel planın %1 günü artık olmayan %2 numaralı çalışma saatini kullanıyor. Süreli "
-                                "Personel Kaydırma penceresinde bu günleri düzeltin."));
+    missingCodes(
+        db, out,
+        QStringLiteral("select 'Grup ' || coalesce(G.AD, P.GKOD) as SUBJECT, P.TTKOD as CODE, count(*) as DAYS"
+                       " from PLANG P left join GRUP G on G.KOD = P.GKOD"
+                       " where P.TTKOD is not null and not exists (select 1 from TATIL T where T.KOD = P.TTKOD)"
+                       " group by G.AD, P.GKOD, P.TTKOD"),
+        QStringLiteral("Yıllık planın %1 günü artık olmayan %2 numaralı gün tipini kullanıyor. Yıllık Çalışma "
+                       "Planı penceresinde bu günlere var olan bir gün tipi aktarın."));
+    missingCodes(
+        db, out,
+        QStringLiteral("select 'Kart ' || P.PKNO as SUBJECT, P.MESAIKOD as CODE, count(*) as DAYS"
+                       " from PERPLANMES P where not exists (select 1 from PUANBILGI S where S.KOD = P.MESAIKOD)"
+                       " group by P.PKNO, P.MESAIKOD"),
+        QStringLiteral("Kişiye özel planın %1 günü artık olmayan %2 numaralı çalışma saatini kullanıyor. Süreli "
+                       "Personel Kaydırma penceresinde bu günleri düzeltin."));
     missingCodes(db, out,
                  QStringLiteral("select 'Kart ' || P.PKNO as SUBJECT, P.TATILKOD as CODE, count(*) as DAYS"
                                 " from PERPLANTAT P where not exists (select 1 from TATIL T where T.KOD = P.TATILKOD)"
@@ -113,9 +117,10 @@ std::vector<SetupFinding> setupFindings(db::Connection& db) {
                  QStringLiteral("Kişiye özel planın %1 günü artık olmayan %2 numaralı gün tipini kullanıyor. Süreli "
                                 "Personel Kaydırma penceresinde bu günleri düzeltin."));
 
-    for (const db::Row& r : db.select(QStringLiteral("select K.PKNO, K.AD, K.SOYAD from KIMLIK K where K.ICTARIH is null"
-                                                     " and not exists (select 1 from GRUP G where G.KOD = K.GRUP)"
-                                                     " order by K.PS")))
+    for (const db::Row& r :
+         db.select(QStringLiteral("select K.PKNO, K.AD, K.SOYAD from KIMLIK K where K.ICTARIH is null"
+                                  " and not exists (select 1 from GRUP G where G.KOD = K.GRUP)"
+                                  " order by K.PS")))
         out.push_back({QStringLiteral("Kart %1").arg(r.text("PKNO")),
                        QStringLiteral("%1 %2 hiçbir çalışma grubunda değil; günlük puantajda hesaplanmaz. Personel "
                                       "Bilgileri penceresinde grubunu seçin.")

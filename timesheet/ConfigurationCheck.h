@@ -9,7 +9,9 @@
 
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace findings {
 

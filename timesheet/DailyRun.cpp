@@ -40,8 +40,7 @@ run::Outcome DailyRun::run(const DailyRequest& req, run::Progress& progress) {
     run::Outcome outcome;
     if (!req.from.isValid() || !req.to.isValid() || req.from > req.to)
         outcome = run::Outcome::refused(messages::kDateTitle, messages::kDateOrder);
-    else if (!req.persons.cardOrderValid())
-        outcome = run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
+    else if (!req.persons.cardOrderValid()) outcome = run::Outcome::refused(messages::kDateTitle, messages::kCardOrder);
     else {
         try {
             const auto lock = takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kDailyWaiting);
@@ -60,11 +59,10 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     const PersonSelection selection(req.persons);
     db::Transaction tr = db_.begin();
 
-    const int personCount =
-        db_.statement(QStringLiteral("SELECT COUNT(*) FROM KIMLIK") + selection.whereClause())
-            .selectOne(tr, selection.params())
-            ->at(0)
-            .toInt();
+    const int personCount = db_.statement(QStringLiteral("SELECT COUNT(*) FROM KIMLIK") + selection.whereClause())
+                                .selectOne(tr, selection.params())
+                                ->at(0)
+                                .toInt();
     progress.innerTotal(TimeValues::DayCount(req.from, req.to));
     progress.total(personCount);
     progress.done(0);

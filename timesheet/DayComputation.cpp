@@ -47,8 +47,7 @@ void computeDay(const PersonDay& in, const PayrollFieldSet& fields, DayRecord& r
             r.department = *p->department;
         }
         inForce = schedule;
-        if (span)
-            evaluateCompletePass(r, *p, *span, window, in.hourlyLeaves, in.personDepartment);
+        if (span) evaluateCompletePass(r, *p, *span, window, in.hourlyLeaves, in.personDepartment);
         else {
             const DayNumber date = p->hasEntry() ? *p->entryDay : *p->exitDay;
             evaluateLonePass(r, *p, in.card, date >= in.firstNamed && date <= in.lastNamed ? memo : nullptr);
@@ -61,7 +60,8 @@ void computeDay(const PersonDay& in, const PayrollFieldSet& fields, DayRecord& r
 std::vector<DayRecord> computeDay(const PersonDay& in, const PayrollFieldSet& fields, QStringList* memo) {
     std::vector<DayRecord> rows;
     DayRecord record(fields);
-    computeDay(in, fields, record, [&](const DayRecord& r) { rows.push_back(r); }, memo);
+    computeDay(
+        in, fields, record, [&](const DayRecord& r) { rows.push_back(r); }, memo);
     return rows;
 }
 

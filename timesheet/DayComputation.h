@@ -36,11 +36,11 @@ public:
 struct PersonDay {
     DayNumber day = 0;
     QString card;
-    int personDepartment = 0;             // KIMLIK.BOLUM
-    const WorkGroup* group = nullptr;     // null: every pass is of sub-group 1
+    int personDepartment = 0;          // KIMLIK.BOLUM
+    const WorkGroup* group = nullptr;  // null: every pass is of sub-group 1
     const ScheduleLookup* schedules = nullptr;
-    const HolidayType* dayType = nullptr; // null: the day has no type
-    const Leave* fullDayLeave = nullptr;  // the first full-day leave dated D
+    const HolidayType* dayType = nullptr;    // null: the day has no type
+    const Leave* fullDayLeave = nullptr;     // the first full-day leave dated D
     std::vector<const Leave*> hourlyLeaves;  // dated D-1..D+1, in leave order
     std::vector<const Pass*> passes;         // the day query's passes, in pass order
     // The memo names no date outside these (a lone pass of the day after the run's

@@ -75,7 +75,8 @@ void checkWindows(Collector& c, const Person& p, const QString& card, const QDat
         if (before > 0 && before <= margin) {
             c.add(p, card, day, Kind::NearWindow,
                   QStringLiteral("%1 %2, %3 %4'de başlıyor (%5 dk önce)")
-                      .arg(what, clock(m), s->name.trimmed(), clock(s->entry)).arg(before),
+                      .arg(what, clock(m), s->name.trimmed(), clock(s->entry))
+                      .arg(before),
                   pair);
             return;
         }
@@ -83,7 +84,8 @@ void checkWindows(Collector& c, const Person& p, const QString& card, const QDat
         if (after > 0 && after <= margin) {
             c.add(p, card, day, Kind::NearWindow,
                   QStringLiteral("%1 %2, %3 %4'de bitiyor (%5 dk sonra)")
-                      .arg(what, clock(m), s->name.trimmed(), clock(s->exit)).arg(after),
+                      .arg(what, clock(m), s->name.trimmed(), clock(s->exit))
+                      .arg(after),
                   pair);
             return;
         }
@@ -93,7 +95,8 @@ void checkWindows(Collector& c, const Person& p, const QString& card, const QDat
     for (const workgroups::Shift* s : shifts)
         bands << QStringLiteral("%1 %2-%3").arg(s->name.trimmed(), clock(s->entry), clock(s->exit));
     c.add(p, card, day, Kind::OutsideWindows,
-          QStringLiteral("%1 %2; %3: %4").arg(what, clock(m), g.name.trimmed(), bands.join(QStringLiteral(", "))), pair);
+          QStringLiteral("%1 %2; %3: %4").arg(what, clock(m), g.name.trimmed(), bands.join(QStringLiteral(", "))),
+          pair);
 }
 
 QString cardCondition(const Selection& s, db::Params& p) {
@@ -125,12 +128,15 @@ QString kindText(Kind k) {
     case Kind::OpenExit: return QStringLiteral("Girişi olmayan çıkış");
     case Kind::LongPair: return QStringLiteral("Çok uzun giriş-çıkış");
     case Kind::ShortPair: return QStringLiteral("Çok kısa giriş-çıkış");
-    case Kind::OutsideWindows: return QStringLiteral("Hiçbir alt grubun saat aralığına düşmeyen geçiş (gün çalışma saatsiz kalır)");
+    case Kind::OutsideWindows:
+        return QStringLiteral("Hiçbir alt grubun saat aralığına düşmeyen geçiş (gün çalışma saatsiz kalır)");
     case Kind::NearWindow: return QStringLiteral("Alt grubun saat aralığının hemen dışında bir geçiş");
     case Kind::NoCredit: return QStringLiteral("Geçişi olan günde hiçbir bordro alanına süre yazılmamış");
-    case Kind::LateOrEarly: return QStringLiteral("Gecikme ya da erken çıkış çok büyük (çalışma saati yanlış seçilmiş olabilir)");
+    case Kind::LateOrEarly:
+        return QStringLiteral("Gecikme ya da erken çıkış çok büyük (çalışma saati yanlış seçilmiş olabilir)");
     case Kind::LostSpecialCard:
-        return QStringLiteral("Tekrar eden geçişin ardından okutulan özel kart reddedildi (izin ya da bölüm değişikliği kaydedilmedi)");
+        return QStringLiteral(
+            "Tekrar eden geçişin ardından okutulan özel kart reddedildi (izin ya da bölüm değişikliği kaydedilmedi)");
     case Kind::Absence: return QStringLiteral("Devamsız: geçiş ve izin yok");
     }
     return {};
@@ -148,9 +154,10 @@ Limits readLimits(const Home& home) {
 
 bool writeLimits(const Home& home, const Limits& l, QString* error) {
     const Settings s(home);
-    const std::pair<const char*, int> values[] = {
-        {"LongPair", l.longPair}, {"ShortPair", l.shortPair}, {"WindowMargin", l.windowMargin},
-        {"LateOrEarly", l.lateOrEarly}};
+    const std::pair<const char*, int> values[] = {{"LongPair", l.longPair},
+                                                  {"ShortPair", l.shortPair},
+                                                  {"WindowMargin", l.windowMargin},
+                                                  {"LateOrEarly", l.lateOrEarly}};
     for (const auto& [key, v] : values)
         if (!s.setText(kSection, QLatin1String(key), QString::number(v), error)) return false;
     return true;
@@ -195,7 +202,9 @@ std::vector<Finding> dayFindings(db::Connection& db, const Selection& s, const L
             if (!entries) {
                 const int m = r.integer("CDAKIKA");
                 c.add(who, card, r.date("CTARIH"), Kind::OpenExit, QStringLiteral("Çıkış %1").arg(clock(m)), sira);
-                if (g) checkWindows(c, who, card, r.date("CTARIH"), m, *g, QStringLiteral("Çıkış"), limits.windowMargin, sira);
+                if (g)
+                    checkWindows(c, who, card, r.date("CTARIH"), m, *g, QStringLiteral("Çıkış"), limits.windowMargin,
+                                 sira);
                 continue;
             }
             const QDate day = r.date("GTARIH");
@@ -208,7 +217,8 @@ std::vector<Finding> dayFindings(db::Connection& db, const Selection& s, const L
                 continue;
             }
             const int length = int(day.daysTo(r.date("CTARIH"))) * 1440 + r.integer("CDAKIKA") - m;
-            const QString span = QStringLiteral("%1 - %2 (%3)").arg(clock(m), clock(r.integer("CDAKIKA")), duration(length));
+            const QString span =
+                QStringLiteral("%1 - %2 (%3)").arg(clock(m), clock(r.integer("CDAKIKA")), duration(length));
             if (length > limits.longPair) c.add(who, card, day, Kind::LongPair, span, sira);
             if (length < limits.shortPair) c.add(who, card, day, Kind::ShortPair, span, sira);
         }
@@ -220,11 +230,12 @@ std::vector<Finding> dayFindings(db::Connection& db, const Selection& s, const L
     for (const QString& col : minutes) credited += QStringLiteral(" + coalesce(P.%1, 0)").arg(col);
     db::Params p{s.from, end};
     const QString cards = cardCondition(s, p);
-    const auto rows = db.select(QStringLiteral("select P.PKNO, P.TARIH, P.GIRCIK, P.GECD, P.ERKEND, P.STATUS, %1 as CREDITED,"
-                                               " K.PS, K.AD, K.SOYAD, K.GRUP from PUANTAJ P join KIMLIK K on K.PKNO = P.PKNO"
-                                               " where P.TARIH >= ? and P.TARIH < ?%2")
-                                    .arg(credited, cards),
-                                p);
+    const auto rows =
+        db.select(QStringLiteral("select P.PKNO, P.TARIH, P.GIRCIK, P.GECD, P.ERKEND, P.STATUS, %1 as CREDITED,"
+                                 " K.PS, K.AD, K.SOYAD, K.GRUP from PUANTAJ P join KIMLIK K on K.PKNO = P.PKNO"
+                                 " where P.TARIH >= ? and P.TARIH < ?%2")
+                      .arg(credited, cards),
+                  p);
     for (const db::Row& r : rows) {
         const Person& who = person(r);
         const QString card = r.text("PKNO");
@@ -241,11 +252,12 @@ std::vector<Finding> dayFindings(db::Connection& db, const Selection& s, const L
     // Special cards lost right after a repeated pass, as the import kept them.
     db::Params lostParams{s.from, end};
     const QString lostCards = cardCondition(s, lostParams);
-    for (const db::Row& r : db.select(QStringLiteral("select R.PKNO, R.TARIH, R.DAKIKA, R.KART, K.PS, K.AD, K.SOYAD, K.GRUP"
-                                                     " from REDDEDILENKART R join KIMLIK K on K.PKNO = R.PKNO"
-                                                     " where R.TARIH >= ? and R.TARIH < ?%1")
-                                          .arg(lostCards),
-                                      lostParams))
+    for (const db::Row& r :
+         db.select(QStringLiteral("select R.PKNO, R.TARIH, R.DAKIKA, R.KART, K.PS, K.AD, K.SOYAD, K.GRUP"
+                                  " from REDDEDILENKART R join KIMLIK K on K.PKNO = R.PKNO"
+                                  " where R.TARIH >= ? and R.TARIH < ?%1")
+                       .arg(lostCards),
+                   lostParams))
         c.add(person(r), r.text("PKNO"), r.date("TARIH"), Kind::LostSpecialCard,
               QStringLiteral("Özel kart %1, %2").arg(r.text("KART"), clock(r.integer("DAKIKA"))));
 

@@ -42,24 +42,18 @@ void applyDayType(DayRecord& r, const HolidayType* t, const Schedule& s, int per
         if (!r.attended) credit();
         break;
     case HolidayType::CreditIfWorked:
-        if (r.attended)
-            credit();
-        else
-            chargeAbsence(s.required);
+        if (r.attended) credit();
+        else chargeAbsence(s.required);
         break;
     }
     r.status = t->name;
 }
 
 void applyPenalties(DayRecord& r, const Schedule& s) {
-    if (r.late > 0)
-        r.latePenalty = withPenalty(s.latePercent, r.late);
-    else
-        r.late = 0;
-    if (r.earlyLeave > 0)
-        r.earlyLeavePenalty = withPenalty(s.earlyExitPercent, r.earlyLeave);
-    else
-        r.earlyLeave = 0;
+    if (r.late > 0) r.latePenalty = withPenalty(s.latePercent, r.late);
+    else r.late = 0;
+    if (r.earlyLeave > 0) r.earlyLeavePenalty = withPenalty(s.earlyExitPercent, r.earlyLeave);
+    else r.earlyLeave = 0;
 }
 
 void poolBands(DayRecord& r, const Schedule& s) {
@@ -86,10 +80,8 @@ void computeMissing(DayRecord& r, const Schedule& s, const PayrollFieldSet& fiel
     for (int i = 0; i < fields.size(); ++i)
         if (fields.kindAt(i) != 'M') covered += r.minutes.atIndex(i);
     r.missing = s.required + r.missing - covered;
-    if (r.missing < 0)
-        r.missing = 0;
-    else
-        r.missingPenalty = withPenalty(s.missingPercent, r.missing);
+    if (r.missing < 0) r.missing = 0;
+    else r.missingPenalty = withPenalty(s.missingPercent, r.missing);
 }
 
 void applyFullDayRule(DayRecord& r, const Schedule& s) {

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-namespace daytypes { struct DayType; }
+namespace daytypes {
+struct DayType;
+}
 
 namespace timesheet {
 

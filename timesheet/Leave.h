@@ -8,19 +8,21 @@
 
 #include <optional>
 
-namespace db { class Row; }
+namespace db {
+class Row;
+}
 
 namespace timesheet {
 
 struct Leave {
-    DayNumber date = 0;            // TARIH
-    std::optional<int> start;      // BASDAKIKA
-    std::optional<int> end;        // BITDAKIKA (empty while an hourly leave is open)
-    bool hourly = false;           // SURESAAT is empty
-    int fullDayMinutes = 0;        // SUREDAKIKA
-    int field = 0;                 // EBALAN
-    QString reason;                // MAZERET
-    bool autoExit = false;         // OTOCIK "-1": lasts until the schedule's exit
+    DayNumber date = 0;        // TARIH
+    std::optional<int> start;  // BASDAKIKA
+    std::optional<int> end;    // BITDAKIKA (empty while an hourly leave is open)
+    bool hourly = false;       // SURESAAT is empty
+    int fullDayMinutes = 0;    // SUREDAKIKA
+    int field = 0;             // EBALAN
+    QString reason;            // MAZERET
+    bool autoExit = false;     // OTOCIK "-1": lasts until the schedule's exit
 
     // A full-day leave credits its duration and replaces the day's evaluation.
     bool fullDay() const { return fullDayMinutes > 0; }

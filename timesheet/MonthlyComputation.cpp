@@ -92,11 +92,8 @@ WageResult computeWages(const WageInput& in, const PayrollFieldSet& fields, cons
             w.overtimeMinutes += minutes;
             overtimeAmount += amount;
             break;
-        case 'B':
-            amount = negated(minutes * factor);
-            break;
-        default:
-            break;
+        case 'B': amount = negated(minutes * factor); break;
+        default: break;
         }
         w.minutes.push_back(minutes);
         w.days.push_back(g.atIndex(i));

@@ -17,14 +17,14 @@ namespace timesheet {
 
 // The sums of a person's PUANTAJ rows over the employed part of the period.
 struct TimesheetSums {
-    int absence = 0, absencePenalty = 0;      // DEVAMSIZLIKD, DEVCEZAD
-    int missing = 0, missingPenalty = 0;      // EKSIKD, EKCEZAD
-    int late = 0, latePenalty = 0;            // GECD, GECCEZAD
-    int earlyLeave = 0, earlyLeavePenalty = 0;  // ERKEND, ERCEZAD
-    int daysWithPasses = 0;                   // GIRCIK
-    int socialSecurityDays = 0;               // SSKD
+    int absence = 0, absencePenalty = 0;                                     // DEVAMSIZLIKD, DEVCEZAD
+    int missing = 0, missingPenalty = 0;                                     // EKSIKD, EKCEZAD
+    int late = 0, latePenalty = 0;                                           // GECD, GECCEZAD
+    int earlyLeave = 0, earlyLeavePenalty = 0;                               // ERKEND, ERCEZAD
+    int daysWithPasses = 0;                                                  // GIRCIK
+    int socialSecurityDays = 0;                                              // SSKD
     int absenceDays = 0, missingDays = 0, lateDays = 0, earlyLeaveDays = 0;  // the G flags
-    std::vector<int> minutes, days;           // DAKIKAk, GUNk per field, in KOD order
+    std::vector<int> minutes, days;                                          // DAKIKAk, GUNk per field, in KOD order
 };
 
 // The period's adjustment rules (a DONEM row of the group and period).
@@ -67,8 +67,8 @@ struct Extra {
 
 struct WageInput {
     WagePerson person;
-    QDate periodStart, periodEnd;   // the chosen period
-    QDate first, last;              // its employed part
+    QDate periodStart, periodEnd;  // the chosen period
+    QDate first, last;             // its employed part
     TimesheetSums sums;
     std::optional<PeriodAdjustment> adjustment;
     std::vector<Extra> extras;
@@ -83,14 +83,14 @@ struct WageResult {
     double earlyLeaveAmount = 0, earlyLeavePenaltyAmount = 0;
     double missingAmount = 0, missingPenaltyAmount = 0;
     int normalMinutes = 0, normalDays = 0, overtimeMinutes = 0;
-    double normalAmount = 0, overtimeAmount = 0;  // rounded
+    double normalAmount = 0, overtimeAmount = 0;        // rounded
     std::array<std::optional<double>, 6> extrasByType;  // EX1..EX6
     double extraDeductions = 0, extraEarnings = 0;      // EKKES, EKKAZ
-    QString adjustmentText;   // AYS; empty unless the person is employed the whole period
+    QString adjustmentText;                             // AYS; empty unless the person is employed the whole period
     double adjustmentAmount = 0;
     double travel = 0, meal = 0;
     int socialSecurityDays = 0;
-    int shortfall = 0;        // missing + late + early leave (TOPEKS)
+    int shortfall = 0;  // missing + late + early leave (TOPEKS)
 };
 
 // Choices made here:

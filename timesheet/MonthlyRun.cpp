@@ -3,9 +3,9 @@
 #include "MonthlyComputation.h"
 #include "RunGuard.h"
 
-#include "data/IndexedStatement.h"
 #include "SqlDays.h"
 #include "WageRow.h"
+#include "data/IndexedStatement.h"
 
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
@@ -36,10 +36,11 @@ struct Person {
 // Rows of the selected persons joined to another table, restricted to each person's
 // employed part of the period (dates [start, end + 1) of the statement).
 QString employedRows(const QString& table, const QString& alias, const PersonSelection& selection) {
-    QString sql = QStringLiteral(" FROM KIMLIK K JOIN %1 %2 ON %2.PKNO = K.PKNO"
-                                 " WHERE %2.TARIH >= ? AND %2.TARIH < ?"
-                                 " AND (K.IGTARIH IS NULL OR %2.TARIH >= K.IGTARIH)"
-                                 " AND (K.ICTARIH IS NULL OR %2.TARIH < K.ICTARIH + 1)")
+    QString sql = QStringLiteral(
+                      " FROM KIMLIK K JOIN %1 %2 ON %2.PKNO = K.PKNO"
+                      " WHERE %2.TARIH >= ? AND %2.TARIH < ?"
+                      " AND (K.IGTARIH IS NULL OR %2.TARIH >= K.IGTARIH)"
+                      " AND (K.ICTARIH IS NULL OR %2.TARIH < K.ICTARIH + 1)")
                       .arg(table, alias);
     if (!selection.conditions().isEmpty()) sql += QStringLiteral(" AND ") + selection.conditions();
     return sql;
@@ -55,12 +56,13 @@ db::Params withRange(const QDate& start, const QDate& end, const PersonSelection
 // period: one statement that takes each person's employed range once and sums the
 // person's rows through the (card, date) index.
 QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, const QString& conditions, bool planned) {
-    QStringList sums{QStringLiteral("DEVAMSIZLIKD"), QStringLiteral("DEVCEZAD"), QStringLiteral("EKSIKD"),
-                     QStringLiteral("EKCEZAD"),      QStringLiteral("GECD"),     QStringLiteral("GECCEZAD"),
-                     QStringLiteral("ERKEND"),       QStringLiteral("ERCEZAD"),  QStringLiteral("GIRCIK"),
+    QStringList sums{QStringLiteral("DEVAMSIZLIKD"), QStringLiteral("DEVCEZAD"),     QStringLiteral("EKSIKD"),
+                     QStringLiteral("EKCEZAD"),      QStringLiteral("GECD"),         QStringLiteral("GECCEZAD"),
+                     QStringLiteral("ERKEND"),       QStringLiteral("ERCEZAD"),      QStringLiteral("GIRCIK"),
                      QStringLiteral("SSKD"),         QStringLiteral("DEVAMSIZLIKG"), QStringLiteral("EKSIKG"),
                      QStringLiteral("GECG"),         QStringLiteral("ERKENG")};
-    for (const auto& f : fields.fields()) sums << QStringLiteral("DAKIKA%1").arg(f.code) << QStringLiteral("GUN%1").arg(f.code);
+    for (const auto& f : fields.fields())
+        sums << QStringLiteral("DAKIKA%1").arg(f.code) << QStringLiteral("GUN%1").arg(f.code);
     QStringList outputs, selects, into;
     for (int i = 0; i < sums.size(); ++i) {
         outputs << QStringLiteral("A%1 DOUBLE PRECISION").arg(i);
@@ -77,8 +79,10 @@ QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, co
                "  SELECT COUNT(*), %4 FROM PUANTAJ WHERE PKNO = :PKNO AND TARIH >= :F AND TARIH < :T%5 INTO :N, %6;"
                "  IF (N > 0) THEN SUSPEND;"
                " END END")
-        .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations, outputs.join(QStringLiteral(", ")),
-             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions, selects.join(QStringLiteral(", ")),
+        .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations,
+             outputs.join(QStringLiteral(", ")),
+             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions,
+             selects.join(QStringLiteral(", ")),
              planned ? QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))") : QString(),
              into.join(QStringLiteral(", ")));
 }
@@ -92,7 +96,8 @@ QHash<QString, TimesheetSums> readSums(db::Connection& db, db::Transaction& tr, 
     db::Params params{start, end.addDays(1)};
     params.insert(params.end(), selection.params().begin(), selection.params().end());
     QHash<QString, TimesheetSums> out;
-    db::Cursor c = db::indexedStatement(db, sumsBlock(fields, joined, conditions, true), sumsBlock(fields, joined, conditions, false))
+    db::Cursor c = db::indexedStatement(db, sumsBlock(fields, joined, conditions, true),
+                                        sumsBlock(fields, joined, conditions, false))
                        .open(tr, params);
     while (c.next()) {
         const db::Row& r = c.row();
@@ -187,7 +192,8 @@ run::Outcome MonthlyRun::run(const MonthlyRequest& req, run::Progress& progress)
     try {
         const auto lock = sound ? takeRunLock(db_, kLockName, req.lockWaitSeconds, progress, messages::kMonthlyWaiting)
                                 : std::nullopt;
-        outcome = !sound || lock ? compute(req, progress) : run::Outcome::refused(messages::kRunTitle, messages::kMonthlyBusy);
+        outcome = !sound || lock ? compute(req, progress)
+                                 : run::Outcome::refused(messages::kRunTitle, messages::kMonthlyBusy);
     } catch (const db::DbError& e) {
         summary_ = {};
         outcome = failedRun(e);
@@ -201,19 +207,23 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     db::Transaction tr = db_.begin();
     std::vector<Person> persons;
     {
-        db::Cursor c = db_.statement(QStringLiteral("SELECT K.PKNO, %1, %2, K.GRUP, K.MAAS, K.MSUCRET, K.GYEMUCRET, K.GYUCRET,"
-                                                    " K.EKUCRET FROM KIMLIK K")
-                                         .arg(dayNumberOf(QStringLiteral("K.IGTARIH")), dayNumberOf(QStringLiteral("K.ICTARIH"))) +
-                                     (selection.conditions().isEmpty() ? QString()
-                                                                       : QStringLiteral(" WHERE ") + selection.conditions()) +
-                                     QStringLiteral(" ORDER BY K.PKNO"))
-                           .open(tr, selection.params());
+        db::Cursor c =
+            db_.statement(
+                   QStringLiteral("SELECT K.PKNO, %1, %2, K.GRUP, K.MAAS, K.MSUCRET, K.GYEMUCRET, K.GYUCRET,"
+                                  " K.EKUCRET FROM KIMLIK K")
+                       .arg(dayNumberOf(QStringLiteral("K.IGTARIH")), dayNumberOf(QStringLiteral("K.ICTARIH"))) +
+                   (selection.conditions().isEmpty() ? QString() : QStringLiteral(" WHERE ") + selection.conditions()) +
+                   QStringLiteral(" ORDER BY K.PKNO"))
+                .open(tr, selection.params());
         while (c.next()) {
             const db::Row& r = c.row();
-            auto date = [&](int i) { const auto d = dayFrom(r.at(i)); return d ? dateOf(*d) : QDate(); };
+            auto date = [&](int i) {
+                const auto d = dayFrom(r.at(i));
+                return d ? dateOf(*d) : QDate();
+            };
             Person p{r.at(0).toString(), date(1), date(2), r.at(3).toInt(), {}};
-            p.wages = {r.at(4).toDouble(), r.at(5).toDouble(), r.at(6).toDouble(), r.at(7).toDouble(),
-                       r.at(8).toDouble(), 0};
+            p.wages = {r.at(4).toDouble(), r.at(5).toDouble(), r.at(6).toDouble(),
+                       r.at(7).toDouble(), r.at(8).toDouble(), 0};
             persons.push_back(std::move(p));
         }
     }
@@ -233,8 +243,8 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     QHash<int, PeriodAdjustment> adjustments;  // the group's DONEM row of the period; the first one read
     for (const payperiods::Period& d : payperiods::ofSpan(db_, tr, start, end)) {
         if (adjustments.contains(d.group)) continue;
-        adjustments.insert(d.group, {d.code, d.addMinutes, d.addDays, d.removeMinutes, d.removeDays, d.addField,
-                                     d.removeField});
+        adjustments.insert(d.group,
+                           {d.code, d.addMinutes, d.addDays, d.removeMinutes, d.removeDays, d.addField, d.removeField});
     }
     const QHash<QString, TimesheetSums> sums = readSums(db_, tr, fields, start, end, req.persons);
     const QHash<QString, std::vector<Extra>> extras = readExtras(db_, tr, start, end, selection);

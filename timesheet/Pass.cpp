@@ -1,7 +1,7 @@
 #include "Pass.h"
 
-#include "data/NullOrder.h"
 #include "SqlDays.h"
+#include "data/NullOrder.h"
 
 #include "data/Statement.h"
 

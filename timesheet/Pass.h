@@ -8,7 +8,9 @@
 
 #include <optional>
 
-namespace db { class Row; }
+namespace db {
+class Row;
+}
 
 namespace timesheet {
 

@@ -39,10 +39,8 @@ void evaluateCompletePass(DayRecord& r, const Pass& pass, Span span, const DayWi
     const Schedule& s = window.schedule();
     const auto [e, x] = snapToSchedule(span, s);
     if (r.firstPass && s.normalBand) r.late = e - s.entry;
-    if (s.exit > x && s.normalBand)
-        r.earlyLeave = s.entry > x ? s.exit - s.entry : s.exit - x;
-    else
-        r.earlyLeave = 0;
+    if (s.exit > x && s.normalBand) r.earlyLeave = s.entry > x ? s.exit - s.entry : s.exit - x;
+    else r.earlyLeave = 0;
 
     const std::vector<Span> leaves = placedLeaves(window, hourlyLeaves);
     bool earlyLeaveReduced = false;
@@ -64,10 +62,8 @@ void evaluateCompletePass(DayRecord& r, const Pass& pass, Span span, const DayWi
                 if (reduceEarlyLeave && r.earlyLeave > 0 && l.end > x && s.exit > l.start)
                     r.earlyLeave -= s.minusBreaks(std::max(l.start, x), std::min(l.end, s.exit));
             }
-            if (credit < band.min)
-                credit = 0;
-            else if (credit > band.max)
-                credit = band.max;
+            if (credit < band.min) credit = 0;
+            else if (credit > band.max) credit = band.max;
             r.minutes[band.field] += credit;
         }
         r.firstPass = false;
@@ -80,13 +76,9 @@ void evaluateLonePass(DayRecord& r, const Pass& pass, const QString& card, QStri
     const bool entry = pass.hasEntry();
     const DayNumber date = entry ? *pass.entryDay : *pass.exitDay;
     const QString status = entry ? QStringLiteral("Çıkış Eksik") : QStringLiteral("Giriş Eksik");
-    if (memo)
-        *memo << card + QLatin1Char(' ') + TimeValues::formatDate(dateOf(date)) + QLatin1Char(' ') +
-                     status;
-    if (entry)
-        r.entryText = pass.entryText;
-    else
-        r.exitText = pass.exitText;
+    if (memo) *memo << card + QLatin1Char(' ') + TimeValues::formatDate(dateOf(date)) + QLatin1Char(' ') + status;
+    if (entry) r.entryText = pass.entryText;
+    else r.exitText = pass.exitText;
     r.status = status;
     r.attended = true;
 }

@@ -1,7 +1,7 @@
 #include "PersonRange.h"
 
-#include "data/IndexedStatement.h"
 #include "SqlDays.h"
+#include "data/IndexedStatement.h"
 
 #include <QDate>
 
@@ -22,8 +22,9 @@ const char* const kByEntry = " WHERE PKNO = ? AND GTARIH >= ? AND GTARIH < ?";
 const char* const kExitOnly = " WHERE PKNO = ? AND CTARIH >= ? AND CTARIH < ? AND GTARIH IS NULL";
 
 QString leavesQuery() {
-    return QStringLiteral("SELECT %1 AS TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-                          " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
+    return QStringLiteral(
+               "SELECT %1 AS TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
+               " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
         .arg(dayNumberOf(QStringLiteral("TARIH")));
 }
 
@@ -43,19 +44,22 @@ std::optional<std::pair<DayNumber, DayNumber>> daysOf(const Pass& p) {
 }  // namespace
 
 PersonRangeQueries::PersonRangeQueries(db::Connection& db)
-    : passes(db::indexedStatement(
-          db,
-          passColumns() + QLatin1String(kByEntry) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
-              passColumns() + QLatin1String(kExitOnly) + QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
-          passColumns() + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
-              passColumns() + QLatin1String(kExitOnly))),
+    : passes(db::indexedStatement(db,
+                                  passColumns() + QLatin1String(kByEntry) +
+                                      QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_GTARIH)) UNION ALL ") +
+                                      passColumns() + QLatin1String(kExitOnly) +
+                                      QStringLiteral(" PLAN (GIRCIK INDEX (GIRCIK_PKNO_CTARIH))"),
+                                  passColumns() + QLatin1String(kByEntry) + QStringLiteral(" UNION ALL ") +
+                                      passColumns() + QLatin1String(kExitOnly))),
       leaves(db::indexedStatement(db, leavesQuery() + QStringLiteral(" PLAN (OZELIZIN INDEX (OZELIZIN_PKNO_TARIH))"),
-                              leavesQuery())) {}
+                                  leavesQuery())) {}
 
-void PersonRange::load(PersonRangeQueries& q, db::Transaction& tr, const QString& card, DayNumber first, DayNumber last) {
+void PersonRange::load(PersonRangeQueries& q, db::Transaction& tr, const QString& card, DayNumber first,
+                       DayNumber last) {
     std::vector<Pass> passes;
     {
-        db::Cursor c = q.passes.open(tr, {card, dateOf(first - 2), dateOf(last + 2), card, dateOf(first - 1), dateOf(last + 2)});
+        db::Cursor c =
+            q.passes.open(tr, {card, dateOf(first - 2), dateOf(last + 2), card, dateOf(first - 1), dateOf(last + 2)});
         while (c.next()) passes.push_back(Pass::fromRow(c.row()));
     }
     std::vector<Leave> leaves;
@@ -91,7 +95,8 @@ void PersonRange::index() {
             fullDay_[size_t(l.date - first_)] = &l;
         if (l.hourly) hourly_.push_back(&l);
     }
-    std::stable_sort(hourly_.begin(), hourly_.end(), [](const Leave* a, const Leave* b) { return leaveBefore(*a, *b); });
+    std::stable_sort(hourly_.begin(), hourly_.end(),
+                     [](const Leave* a, const Leave* b) { return leaveBefore(*a, *b); });
 }
 
 void PersonRange::passesOf(DayNumber day, std::vector<const Pass*>& out) const {

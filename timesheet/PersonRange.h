@@ -39,11 +39,11 @@ private:
     void index();
 
     DayNumber first_ = 0, last_ = -1;
-    std::vector<Pass> passes_;                // in pass order
+    std::vector<Pass> passes_;                   // in pass order
     std::vector<std::vector<int>> passesByDay_;  // per day of the range: positions in passes_
-    std::vector<Leave> leaves_;               // in the order read
-    std::vector<const Leave*> fullDay_;       // per day of the range: the first full-day leave
-    std::vector<const Leave*> hourly_;        // in leave order
+    std::vector<Leave> leaves_;                  // in the order read
+    std::vector<const Leave*> fullDay_;          // per day of the range: the first full-day leave
+    std::vector<const Leave*> hourly_;           // in leave order
 };
 
 }  // namespace timesheet

@@ -15,14 +15,14 @@
 namespace timesheet {
 
 struct PersonFilter {
-    QString cardFrom;                 // trimmed here; empty: no lower bound
-    QString cardTo;                   // empty: no upper bound
-    std::optional<int> group;         // GRUP
-    std::optional<int> department;    // BOLUM
-    std::optional<int> state;         // DURUM
-    std::optional<int> service;       // SERVIS
-    std::optional<int> duty;          // GOREV
-    std::optional<int> company;       // SIRKET (the FIRMA code)
+    QString cardFrom;               // trimmed here; empty: no lower bound
+    QString cardTo;                 // empty: no upper bound
+    std::optional<int> group;       // GRUP
+    std::optional<int> department;  // BOLUM
+    std::optional<int> state;       // DURUM
+    std::optional<int> service;     // SERVIS
+    std::optional<int> duty;        // GOREV
+    std::optional<int> company;     // SIRKET (the FIRMA code)
 
     // False when both cards are given and the start card is the greater text.
     bool cardOrderValid() const;

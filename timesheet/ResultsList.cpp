@@ -13,9 +13,10 @@ const QStringList& figureCaptions() {
 }
 
 const QStringList& figureColumns() {
-    static const QStringList names{QStringLiteral("DEVAMSIZLIKS"), QStringLiteral("GECS"),     QStringLiteral("EKSIKS"),
-                                   QStringLiteral("ERKENS"),       QStringLiteral("DEVCEZAS"), QStringLiteral("GECCEZAS"),
-                                   QStringLiteral("EKCEZAS"),      QStringLiteral("ERCEZAS"),  QStringLiteral("SSKD")};
+    static const QStringList names{
+        QStringLiteral("DEVAMSIZLIKS"), QStringLiteral("GECS"),     QStringLiteral("EKSIKS"),
+        QStringLiteral("ERKENS"),       QStringLiteral("DEVCEZAS"), QStringLiteral("GECCEZAS"),
+        QStringLiteral("EKCEZAS"),      QStringLiteral("ERCEZAS"),  QStringLiteral("SSKD")};
     return names;
 }
 
@@ -74,7 +75,7 @@ void ResultsList::each(db::Connection& db, const Filter& filter, Order order,
 }
 
 QStringList ResultsList::captions() const {
-    QStringList out{QStringLiteral("Kart No"), QStringLiteral("Adı"),  QStringLiteral("Soyadı"),
+    QStringList out{QStringLiteral("Kart No"), QStringLiteral("Adı"),   QStringLiteral("Soyadı"),
                     QStringLiteral("Tarih"),   QStringLiteral("Giriş"), QStringLiteral("Çıkış")};
     for (const db::payroll::Field& f : fields_.fields()) out << f.shortName;
     return out + figureCaptions();

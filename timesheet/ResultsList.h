@@ -15,7 +15,9 @@
 #include <optional>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace timesheet::results {
 
@@ -23,11 +25,11 @@ struct ResultRow {
     QString card;                 // PKNO
     QString firstName, lastName;  // empty when the person's KIMLIK row is gone
     QDate day;
-    QString entry, exit;          // GIRIS, CIKIS
-    QStringList fieldTimes;       // SAATk of every payroll field in KOD order
-    QStringList figures;          // DEVAMSIZLIKS ... SSKD, in the grid's order
-    QString department;           // the name of the person's current department
-    db::Params sortKey;           // where the next page starts
+    QString entry, exit;     // GIRIS, CIKIS
+    QStringList fieldTimes;  // SAATk of every payroll field in KOD order
+    QStringList figures;     // DEVAMSIZLIKS ... SSKD, in the grid's order
+    QString department;      // the name of the person's current department
+    db::Params sortKey;      // where the next page starts
 };
 
 // The name the report templates read the list under.
@@ -46,8 +48,8 @@ public:
     std::vector<ResultRow> page(db::Connection& db, const Filter& filter, Order order, const ResultRow* after,
                                 int limit) const;
     // Every listed row in order, read a page at a time.
-    void each(db::Connection& db, const Filter& filter, Order order,
-              const std::function<void(const ResultRow&)>& take, int pageSize = 1000) const;
+    void each(db::Connection& db, const Filter& filter, Order order, const std::function<void(const ResultRow&)>& take,
+              int pageSize = 1000) const;
 
     // The grid's column titles, left to right: "Kart No" ... "Çıkış", the short name
     // of every payroll field, "Dvms." ... "SSK".

@@ -6,9 +6,15 @@ namespace timesheet::results {
 
 const QStringList& kindTexts() {
     static const QStringList texts{
-        QStringLiteral("Tümü"),           QStringLiteral("Devamsız Olanlar"),     QStringLiteral("Geç Kalanlar"),
-        QStringLiteral("Erken Çıkanlar"), QStringLiteral("Eksik Süresi Olanlar"), QStringLiteral("Eksik Çalışanlar"),
-        QStringLiteral("Mesaiye Kalanlar"), QStringLiteral("Mesaiye Gelmeyenler"), QStringLiteral("Çalışan Personeller"),
+        QStringLiteral("Tümü"),
+        QStringLiteral("Devamsız Olanlar"),
+        QStringLiteral("Geç Kalanlar"),
+        QStringLiteral("Erken Çıkanlar"),
+        QStringLiteral("Eksik Süresi Olanlar"),
+        QStringLiteral("Eksik Çalışanlar"),
+        QStringLiteral("Mesaiye Kalanlar"),
+        QStringLiteral("Mesaiye Gelmeyenler"),
+        QStringLiteral("Çalışan Personeller"),
     };
     return texts;
 }
@@ -20,16 +26,16 @@ const QStringList& orderTexts() {
 }
 
 QString templateName(Kind kind, Order order) {
-    static const char* const names[] = {"PuantajGenel",        "PuantajDevamsizlik", "PuantajGec",
-                                        "PuantajErken",        "PuantajEksikSure",   "PuantajEksikCalisma",
-                                        "PuantajMesaiKalan",   "PuantajMesaiKalmayan", "PuantajCalisan"};
+    static const char* const names[] = {"PuantajGenel",      "PuantajDevamsizlik",   "PuantajGec",
+                                        "PuantajErken",      "PuantajEksikSure",     "PuantajEksikCalisma",
+                                        "PuantajMesaiKalan", "PuantajMesaiKalmayan", "PuantajCalisan"};
     static const char letters[] = {'T', 'K', 'A', 'B'};
     return QLatin1Char(letters[int(order)]) + QLatin1String(names[int(kind)]) + QStringLiteral(".frf");
 }
 
 Query::Query(const PayrollFieldSet& fields) {
-    columns_ << QStringLiteral("P.PKNO") << QStringLiteral("K.AD") << QStringLiteral("K.SOYAD") << QStringLiteral("P.TARIH")
-             << QStringLiteral("P.GIRIS") << QStringLiteral("P.CIKIS");
+    columns_ << QStringLiteral("P.PKNO") << QStringLiteral("K.AD") << QStringLiteral("K.SOYAD")
+             << QStringLiteral("P.TARIH") << QStringLiteral("P.GIRIS") << QStringLiteral("P.CIKIS");
     QStringList worked, notWorked;
     for (const db::payroll::Field& f : fields.fields()) {
         // Column names are made from the fields' integer codes only.
@@ -39,7 +45,8 @@ Query::Query(const PayrollFieldSet& fields) {
             notWorked << QStringLiteral("P.DAKIKA%1 < 1").arg(f.code);
         }
     }
-    for (const char* c : {"DEVAMSIZLIKS", "GECS", "EKSIKS", "ERKENS", "DEVCEZAS", "GECCEZAS", "EKCEZAS", "ERCEZAS", "SSKD"})
+    for (const char* c :
+         {"DEVAMSIZLIKS", "GECS", "EKSIKS", "ERKENS", "DEVCEZAS", "GECCEZAS", "EKCEZAS", "ERCEZAS", "SSKD"})
         columns_ << QStringLiteral("P.") + QLatin1String(c);
     if (!worked.isEmpty()) {
         overtime_ = QLatin1Char('(') + worked.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -66,8 +73,8 @@ namespace {
 
 // The code filters in a fixed order, with their KIMLIK columns.
 std::vector<std::pair<const char*, std::optional<int>>> codes(const Filter& f) {
-    return {{"GRUP", f.group},   {"BOLUM", f.department}, {"SERVIS", f.service},
-            {"DURUM", f.state},  {"GOREV", f.duty},       {"SIRKET", f.company}};
+    return {{"GRUP", f.group},  {"BOLUM", f.department}, {"SERVIS", f.service},
+            {"DURUM", f.state}, {"GOREV", f.duty},       {"SIRKET", f.company}};
 }
 
 }  // namespace

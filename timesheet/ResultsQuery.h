@@ -31,10 +31,10 @@ const QStringList& orderTexts();  // "Tarih, Saat, Kart No" ...
 QString templateName(Kind kind, Order order);
 
 struct Filter {
-    QDate from, to;             // both included; from after to gives no row
-    int card = 0;               // KIMLIK PS (read through the card index); 0 ("00000"): any person
+    QDate from, to;                // both included; from after to gives no row
+    int card = 0;                  // KIMLIK PS (read through the card index); 0 ("00000"): any person
     int cardFrom = 0, cardTo = 0;  // KIMLIK PS at least, at most (the unattended reports); 0: no bound
-    QString firstName;          // the first name begins with it (trimmed); empty: any
+    QString firstName;             // the first name begins with it (trimmed); empty: any
     QString lastName;
     Kind kind = Kind::All;
     std::optional<int> group, department, service, state, duty, company;

@@ -6,8 +6,10 @@
 namespace timesheet {
 
 RunCatalog::RunCatalog(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields) {
-    for (const schedules::Schedule& stored : schedules::list(db, tr)) schedules_.emplace(stored.code, Schedule::from(stored, fields));
-    for (const daytypes::DayType& stored : daytypes::list(db, tr)) dayTypes_.emplace(stored.code, HolidayType::from(stored));
+    for (const schedules::Schedule& stored : schedules::list(db, tr))
+        schedules_.emplace(stored.code, Schedule::from(stored, fields));
+    for (const daytypes::DayType& stored : daytypes::list(db, tr))
+        dayTypes_.emplace(stored.code, HolidayType::from(stored));
 }
 
 RunCatalog::RunCatalog(std::vector<Schedule> schedules, std::vector<HolidayType> dayTypes) {

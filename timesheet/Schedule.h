@@ -9,7 +9,9 @@
 
 #include <vector>
 
-namespace schedules { struct Schedule; }
+namespace schedules {
+struct Schedule;
+}
 
 namespace timesheet {
 
@@ -29,25 +31,25 @@ struct Break {
 
 struct Schedule {
     int code = 0;
-    int entry = 0;              // IGIRISS
-    int lateTolerance = 0;      // GGTOL: the latest entry still taken as on time
-    int earlyTolerance = 0;     // EGTOL: the earliest entry taken as on time
-    int exit = 0;               // DCIKISS
-    int earlyExitTolerance = 0; // ECTOL: the earliest exit taken as on time
-    int lateExitTolerance = 0;  // GCTOL: the latest exit taken as on time
-    std::vector<Band> bands;    // the bands with a field, in band order 1..6
-    std::vector<Break> breaks;  // the named breaks, in break order 1..8
-    int fullDayField = 0;       // SSKBA
-    int fullDayThreshold = 0;   // SSKSURE
-    int dayTurn = 0;            // GDSAAT: the working day's window starts here
-    int dayEnd = 0;             // GUNBIT: and ends here
-    int earlyExitPercent = 0;   // ERCEZA
-    int latePercent = 0;        // GECCEZA
-    int missingPercent = 0;     // EKSIKCEZA
-    int required = 0;           // DEVAMSIZLIK: required working time, the absence of a missed day
-    int absencePenalty = 0;     // DEVCEZA
-    bool pooled = false;        // HESTUR "-1": pool the band credits and fill the bands in order
-    bool nextDay = false;       // GUNKAY "-1": the working day's scale starts on the previous day
+    int entry = 0;               // IGIRISS
+    int lateTolerance = 0;       // GGTOL: the latest entry still taken as on time
+    int earlyTolerance = 0;      // EGTOL: the earliest entry taken as on time
+    int exit = 0;                // DCIKISS
+    int earlyExitTolerance = 0;  // ECTOL: the earliest exit taken as on time
+    int lateExitTolerance = 0;   // GCTOL: the latest exit taken as on time
+    std::vector<Band> bands;     // the bands with a field, in band order 1..6
+    std::vector<Break> breaks;   // the named breaks, in break order 1..8
+    int fullDayField = 0;        // SSKBA
+    int fullDayThreshold = 0;    // SSKSURE
+    int dayTurn = 0;             // GDSAAT: the working day's window starts here
+    int dayEnd = 0;              // GUNBIT: and ends here
+    int earlyExitPercent = 0;    // ERCEZA
+    int latePercent = 0;         // GECCEZA
+    int missingPercent = 0;      // EKSIKCEZA
+    int required = 0;            // DEVAMSIZLIK: required working time, the absence of a missed day
+    int absencePenalty = 0;      // DEVCEZA
+    bool pooled = false;         // HESTUR "-1": pool the band credits and fill the bands in order
+    bool nextDay = false;        // GUNKAY "-1": the working day's scale starts on the previous day
     // At least one band credits a field of kind "N"; lateness, early leave and
     // missing time are measured only then.
     bool normalBand = false;

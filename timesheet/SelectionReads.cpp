@@ -19,7 +19,8 @@ enum Kind { kPerson = 0, kPass = 1, kLeave = 2, kScheduleEntry = 3, kDayTypeEntr
 //   plan:    D1 TARIH, I1 the code
 QString blockSql(const QString& declarations, const QString& conditions, bool planned) {
     auto plan = [&](const char* table, const char* index) {
-        return planned ? QStringLiteral(" PLAN (%1 INDEX (%2))").arg(QLatin1String(table), QLatin1String(index)) : QString();
+        return planned ? QStringLiteral(" PLAN (%1 INDEX (%2))").arg(QLatin1String(table), QLatin1String(index))
+                       : QString();
     };
     const QString day = QStringLiteral("DATEDIFF(DAY FROM :E TO %1)");
     return QStringLiteral(
@@ -56,19 +57,22 @@ QString blockSql(const QString& declarations, const QString& conditions, bool pl
         .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations,
              conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions, day.arg(QStringLiteral(":H")),
              day.arg(QStringLiteral(":L")), plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), day.arg(QStringLiteral("GTARIH")),
-             day.arg(QStringLiteral("CTARIH")), plan("GIRCIK", "GIRCIK_PKNO_GTARIH"), plan("GIRCIK", "GIRCIK_PKNO_CTARIH"))
+             day.arg(QStringLiteral("CTARIH")), plan("GIRCIK", "GIRCIK_PKNO_GTARIH"),
+             plan("GIRCIK", "GIRCIK_PKNO_CTARIH"))
         .arg(day.arg(QStringLiteral("TARIH")), plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"),
              plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"), plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
 }
 
-db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter& filter, DayNumber from, DayNumber to) {
+db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter& filter, DayNumber from,
+                     DayNumber to) {
     const PersonSelection selection(filter);
     QStringList declarations;
     const QString conditions = selection.blockConditions(declarations);
     const QString joined = declarations.join(QStringLiteral(", "));
     db::Params p{dateOf(from), dateOf(to + 1), dateOf(from - 2), dateOf(from - 1), dateOf(to + 2)};
     p.insert(p.end(), selection.params().begin(), selection.params().end());
-    return db::indexedStatement(db, blockSql(joined, conditions, true), blockSql(joined, conditions, false)).open(tr, p);
+    return db::indexedStatement(db, blockSql(joined, conditions, true), blockSql(joined, conditions, false))
+        .open(tr, p);
 }
 
 std::optional<DayNumber> day(const db::Value& v) { return dayFrom(v); }
@@ -86,7 +90,10 @@ bool SelectionReads::next(RunPerson& person) {
     while (more_ && cursor_.row().at(0).toInt() != kPerson) more_ = cursor_.next();
     if (!more_) return false;
     const db::Row& r = cursor_.row();
-    auto date = [](const db::Value& v) { const auto d = day(v); return d ? dateOf(*d) : QDate(); };
+    auto date = [](const db::Value& v) {
+        const auto d = day(v);
+        return d ? dateOf(*d) : QDate();
+    };
     person = {r.at(1).toString(), date(r.at(2)), date(r.at(3)), r.at(4).toInt(), r.at(5).toInt()};
     more_ = cursor_.next();
     return true;

@@ -24,9 +24,9 @@ namespace timesheet {
 
 struct RunPerson {
     QString card;
-    QDate hired;     // IGTARIH; invalid when empty
-    QDate left;      // ICTARIH; invalid when empty
-    int group = 0;   // GRUP; 0 when empty
+    QDate hired;         // IGTARIH; invalid when empty
+    QDate left;          // ICTARIH; invalid when empty
+    int group = 0;       // GRUP; 0 when empty
     int department = 0;  // BOLUM
 };
 

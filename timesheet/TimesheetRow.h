@@ -50,7 +50,7 @@ private:
     const PayrollFieldSet& fields_;
     MinuteRounding rounding_;
     RowBatch rows_;
-    QString card_;           // the card of the last row written
+    QString card_;  // the card of the last row written
     QByteArray cardBytes_;
 };
 

@@ -22,8 +22,10 @@ db::Value duration(int minutes) {
 }  // namespace
 
 std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields) {
-    std::vector<BatchColumn> columns{{QStringLiteral("PKNO")}, {QStringLiteral("BASTAR"), true},
-                                     {QStringLiteral("BITTAR"), true}, {QStringLiteral("DONEM")}};
+    std::vector<BatchColumn> columns{{QStringLiteral("PKNO")},
+                                     {QStringLiteral("BASTAR"), true},
+                                     {QStringLiteral("BITTAR"), true},
+                                     {QStringLiteral("DONEM")}};
     for (const QString& name : db::payroll::ucretlerColumns(fields.fields())) columns.push_back({name});
     for (const QString& name : QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','))) columns.push_back({name});
     return columns;
@@ -39,23 +41,46 @@ db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, c
         p.emplace_back(double(w.days[size_t(i)]));
     }
     const db::Value totals[] = {
-        duration(s.absence),        w.absenceAmount,        s.absenceDays,
-        duration(s.absencePenalty), w.absencePenaltyAmount,
-        duration(s.late),           w.lateAmount,           s.lateDays,
-        duration(s.latePenalty),    w.latePenaltyAmount,
-        duration(s.earlyLeave),     w.earlyLeaveAmount,     s.earlyLeaveDays,
-        duration(s.earlyLeavePenalty), w.earlyLeavePenaltyAmount,
-        duration(s.missing),        w.missingAmount,        s.missingDays,
-        duration(s.missingPenalty), w.missingPenaltyAmount,
-        duration(w.normalMinutes),  w.normalDays,           w.normalAmount,
-        duration(w.overtimeMinutes), w.overtimeAmount,
+        duration(s.absence),
+        w.absenceAmount,
+        s.absenceDays,
+        duration(s.absencePenalty),
+        w.absencePenaltyAmount,
+        duration(s.late),
+        w.lateAmount,
+        s.lateDays,
+        duration(s.latePenalty),
+        w.latePenaltyAmount,
+        duration(s.earlyLeave),
+        w.earlyLeaveAmount,
+        s.earlyLeaveDays,
+        duration(s.earlyLeavePenalty),
+        w.earlyLeavePenaltyAmount,
+        duration(s.missing),
+        w.missingAmount,
+        s.missingDays,
+        duration(s.missingPenalty),
+        w.missingPenaltyAmount,
+        duration(w.normalMinutes),
+        w.normalDays,
+        w.normalAmount,
+        duration(w.overtimeMinutes),
+        w.overtimeAmount,
     };
     p.insert(p.end(), std::begin(totals), std::end(totals));
     for (const auto& e : w.extrasByType) p.emplace_back(e);
     const db::Value rest[] = {
-        w.extraDeductions, w.extraEarnings,
-        w.adjustmentText.isEmpty() ? db::Value() : db::Value(w.adjustmentText), w.adjustmentAmount,
-        w.travel, w.meal, in.paidNormal, in.paidOvertime, w.socialSecurityDays, duration(w.shortfall), 0.0,
+        w.extraDeductions,
+        w.extraEarnings,
+        w.adjustmentText.isEmpty() ? db::Value() : db::Value(w.adjustmentText),
+        w.adjustmentAmount,
+        w.travel,
+        w.meal,
+        in.paidNormal,
+        in.paidOvertime,
+        w.socialSecurityDays,
+        duration(w.shortfall),
+        0.0,
     };
     p.insert(p.end(), std::begin(rest), std::end(rest));
     return p;

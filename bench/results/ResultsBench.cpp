@@ -46,41 +46,40 @@ const QDate kFirstDay(2020, 1, 1);
 void fill(db::Connection& db, const Options& o) {
     for (int d = 1; d <= 5; ++d)
         db.execute(QStringLiteral("insert into BOLUM (KOD, AD) values (?, ?)"), {d, QStringLiteral("Bölüm %1").arg(d)});
-    db.execute(QStringLiteral(
-                   "execute block (persons integer = ?) as declare p integer = 1; begin"
-                   "  while (p <= persons) do begin"
-                   "    insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM)"
-                   "      values (:p, lpad(:p, 5, '0'), 'Ad' || mod(:p, 150), 'Soyad' || mod(:p, 97), 1, mod(:p, 5) + 1);"
-                   "    p = p + 1; end end"),
-               {o.persons});
+    db.execute(
+        QStringLiteral(
+            "execute block (persons integer = ?) as declare p integer = 1; begin"
+            "  while (p <= persons) do begin"
+            "    insert into KIMLIK (PS, PKNO, AD, SOYAD, GRUP, BOLUM)"
+            "      values (:p, lpad(:p, 5, '0'), 'Ad' || mod(:p, 150), 'Soyad' || mod(:p, 97), 1, mod(:p, 5) + 1);"
+            "    p = p + 1; end end"),
+        {o.persons});
     // A hundred days a statement, each committed: the server's undo log stays small.
     for (int first = 0; first < o.days; first += 100)
-        db.execute(
-            QStringLiteral(
-                "execute block (first_day timestamp = ?, days integer = ?, persons integer = ?) as"
-                " declare d integer = 0; declare p integer; declare dt timestamp; declare k integer;"
-                " begin while (d < days) do begin"
-                "  dt = dateadd(d day to first_day); p = 1;"
-                "  while (p <= persons) do begin"
-                "   k = p + d * 13;"
-                "   if (extract(weekday from dt) in (0, 6)) then"
-                "    insert into PUANTAJ (PKNO, TARIH, DEVAMSIZLIKD, GECD, ERKEND, EKSIKD, DAKIKA1, DAKIKA2)"
-                "      values (lpad(:p, 5, '0'), :dt, 0, 0, 0, 0, 0, 0);"
-                "   else"
-                "    insert into PUANTAJ (PKNO, TARIH, GIRIS, CIKIS, SAAT1, DAKIKA1, SAAT2, DAKIKA2, GECS, GECD,"
-                "      GECCEZAS, DEVAMSIZLIKD, ERKEND, EKSIKD, SSKD)"
-                "      values (lpad(:p, 5, '0'), :dt, iif(mod(:k, 7) = 0, '08:25', '08:00'),"
-                "        iif(mod(:k, 5) = 0, '18:30', '17:00'), '08:00', 480,"
-                "        iif(mod(:k, 5) = 0, '01:30', null), iif(mod(:k, 5) = 0, 90, 0),"
-                "        iif(mod(:k, 7) = 0, '00:25', null), iif(mod(:k, 7) = 0, 25, 0),"
-                "        iif(mod(:k, 7) = 0, '00:25', null), 0, 0, 0, 1);"
-                "   p = p + 1; end"
-                "  d = d + 1; end end"),
-            {QDateTime(kFirstDay.addDays(first), QTime(0, 0)), std::min(100, o.days - first), o.persons});
+        db.execute(QStringLiteral(
+                       "execute block (first_day timestamp = ?, days integer = ?, persons integer = ?) as"
+                       " declare d integer = 0; declare p integer; declare dt timestamp; declare k integer;"
+                       " begin while (d < days) do begin"
+                       "  dt = dateadd(d day to first_day); p = 1;"
+                       "  while (p <= persons) do begin"
+                       "   k = p + d * 13;"
+                       "   if (extract(weekday from dt) in (0, 6)) then"
+                       "    insert into PUANTAJ (PKNO, TARIH, DEVAMSIZLIKD, GECD, ERKEND, EKSIKD, DAKIKA1, DAKIKA2)"
+                       "      values (lpad(:p, 5, '0'), :dt, 0, 0, 0, 0, 0, 0);"
+                       "   else"
+                       "    insert into PUANTAJ (PKNO, TARIH, GIRIS, CIKIS, SAAT1, DAKIKA1, SAAT2, DAKIKA2, GECS, GECD,"
+                       "      GECCEZAS, DEVAMSIZLIKD, ERKEND, EKSIKD, SSKD)"
+                       "      values (lpad(:p, 5, '0'), :dt, iif(mod(:k, 7) = 0, '08:25', '08:00'),"
+                       "        iif(mod(:k, 5) = 0, '18:30', '17:00'), '08:00', 480,"
+                       "        iif(mod(:k, 5) = 0, '01:30', null), iif(mod(:k, 5) = 0, 90, 0),"
+                       "        iif(mod(:k, 7) = 0, '00:25', null), iif(mod(:k, 7) = 0, 25, 0),"
+                       "        iif(mod(:k, 7) = 0, '00:25', null), 0, 0, 0, 1);"
+                       "   p = p + 1; end"
+                       "  d = d + 1; end end"),
+                   {QDateTime(kFirstDay.addDays(first), QTime(0, 0)), std::min(100, o.days - first), o.persons});
 }
 
-template <class Work>
-double medianMs(int runs, Work work) {
+template <class Work> double medianMs(int runs, Work work) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -95,8 +94,8 @@ double medianMs(int runs, Work work) {
 int countOf(db::Connection& db, const Query& q, const Filter& f) {
     const QString sql = q.sql(f, Order::CardDate);
     const QString from = sql.mid(sql.indexOf(QStringLiteral(" FROM ")));
-    const auto row = db.selectOne(QStringLiteral("SELECT COUNT(*)") + from.left(from.indexOf(QStringLiteral(" order by"))),
-                                  q.params(f));
+    const auto row = db.selectOne(
+        QStringLiteral("SELECT COUNT(*)") + from.left(from.indexOf(QStringLiteral(" order by"))), q.params(f));
     return row ? row->at(0).toInt() : 0;
 }
 
@@ -147,10 +146,11 @@ int main(int argc, char** argv) {
     db->execute(QStringLiteral("SET STATISTICS INDEX PUANTAJ_TARIH"));
     db->execute(QStringLiteral("SET STATISTICS INDEX PUANTAJ_PKNO_TARIH"));
     const ResultsList list(timesheet::PayrollFieldSet(db::payroll::fields(*db)));
-    std::printf("Database: %s (%s), persons %d, days %d, PUANTAJ rows %lld (filled in %.1f s), page %d rows,"
-                " median of %d runs\n\n",
-                qPrintable(db->connectionString()), qPrintable(db->serverVersion()), o.persons, o.days,
-                static_cast<long long>(o.persons) * o.days, filled, o.page, o.runs);
+    std::printf(
+        "Database: %s (%s), persons %d, days %d, PUANTAJ rows %lld (filled in %.1f s), page %d rows,"
+        " median of %d runs\n\n",
+        qPrintable(db->connectionString()), qPrintable(db->serverVersion()), o.persons, o.days,
+        static_cast<long long>(o.persons) * o.days, filled, o.page, o.runs);
 
     const QDate last = kFirstDay.addDays(o.days - 1);
     Filter day, month, all;
@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
         std::printf("%-34s %9d %9.1f ms %11.1f ms\n", name, listed, first, deep);
         std::fflush(stdout);
     };
-    for (const auto& [range, rangeName] : {std::pair{day, "one day"}, std::pair{month, "one month"},
-                                           std::pair{all, "five years"}})
+    for (const auto& [range, rangeName] :
+         {std::pair{day, "one day"}, std::pair{month, "one month"}, std::pair{all, "five years"}})
         for (int order = 0; order < 4; ++order)
             time(range, Order(order), qPrintable(QStringLiteral("%1, %2").arg(rangeName, orderNames[order])));
     for (const auto& [kind, kindName] : {std::pair{Kind::Late, "late"}, std::pair{Kind::Overtime, "overtime"}}) {

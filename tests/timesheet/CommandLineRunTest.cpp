@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace timesheet {
 namespace {
 
@@ -16,10 +15,10 @@ TEST(RunArguments, DatesAndCards) {
     EXPECT_EQ(a.persons.cardFrom, "00012");
     EXPECT_TRUE(a.persons.cardTo.isEmpty());
 
-    for (const auto& [from, to, card] : {std::tuple{"2024-03-01", "31.03.2024", ""}, std::tuple{"", "31.03.2024", ""},
-                                         std::tuple{"31.02.2024", "31.03.2024", ""},
-                                         std::tuple{"01.03.2024", "31.03.2024", "12a"},
-                                         std::tuple{"01.03.2024", "31.03.2024", "123456"}})
+    for (const auto& [from, to, card] :
+         {std::tuple{"2024-03-01", "31.03.2024", ""}, std::tuple{"", "31.03.2024", ""},
+          std::tuple{"31.02.2024", "31.03.2024", ""}, std::tuple{"01.03.2024", "31.03.2024", "12a"},
+          std::tuple{"01.03.2024", "31.03.2024", "123456"}})
         EXPECT_FALSE(readRunArguments(from, to, card, "").error.isEmpty()) << from << " " << card;
 }
 

@@ -92,7 +92,8 @@ TEST(RunCommand, SummaryAsOneJsonObjectNotesApart) {
 
 TEST(RunCommand, OutcomesAndExitCodes) {
     for (const auto& [outcome, name, text] :
-         {std::tuple{run::Outcome::refused("Tarih Hatası", "Bitiş tarihi..."), "refused", "Tarih Hatası: Bitiş tarihi..."},
+         {std::tuple{run::Outcome::refused("Tarih Hatası", "Bitiş tarihi..."), "refused",
+                     "Tarih Hatası: Bitiş tarihi..."},
           std::tuple{run::Outcome::failed("Puantaj Hesaplaması", "Kayıtlar değişti"), "failed",
                      "Puantaj Hesaplaması: Kayıtlar değişti"},
           std::tuple{run::Outcome::stopped(), "stopped", "İşlem durduruldu."}}) {

@@ -104,7 +104,8 @@ TEST_F(ConcurrentRunTest, TheUpgradeKeepsOneOfEachDoubledWageRowOfAnOlderDatabas
     db::schema::upgrade(db());
     EXPECT_EQ(count("SELECT COUNT(*) FROM UCRETLER"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM UCRETLER WHERE PKNO = '00001' AND BITTAR = '20.03.2024'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UCRETLER_DONEM' AND RDB$UNIQUE_FLAG = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UCRETLER_DONEM' AND RDB$UNIQUE_FLAG = 1"),
+              1);
 }
 
 // Two workstations start the same run at the same moment, a few times over: the

@@ -82,7 +82,8 @@ TEST_F(DailyRunTest, WritesOneRowPerDayWithTheDaysValues) {
 TEST_F(DailyRunTest, DatesWithATimeOfDayCountByTheirDay) {
     insertPerson(db(), "00001", 1);
     insertPass(db(), "00001", kMonday, "08:00", kMonday, "17:00");
-    db().execute("UPDATE GIRCIK SET GTARIH = ?, CTARIH = ?", {QDateTime(kMonday, QTime(23, 59)), QDateTime(kMonday, QTime(12, 0))});
+    db().execute("UPDATE GIRCIK SET GTARIH = ?, CTARIH = ?",
+                 {QDateTime(kMonday, QTime(23, 59)), QDateTime(kMonday, QTime(12, 0))});
     run(kMonday, kMonday);
     const auto rows = timesheetRows(db(), "00001");
     ASSERT_EQ(rows.size(), 1u);
@@ -202,11 +203,24 @@ TEST_F(DailyRunTest, LeavesHolidaysAndPerPersonPlans) {
     insertRow(db(), "TATIL", {{"KOD", 2}, {"AD", "Bayram"}, {"HSURE", 480}, {"HSBALAN", 6}, {"HTUR", "1"}});
     insertRow(db(), "PLANG", {{"TARIH", kMonday.addDays(6)}, {"GKOD", 1}, {"TTKOD", 1}});
     insertRow(db(), "PERPLANTAT", {{"PKNO", "00001"}, {"TARIH", kMonday.addDays(5)}, {"TATILKOD", 2}});
-    insertRow(db(), "OZELIZIN", {{"SIRA", 1}, {"PKNO", "00001"}, {"TARIH", kMonday}, {"SURESAAT", "07:30"},
-                                 {"SUREDAKIKA", 450}, {"EBALAN", 8}, {"MAZERET", "Yıllık İzin"}, {"TIP", "Ücretli"}});
-    insertRow(db(), "OZELIZIN", {{"SIRA", 2}, {"PKNO", "00001"}, {"TARIH", kMonday.addDays(1)}, {"BASSAAT", "15:00"},
-                                 {"BASDAKIKA", minutesOf("15:00")}, {"EBALAN", 8}, {"MAZERET", "Görevli"},
-                                 {"OTOCIK", "-1"}});
+    insertRow(db(), "OZELIZIN",
+              {{"SIRA", 1},
+               {"PKNO", "00001"},
+               {"TARIH", kMonday},
+               {"SURESAAT", "07:30"},
+               {"SUREDAKIKA", 450},
+               {"EBALAN", 8},
+               {"MAZERET", "Yıllık İzin"},
+               {"TIP", "Ücretli"}});
+    insertRow(db(), "OZELIZIN",
+              {{"SIRA", 2},
+               {"PKNO", "00001"},
+               {"TARIH", kMonday.addDays(1)},
+               {"BASSAAT", "15:00"},
+               {"BASDAKIKA", minutesOf("15:00")},
+               {"EBALAN", 8},
+               {"MAZERET", "Görevli"},
+               {"OTOCIK", "-1"}});
     insertPass(db(), "00001", kMonday.addDays(1), "08:00", kMonday.addDays(1), "15:00");
     insertPass(db(), "00001", kMonday.addDays(5), "08:00", kMonday.addDays(5), "17:00");
     run(kMonday, kMonday.addDays(6));
@@ -232,11 +246,24 @@ TEST_F(DailyRunTest, LeavesHolidaysAndPerPersonPlans) {
 
 TEST_F(DailyRunTest, NightShiftCountedOnTheDayItEnds) {
     insertRow(db(), "PUANBILGI",
-              {{"KOD", 5}, {"AD", "Gece"}, {"IGIRISS", minutesOf("22:00")}, {"GGTOL", minutesOf("22:05")},
-               {"EGTOL", minutesOf("21:45")}, {"DCIKISS", minutesOf("30:00")}, {"ECTOL", minutesOf("29:55")},
-               {"GCTOL", minutesOf("30:15")}, {"CSEBA1", 1}, {"BASLAMAS1", minutesOf("22:00")},
-               {"BITISS1", minutesOf("30:00")}, {"MINSURE1", 0}, {"MAKSURE1", 480}, {"GDSAAT", minutesOf("12:00")},
-               {"GUNBIT", minutesOf("36:00")}, {"DEVAMSIZLIK", 480}, {"HESTUR", "0"}, {"GUNKAY", "-1"}});
+              {{"KOD", 5},
+               {"AD", "Gece"},
+               {"IGIRISS", minutesOf("22:00")},
+               {"GGTOL", minutesOf("22:05")},
+               {"EGTOL", minutesOf("21:45")},
+               {"DCIKISS", minutesOf("30:00")},
+               {"ECTOL", minutesOf("29:55")},
+               {"GCTOL", minutesOf("30:15")},
+               {"CSEBA1", 1},
+               {"BASLAMAS1", minutesOf("22:00")},
+               {"BITISS1", minutesOf("30:00")},
+               {"MINSURE1", 0},
+               {"MAKSURE1", 480},
+               {"GDSAAT", minutesOf("12:00")},
+               {"GUNBIT", minutesOf("36:00")},
+               {"DEVAMSIZLIK", 480},
+               {"HESTUR", "0"},
+               {"GUNKAY", "-1"}});
     insertPerson(db(), "00001", 1);
     for (int d = 0; d < 3; ++d)
         insertRow(db(), "PERPLANMES", {{"PKNO", "00001"}, {"TARIH", kMonday.addDays(d)}, {"MESAIKOD", 5}});
@@ -314,7 +341,8 @@ TEST_F(DailyRunTest, StopAfterTheFirstPersonStoresNothing) {
     ASSERT_EQ(rows.size(), 1u) << "the delete is rolled back too";
     EXPECT_EQ(rows[0].integer("DAKIKA1"), 60);
     EXPECT_TRUE(timesheetRows(db(), "00002").empty());
-    EXPECT_EQ(progress.memoLines.mid(progress.memoLines.size() - 2, 1), QStringList{"*** Hesaplama İşlemi İptal Edildi ***"});
+    EXPECT_EQ(progress.memoLines.mid(progress.memoLines.size() - 2, 1),
+              QStringList{"*** Hesaplama İşlemi İptal Edildi ***"});
 }
 
 TEST_F(DailyRunTest, ReportsProgressMemoAndActivityLog) {

@@ -21,9 +21,17 @@ class DayFindingsTest : public DatabaseTest {
 protected:
     void SetUp() override {
         // Day shift 07:00-19:00, night shift 22:00-06:00: 19:00-22:00 and 06:00-07:00 hold no shift.
-        insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Vardiya"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("07:00")},
-                                 {"BITSAAT1", minutesOf("19:00")}, {"VAD2", "Gece"}, {"BASSAAT2", minutesOf("22:00")},
-                                 {"BITSAAT2", minutesOf("06:00") + 1440}, {"TSAAT", 12000}, {"GSAAT", 480}});
+        insertRow(db(), "GRUP",
+                  {{"KOD", 1},
+                   {"AD", "Vardiya"},
+                   {"VAD1", "Gündüz"},
+                   {"BASSAAT1", minutesOf("07:00")},
+                   {"BITSAAT1", minutesOf("19:00")},
+                   {"VAD2", "Gece"},
+                   {"BASSAAT2", minutesOf("22:00")},
+                   {"BITSAAT2", minutesOf("06:00") + 1440},
+                   {"TSAAT", 12000},
+                   {"GSAAT", 480}});
         insertPerson(db(), "00001", 1);
         insertPerson(db(), "00002", 1);
         insertPerson(db(), "00003", 1);
@@ -40,15 +48,20 @@ protected:
         insertPass(db(), "00002", kDay.addDays(3), "22:05", kDay.addDays(4), "06:02");
         // 00003: timesheet rows with no credit, far too late, absent, and a normal day.
         insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay}, {"GIRCIK", 1}});
-        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(1)}, {"GIRCIK", 1}, {"DAKIKA1", 180},
-                                    {"GECD", 300}});
-        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(2)}, {"STATUS", "Devamsız"},
-                                    {"DEVAMSIZLIKD", 480}});
-        insertRow(db(), "PUANTAJ", {{"PKNO", "00003"}, {"TARIH", kDay.addDays(3)}, {"GIRCIK", 1}, {"DAKIKA2", 480},
-                                    {"GECD", 10}, {"ERKEND", 240}});
+        insertRow(db(), "PUANTAJ",
+                  {{"PKNO", "00003"}, {"TARIH", kDay.addDays(1)}, {"GIRCIK", 1}, {"DAKIKA1", 180}, {"GECD", 300}});
+        insertRow(db(), "PUANTAJ",
+                  {{"PKNO", "00003"}, {"TARIH", kDay.addDays(2)}, {"STATUS", "Devamsız"}, {"DEVAMSIZLIKD", 480}});
+        insertRow(db(), "PUANTAJ",
+                  {{"PKNO", "00003"},
+                   {"TARIH", kDay.addDays(3)},
+                   {"GIRCIK", 1},
+                   {"DAKIKA2", 480},
+                   {"GECD", 10},
+                   {"ERKEND", 240}});
         // 00002: a special card lost right after a repeated pass, as the import keeps it.
-        insertRow(db(), "REDDEDILENKART", {{"PKNO", "00002"}, {"TARIH", kDay.addDays(3)}, {"DAKIKA", 22 * 60 + 7},
-                                           {"KART", "00700"}});
+        insertRow(db(), "REDDEDILENKART",
+                  {{"PKNO", "00002"}, {"TARIH", kDay.addDays(3)}, {"DAKIKA", 22 * 60 + 7}, {"KART", "00700"}});
         // 00004: outside the range only.
         insertPass(db(), "00004", kDay.addDays(-1), "08:00", kDay.addDays(-1), nullptr);
     }
@@ -139,12 +152,22 @@ class SetupFindingsTest : public DatabaseTest {};
 TEST_F(SetupFindingsTest, EachPlantedFaultOnce) {
     // A group whose windows leave 19:00-22:00 and 06:00-07:00 uncovered; its night
     // sub-group planned with a day schedule.
-    insertRow(db(), "GRUP", {{"KOD", 1}, {"AD", "Vardiya"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("07:00")},
-                             {"BITSAAT1", minutesOf("19:00")}, {"VAD2", "Gece"}, {"BASSAAT2", minutesOf("22:00")},
-                             {"BITSAAT2", minutesOf("06:00") + 1440}});
+    insertRow(db(), "GRUP",
+              {{"KOD", 1},
+               {"AD", "Vardiya"},
+               {"VAD1", "Gündüz"},
+               {"BASSAAT1", minutesOf("07:00")},
+               {"BITSAAT1", minutesOf("19:00")},
+               {"VAD2", "Gece"},
+               {"BASSAAT2", minutesOf("22:00")},
+               {"BITSAAT2", minutesOf("06:00") + 1440}});
     // A group of one shift: no gap is a fault there.
-    insertRow(db(), "GRUP", {{"KOD", 2}, {"AD", "Ofis"}, {"VAD1", "Gündüz"}, {"BASSAAT1", minutesOf("08:00")},
-                             {"BITSAAT1", minutesOf("18:00")}});
+    insertRow(db(), "GRUP",
+              {{"KOD", 2},
+               {"AD", "Ofis"},
+               {"VAD1", "Gündüz"},
+               {"BASSAAT1", minutesOf("08:00")},
+               {"BITSAAT1", minutesOf("18:00")}});
     insertOfficeSchedule(db(), 1);
     insertRow(db(), "PLANA", {{"TARIH", QDate(2024, 3, 4)}, {"GKOD", 1}, {"AGKOD", 1}, {"MTKOD", 1}});
     insertRow(db(), "PLANA", {{"TARIH", QDate(2024, 3, 4)}, {"GKOD", 1}, {"AGKOD", 2}, {"MTKOD", 1}});
@@ -153,29 +176,37 @@ TEST_F(SetupFindingsTest, EachPlantedFaultOnce) {
     insertRow(db(), "PERPLANMES", {{"PKNO", "00001"}, {"TARIH", QDate(2024, 3, 6)}, {"MESAIKOD", 8}});
     insertRow(db(), "PERPLANTAT", {{"PKNO", "00001"}, {"TARIH", QDate(2024, 3, 7)}, {"TATILKOD", 5}});
     insertPerson(db(), "00001", 2);
-    insertPerson(db(), "00002", 0);                                                  // no group
-    insertPerson(db(), "00003", 7);                                                  // a group that is gone
-    insertPerson(db(), "00004", 0, {{"ICTARIH", QDate(2020, 1, 1)}});               // left: not a fault
-    insertRow(db(), "DONEM", {{"KOD", 1}, {"AD", "Mart"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 1)},
-                              {"BITTAR", QDate(2024, 3, 31)}});
-    insertRow(db(), "DONEM", {{"KOD", 2}, {"AD", "Nisan"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 25)},
-                              {"BITTAR", QDate(2024, 4, 30)}});
-    insertRow(db(), "DONEM", {{"KOD", 3}, {"AD", "Mart"}, {"GRUP", 1}, {"BASTAR", QDate(2024, 3, 1)},
-                              {"BITTAR", QDate(2024, 3, 31)}});
+    insertPerson(db(), "00002", 0);                                    // no group
+    insertPerson(db(), "00003", 7);                                    // a group that is gone
+    insertPerson(db(), "00004", 0, {{"ICTARIH", QDate(2020, 1, 1)}});  // left: not a fault
+    insertRow(db(), "DONEM",
+              {{"KOD", 1}, {"AD", "Mart"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 1)}, {"BITTAR", QDate(2024, 3, 31)}});
+    insertRow(
+        db(), "DONEM",
+        {{"KOD", 2}, {"AD", "Nisan"}, {"GRUP", 2}, {"BASTAR", QDate(2024, 3, 25)}, {"BITTAR", QDate(2024, 4, 30)}});
+    insertRow(db(), "DONEM",
+              {{"KOD", 3}, {"AD", "Mart"}, {"GRUP", 1}, {"BASTAR", QDate(2024, 3, 1)}, {"BITTAR", QDate(2024, 3, 31)}});
 
     QStringList got;
     for (const findings::SetupFinding& f : findings::setupFindings(db())) got << f.subject + " | " + f.text;
     ASSERT_EQ(got.size(), 9) << got.join('\n').toStdString();
-    EXPECT_TRUE(got[0].startsWith("Grup Vardiya | 06:01-06:59, 19:01-21:59 saatleri hiçbir alt grubun")) << got[0].toStdString();
-    EXPECT_TRUE(got[1].startsWith("Grup Vardiya | 2. alt grup (Gece, 22:00-06:00) 1 günde giriş saati 08:00 olan 'Ofis 1'"))
+    EXPECT_TRUE(got[0].startsWith("Grup Vardiya | 06:01-06:59, 19:01-21:59 saatleri hiçbir alt grubun"))
+        << got[0].toStdString();
+    EXPECT_TRUE(
+        got[1].startsWith("Grup Vardiya | 2. alt grup (Gece, 22:00-06:00) 1 günde giriş saati 08:00 olan 'Ofis 1'"))
         << got[1].toStdString();
-    EXPECT_TRUE(got[2].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 9 numaralı çalışma saatini")) << got[2].toStdString();
-    EXPECT_TRUE(got[3].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 4 numaralı gün tipini")) << got[3].toStdString();
-    EXPECT_TRUE(got[4].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 8 numaralı çalışma")) << got[4].toStdString();
-    EXPECT_TRUE(got[5].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 5 numaralı gün tipini")) << got[5].toStdString();
+    EXPECT_TRUE(got[2].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 9 numaralı çalışma saatini"))
+        << got[2].toStdString();
+    EXPECT_TRUE(got[3].startsWith("Grup Ofis | Yıllık planın 1 günü artık olmayan 4 numaralı gün tipini"))
+        << got[3].toStdString();
+    EXPECT_TRUE(got[4].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 8 numaralı çalışma"))
+        << got[4].toStdString();
+    EXPECT_TRUE(got[5].startsWith("Kart 00001 | Kişiye özel planın 1 günü artık olmayan 5 numaralı gün tipini"))
+        << got[5].toStdString();
     EXPECT_TRUE(got[6].startsWith("Kart 00002 | Ad Soyad hiçbir çalışma grubunda değil")) << got[6].toStdString();
     EXPECT_TRUE(got[7].startsWith("Kart 00003 | Ad Soyad hiçbir çalışma grubunda değil")) << got[7].toStdString();
-    EXPECT_TRUE(got[8].startsWith("Grup Ofis | 'Mart' (01.03.2024-31.03.2024) ve 'Nisan' (25.03.2024-30.04.2024) dönemleri"))
+    EXPECT_TRUE(
+        got[8].startsWith("Grup Ofis | 'Mart' (01.03.2024-31.03.2024) ve 'Nisan' (25.03.2024-30.04.2024) dönemleri"))
         << got[8].toStdString();
 }
 

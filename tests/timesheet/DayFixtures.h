@@ -97,8 +97,8 @@ inline Pass pass(int entryOffset, const char* entry, int exitOffset, const char*
     return p;
 }
 
-inline Leave hourlyLeave(int offset, const char* start, const char* end, int field = 8,
-                         const char* reason = "Özel", bool autoExit = false) {
+inline Leave hourlyLeave(int offset, const char* start, const char* end, int field = 8, const char* reason = "Özel",
+                         bool autoExit = false) {
     Leave l;
     l.date = kDay + offset;
     l.start = clock(start);

@@ -39,7 +39,9 @@ TEST_F(DayTotals, PoolingDropsARestBelowTheBandMinimum) {
 }
 
 TEST_F(DayTotals, PoolingKeepsEveryBandOfASharedField) {
-    s.bands = {{1, at("08:00"), at("12:00"), 0, 240}, {1, at("13:00"), at("17:00"), 0, 300}, {2, at("17:00"), at("22:00"), 0, 180}};
+    s.bands = {{1, at("08:00"), at("12:00"), 0, 240},
+               {1, at("13:00"), at("17:00"), 0, 300},
+               {2, at("17:00"), at("22:00"), 0, 180}};
     r.minutes[1] = 600;
     poolBands(r, s);
     EXPECT_EQ(r.minutes.value(1), 540) << "both normal bands fill the normal field";
@@ -52,8 +54,8 @@ TEST_F(DayTotals, PenaltiesAddTheirPercentTruncated) {
     r.late = 15;
     r.earlyLeave = 10;
     applyPenalties(r, s);
-    EXPECT_EQ(r.latePenalty, 22);       // 50 * 15 / 100 = 7 (7.5 truncated) + 15
-    EXPECT_EQ(r.earlyLeavePenalty, 13); // 33 * 10 / 100 = 3 + 10
+    EXPECT_EQ(r.latePenalty, 22);        // 50 * 15 / 100 = 7 (7.5 truncated) + 15
+    EXPECT_EQ(r.earlyLeavePenalty, 13);  // 33 * 10 / 100 = 3 + 10
     r.late = -20;
     r.latePenalty = 0;
     applyPenalties(r, s);
@@ -168,17 +170,14 @@ TEST_P(DayTypeEffect, FollowsTheComputationKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DayTypeEffect,
-    ::testing::Values(DayTypeCase{"1, came", "1", true, 450, 450, 1, 0},
-                      DayTypeCase{"1, absent", "1", false, 450, 450, 1, 0},
-                      DayTypeCase{"2, came", "2", true, 450, 450, 1, 0},
-                      DayTypeCase{"2, absent", "2", false, 450, 450, 1, 30},
-                      DayTypeCase{"2, absent, credit above the required time", "2", false, 600, 600, 1, -120},
-                      DayTypeCase{"3, came", "3", true, 450, 0, 0, 0},
-                      DayTypeCase{"3, absent", "3", false, 450, 450, 1, 0},
-                      DayTypeCase{"4, came", "4", true, 450, 450, 1, 0},
-                      DayTypeCase{"4, absent", "4", false, 450, 0, 0, 480},
-                      DayTypeCase{"0 acts as 4, came", "0", true, 450, 450, 1, 0},
-                      DayTypeCase{"0 acts as 4, absent", "0", false, 450, 0, 0, 480}));
+    ::testing::Values(
+        DayTypeCase{"1, came", "1", true, 450, 450, 1, 0}, DayTypeCase{"1, absent", "1", false, 450, 450, 1, 0},
+        DayTypeCase{"2, came", "2", true, 450, 450, 1, 0}, DayTypeCase{"2, absent", "2", false, 450, 450, 1, 30},
+        DayTypeCase{"2, absent, credit above the required time", "2", false, 600, 600, 1, -120},
+        DayTypeCase{"3, came", "3", true, 450, 0, 0, 0}, DayTypeCase{"3, absent", "3", false, 450, 450, 1, 0},
+        DayTypeCase{"4, came", "4", true, 450, 450, 1, 0}, DayTypeCase{"4, absent", "4", false, 450, 0, 0, 480},
+        DayTypeCase{"0 acts as 4, came", "0", true, 450, 450, 1, 0},
+        DayTypeCase{"0 acts as 4, absent", "0", false, 450, 0, 0, 480}));
 
 TEST_F(DayTotals, DayTypeOneDiscardsTheWork) {
     HolidayType t;

@@ -33,15 +33,16 @@ TEST_P(Attribution, FollowsTheTableOfEntryAndExitDates) {
     EXPECT_EQ(w.attribute(c.pass), c.expected) << c.what;
 }
 
-const Schedule sameDay = windowOf(false, "06:00", "30:00");  // 360 .. 1800
-const Schedule shortDay = windowOf(false, "06:00", "20:00"); // 360 .. 1200
-const Schedule counted = windowOf(true, "12:00", "36:00");   // 720 .. 2160 from yesterday's midnight
+const Schedule sameDay = windowOf(false, "06:00", "30:00");   // 360 .. 1800
+const Schedule shortDay = windowOf(false, "06:00", "20:00");  // 360 .. 1200
+const Schedule counted = windowOf(true, "12:00", "36:00");    // 720 .. 2160 from yesterday's midnight
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Attribution,
     ::testing::Values(
         // Not counted on the next day.
-        AttributionCase{"from yesterday, exit before the day-turn", sameDay, pass(-1, "22:00", 0, "05:00"), std::nullopt},
+        AttributionCase{"from yesterday, exit before the day-turn", sameDay, pass(-1, "22:00", 0, "05:00"),
+                        std::nullopt},
         AttributionCase{"from yesterday, exit after the day-turn: entry at the day-turn", sameDay,
                         pass(-1, "22:00", 0, "07:00"), Span{360, 420}},
         AttributionCase{"from yesterday to yesterday", sameDay, pass(-1, "08:00", -1, "17:00"), std::nullopt},
@@ -50,19 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
         AttributionCase{"today, entry after the day end", shortDay, pass(0, "21:00", 0, "23:00"), std::nullopt},
         AttributionCase{"today, exit at the day-turn", sameDay, pass(0, "02:00", 0, "06:00"), std::nullopt},
         AttributionCase{"today to tomorrow", sameDay, pass(0, "22:00", 1, "06:00"), Span{1320, 1800}},
-        AttributionCase{"today to tomorrow, cut at the day end", sameDay, pass(0, "22:00", 1, "07:30"), Span{1320, 1800}},
-        AttributionCase{"today to tomorrow, entry after the day end", shortDay, pass(0, "21:00", 1, "05:00"), std::nullopt},
+        AttributionCase{"today to tomorrow, cut at the day end", sameDay, pass(0, "22:00", 1, "07:30"),
+                        Span{1320, 1800}},
+        AttributionCase{"today to tomorrow, entry after the day end", shortDay, pass(0, "21:00", 1, "05:00"),
+                        std::nullopt},
         AttributionCase{"tomorrow, before the day end", sameDay, pass(1, "05:00", 1, "05:30"), Span{1740, 1770}},
         AttributionCase{"tomorrow at the day end", sameDay, pass(1, "06:00", 1, "14:00"), std::nullopt},
         // Counted on the next day: the scale starts yesterday at midnight.
-        AttributionCase{"yesterday only, exit before the day-turn", counted, pass(-1, "06:00", -1, "10:00"), std::nullopt},
+        AttributionCase{"yesterday only, exit before the day-turn", counted, pass(-1, "06:00", -1, "10:00"),
+                        std::nullopt},
         AttributionCase{"yesterday only, after the day-turn", counted, pass(-1, "10:00", -1, "16:40"), Span{720, 1000}},
         AttributionCase{"the night from yesterday to today", counted, pass(-1, "22:00", 0, "06:00"), Span{1320, 1800}},
         AttributionCase{"the night from yesterday, cut at the day end", counted, pass(-1, "22:00", 0, "13:00"),
                         Span{1320, 2160}},
         AttributionCase{"today early, before the day end", counted, pass(0, "05:00", 0, "10:00"), Span{1740, 2040}},
         AttributionCase{"today at the day end", counted, pass(0, "12:00", 0, "14:00"), std::nullopt},
-        AttributionCase{"today to tomorrow: exit at the day end", counted, pass(0, "10:00", 1, "01:40"), Span{2040, 2160}},
+        AttributionCase{"today to tomorrow: exit at the day end", counted, pass(0, "10:00", 1, "01:40"),
+                        Span{2040, 2160}},
         AttributionCase{"today to tomorrow after the day end", counted, pass(0, "13:20", 1, "01:40"), std::nullopt},
         AttributionCase{"tomorrow", counted, pass(1, "01:00", 1, "02:00"), std::nullopt}));
 

@@ -30,9 +30,9 @@ protected:
     Wages() {
         in.periodStart = in.first = QDate(2024, 4, 1);
         in.periodEnd = in.last = QDate(2024, 4, 30);
-        in.person.salary = 12000;       // with 12 000 minutes: 1 per minute
+        in.person.salary = 12000;  // with 12 000 minutes: 1 per minute
         in.person.periodMinutes = 12000;
-        in.person.overtimeWage = 90;    // 1.5 per minute
+        in.person.overtimeWage = 90;  // 1.5 per minute
         in.sums.minutes.assign(4, 0);
         in.sums.days.assign(4, 0);
     }

@@ -34,8 +34,9 @@ protected:
     void day(const QString& card, const QDate& date, Columns values) {
         insertRow(db(), "PUANTAJ", {{"PKNO", card}, {"TARIH", date}});
         for (const auto& [name, value] : values)
-            db().execute(QStringLiteral("UPDATE PUANTAJ SET %1 = ? WHERE PKNO = ? AND TARIH = ?").arg(QString::fromLatin1(name)),
-                         {value, card, date});
+            db().execute(
+                QStringLiteral("UPDATE PUANTAJ SET %1 = ? WHERE PKNO = ? AND TARIH = ?").arg(QString::fromLatin1(name)),
+                {value, card, date});
     }
 
     run::Outcome run(PersonFilter persons = {}, QDate start = kStart, QDate end = kEnd) {
@@ -52,8 +53,8 @@ protected:
 
 TEST_F(MonthlyRunTest, SumsPricesAndWritesThePeriodRow) {
     insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}, {"MSUCRET", 60.0}, {"GYUCRET", 10.0}, {"GYEMUCRET", 20.0}});
-    day("00001", kStart, {{"DAKIKA1", 480}, {"GUN1", 1}, {"DAKIKA2", 120}, {"GIRCIK", 1}, {"GECD", 30},
-                          {"GECG", 1}, {"GECCEZAD", 60}});
+    day("00001", kStart,
+        {{"DAKIKA1", 480}, {"GUN1", 1}, {"DAKIKA2", 120}, {"GIRCIK", 1}, {"GECD", 30}, {"GECG", 1}, {"GECCEZAD", 60}});
     day("00001", kStart.addDays(1), {{"DAKIKA1", 450}, {"GIRCIK", 1}, {"EKSIKD", 30}, {"EKSIKG", 1}});
     day("00001", kStart.addDays(2), {{"DEVAMSIZLIKD", 480}, {"DEVAMSIZLIKG", 1}, {"DEVCEZAD", 540}});
     day("00001", kEnd.addDays(1), {{"DAKIKA1", 999}});  // outside the period
@@ -61,8 +62,8 @@ TEST_F(MonthlyRunTest, SumsPricesAndWritesThePeriodRow) {
     insertRow(db(), "AVANS", {{"PKNO", "00001"}, {"TARIH", kEnd}, {"TURKOD", 1}, {"MIKTAR", -50.0}});
     insertRow(db(), "AVANS", {{"PKNO", "00001"}, {"TARIH", kStart}, {"TURKOD", 3}, {"MIKTAR", 400.0}});
     insertRow(db(), "AVANS", {{"PKNO", "00001"}, {"TARIH", kEnd.addDays(1)}, {"TURKOD", 3}, {"MIKTAR", 999.0}});
-    insertRow(db(), "ODEME", {{"PKNO", "00001"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"NODENEN", 500.0},
-                              {"FMODENEN", 25.0}});
+    insertRow(db(), "ODEME",
+              {{"PKNO", "00001"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"NODENEN", 500.0}, {"FMODENEN", 25.0}});
 
     const run::Outcome o = run();
     ASSERT_EQ(o.kind, run::Outcome::Completed);
@@ -126,8 +127,18 @@ TEST_F(MonthlyRunTest, RunningThePeriodTwiceLeavesOneRow) {
 }
 
 TEST_F(MonthlyRunTest, PeriodAdjustmentOnlyForPersonsOfTheWholePeriod) {
-    insertRow(db(), "DONEM", {{"KOD", 4}, {"AD", "Nisan"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"ACESAAT", 120},
-                              {"SSKACE", 2}, {"ACFSAAT", 0}, {"SSKACF", 0}, {"EBALAN", 1}, {"CBALAN", 1}, {"GRUP", 1}});
+    insertRow(db(), "DONEM",
+              {{"KOD", 4},
+               {"AD", "Nisan"},
+               {"BASTAR", kStart},
+               {"BITTAR", kEnd},
+               {"ACESAAT", 120},
+               {"SSKACE", 2},
+               {"ACFSAAT", 0},
+               {"SSKACF", 0},
+               {"EBALAN", 1},
+               {"CBALAN", 1},
+               {"GRUP", 1}});
     insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}, {"EKUCRET", 300.0}});
     insertPerson(db(), "00002", 1, {{"MAAS", 12000.0}, {"EKUCRET", 300.0}, {"IGTARIH", QDate(2024, 4, 16)}});
     day("00001", kStart, {{"SSKD", 1}});
@@ -152,8 +163,18 @@ TEST_F(MonthlyRunTest, PeriodAdjustmentOnlyForPersonsOfTheWholePeriod) {
 }
 
 TEST_F(MonthlyRunTest, ThePersonsNotEmployedInThePeriodAreSkippedAndSummarised) {
-    insertRow(db(), "DONEM", {{"KOD", 4}, {"AD", "Nisan"}, {"BASTAR", kStart}, {"BITTAR", kEnd}, {"ACESAAT", 0},
-                              {"SSKACE", 0}, {"ACFSAAT", 0}, {"SSKACF", 0}, {"EBALAN", 1}, {"CBALAN", 1}, {"GRUP", 1}});
+    insertRow(db(), "DONEM",
+              {{"KOD", 4},
+               {"AD", "Nisan"},
+               {"BASTAR", kStart},
+               {"BITTAR", kEnd},
+               {"ACESAAT", 0},
+               {"SSKACE", 0},
+               {"ACFSAAT", 0},
+               {"SSKACF", 0},
+               {"EBALAN", 1},
+               {"CBALAN", 1},
+               {"GRUP", 1}});
     insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}});
     insertPerson(db(), "00002", 1, {{"MAAS", 12000.0}, {"IGTARIH", QDate(2024, 4, 16)}});
     insertPerson(db(), "00003", 1, {{"MAAS", 12000.0}, {"ICTARIH", QDate(2024, 3, 31)}});

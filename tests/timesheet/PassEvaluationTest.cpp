@@ -43,13 +43,13 @@ TEST_P(OfficeDay, CreditsTheBandLessTheBreakAndMeasuresTheGaps) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OfficeDay,
     ::testing::Values(
-        EvaluationCase{"08:03", "17:10", 480, 0, 0},     // both snapped to the schedule
-        EvaluationCase{"08:30", "16:00", 390, 30, 60},   // the lunch break lies outside both gaps
-        EvaluationCase{"07:30", "17:30", 480, -30, 0},   // early, outside the tolerance: credit stays in the band
-        EvaluationCase{"08:06", "16:54", 468, 6, 6},     // just outside the tolerances
-        EvaluationCase{"13:30", "17:00", 210, 270, 0},   // the lunch break inside the late gap is not late
-        EvaluationCase{"08:00", "12:30", 240, 0, 240},   // half of lunch and the afternoon are early leave
-        EvaluationCase{"07:00", "07:40", 0, -60, 540})); // no overlap with the band; leaving before the entry time
+        EvaluationCase{"08:03", "17:10", 480, 0, 0},      // both snapped to the schedule
+        EvaluationCase{"08:30", "16:00", 390, 30, 60},    // the lunch break lies outside both gaps
+        EvaluationCase{"07:30", "17:30", 480, -30, 0},    // early, outside the tolerance: credit stays in the band
+        EvaluationCase{"08:06", "16:54", 468, 6, 6},      // just outside the tolerances
+        EvaluationCase{"13:30", "17:00", 210, 270, 0},    // the lunch break inside the late gap is not late
+        EvaluationCase{"08:00", "12:30", 240, 0, 240},    // half of lunch and the afternoon are early leave
+        EvaluationCase{"07:00", "07:40", 0, -60, 540}));  // no overlap with the band; leaving before the entry time
 
 TEST_F(PassEvaluation, SetsTextsDepartmentAndAttendance) {
     evaluate("08:30", "16:00");

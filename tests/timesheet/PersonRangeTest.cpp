@@ -19,11 +19,11 @@ std::vector<QString> entriesOf(const PersonRange& range, DayNumber day) {
 
 TEST(PersonRange, EachDaySeesThePassesOfItsDatePairs) {
     PersonRange range;
-    range.set({pass(0, "08:00", 0, "17:00"),          // seen by D-1, D, D+1
-               pass(0, "22:00", 1, "06:00"),          // D-1 .. D+2
-               pass(0, "09:00", 0, nullptr),          // D-1 .. D+1
-               pass(0, nullptr, 2, "07:00"),          // D+1 .. D+3
-               pass(0, "08:00", 2, "08:00")},         // a pair over two days: no day
+    range.set({pass(0, "08:00", 0, "17:00"),   // seen by D-1, D, D+1
+               pass(0, "22:00", 1, "06:00"),   // D-1 .. D+2
+               pass(0, "09:00", 0, nullptr),   // D-1 .. D+1
+               pass(0, nullptr, 2, "07:00"),   // D+1 .. D+3
+               pass(0, "08:00", 2, "08:00")},  // a pair over two days: no day
               {}, kDay - 3, kDay + 4);
     using V = std::vector<QString>;
     EXPECT_EQ(entriesOf(range, kDay - 2), V{});
@@ -52,8 +52,9 @@ TEST(PersonRange, LeavesOfADay) {
     Leave first = fullDayLeave(450, 8, "Yıllık İzin");
     Leave second = fullDayLeave(300, 9, "Raporu");
     PersonRange range;
-    range.set({}, {hourlyLeave(2, "10:00", "11:00", 8, "c"), first, hourlyLeave(0, nullptr, "09:00", 8, "b"),
-                   second, hourlyLeave(0, "08:00", "09:00", 8, "a"), hourlyLeave(-1, "15:00", "16:00", 8, "z")},
+    range.set({},
+              {hourlyLeave(2, "10:00", "11:00", 8, "c"), first, hourlyLeave(0, nullptr, "09:00", 8, "b"), second,
+               hourlyLeave(0, "08:00", "09:00", 8, "a"), hourlyLeave(-1, "15:00", "16:00", 8, "z")},
               kDay - 1, kDay + 2);
     ASSERT_TRUE(range.fullDayLeaveOf(kDay));
     EXPECT_EQ(range.fullDayLeaveOf(kDay)->reason, "Yıllık İzin") << "the first one read";

@@ -34,7 +34,9 @@ void fill(db::Connection& db) {
     insertRow(db, "BOLUM", {{"KOD", 1}, {"AD", "Üretim"}});
     insertRow(db, "BOLUM", {{"KOD", 2}, {"AD", "Muhasebe"}});
     const std::tuple<const char*, const char*, const char*, std::optional<int>> persons[] = {
-        {"00042", "Zeynep", "Kaya", 1}, {"00007", "Ali", "Demir", 2}, {"00008", "Ali", "Demir", 1},
+        {"00042", "Zeynep", "Kaya", 1},
+        {"00007", "Ali", "Demir", 2},
+        {"00008", "Ali", "Demir", 1},
         {"00010", "Çiğdem", "Ak", std::nullopt}};
     for (const auto& [card, first, last, department] : persons) {
         insertPerson(db, card, 1);
@@ -45,10 +47,19 @@ void fill(db::Connection& db) {
         for (int d = 0; d < 5; ++d) {
             const bool late = QString(card) == "00007" && d % 2 == 0;
             insertRow(db, "PUANTAJ",
-                      {{"PKNO", card}, {"TARIH", kDay.addDays(d)}, {"GIRIS", late ? "08:20" : "08:00"}, {"CIKIS", "17:00"},
-                       {"SAAT1", "08:00"}, {"DAKIKA1", 480}, {"SAAT2", d == 1 ? db::Value("01:30") : db::Value()},
-                       {"DAKIKA2", d == 1 ? 90 : 0}, {"GECS", late ? db::Value("00:20") : db::Value()},
-                       {"GECD", late ? 20 : 0}, {"DEVAMSIZLIKD", 0}, {"ERKEND", 0}, {"EKSIKD", 0}});
+                      {{"PKNO", card},
+                       {"TARIH", kDay.addDays(d)},
+                       {"GIRIS", late ? "08:20" : "08:00"},
+                       {"CIKIS", "17:00"},
+                       {"SAAT1", "08:00"},
+                       {"DAKIKA1", 480},
+                       {"SAAT2", d == 1 ? db::Value("01:30") : db::Value()},
+                       {"DAKIKA2", d == 1 ? 90 : 0},
+                       {"GECS", late ? db::Value("00:20") : db::Value()},
+                       {"GECD", late ? 20 : 0},
+                       {"DEVAMSIZLIKD", 0},
+                       {"ERKEND", 0},
+                       {"EKSIKD", 0}});
         }
 }
 
@@ -56,9 +67,7 @@ QString key(const ResultRow& r) { return r.card + QLatin1Char(' ') + r.day.toStr
 
 class ResultsListTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        fill(db());
-    }
+    void SetUp() override { fill(db()); }
     ResultsList list() { return ResultsList(PayrollFieldSet(db::payroll::fields(db()))); }
     static Filter week() {
         Filter f;
@@ -82,7 +91,8 @@ TEST_F(ResultsListTest, PagesFollowTheWholeListInEveryOrder) {
             Filter f = week();
             f.kind = kind;
             QStringList paged;
-            l.each(db(), f, Order(o), [&](const ResultRow& r) { paged << key(r); }, 3);
+            l.each(
+                db(), f, Order(o), [&](const ResultRow& r) { paged << key(r); }, 3);
             const QStringList all = whole(l, f, Order(o));
             EXPECT_EQ(paged, all) << orderTexts()[o].toStdString() << " / " << kindTexts()[int(kind)].toStdString();
             EXPECT_EQ(QSet<QString>(paged.begin(), paged.end()).size(), paged.size());
@@ -93,7 +103,7 @@ TEST_F(ResultsListTest, PagesFollowTheWholeListInEveryOrder) {
     // and card, Çiğdem before Zeynep the Turkish way.
     const QStringList byName = whole(l, f, Order::NameDate);
     EXPECT_EQ(byName.mid(0, 7), (QStringList{"00099 11.03", "00099 12.03", "00099 13.03", "00099 14.03", "00099 15.03",
-                                            "00007 11.03", "00008 11.03"}));
+                                             "00007 11.03", "00008 11.03"}));
     EXPECT_TRUE(byName.indexOf("00010 11.03") < byName.indexOf("00042 11.03"));
     // The department order: no department first (the gone person and 00010), then
     // Muhasebe, then Üretim.
@@ -118,15 +128,17 @@ TEST_F(ResultsListTest, CardRangeOfTheUnattendedReports) {
 TEST_F(ResultsListTest, CaptionsCellsAndTheReportsColumns) {
     const ResultsList l = list();
     // The ten payroll fields of a new database, by their short names.
-    EXPECT_EQ(l.captions(), (QStringList{"Kart No", "Adı", "Soyadı", "Tarih", "Giriş", "Çıkış", "N.Çalş", "F.Mesai", "Gece",
-                                         "H.Tatil", "H.T.Mes", "G.Tatil", "G.T.Mes", "Ü.İzin", "Ücrsz.İ", "Rapor", "Dvms.",
-                                         "Geç", "Eksik", "Erk.", "D.Ceza", "Geç C.", "Ek.Cz.", "Er.Cz.", "SSK"}));
+    EXPECT_EQ(l.captions(),
+              (QStringList{"Kart No", "Adı",     "Soyadı",  "Tarih",   "Giriş",  "Çıkış",   "N.Çalş", "F.Mesai", "Gece",
+                           "H.Tatil", "H.T.Mes", "G.Tatil", "G.T.Mes", "Ü.İzin", "Ücrsz.İ", "Rapor",  "Dvms.",   "Geç",
+                           "Eksik",   "Erk.",    "D.Ceza",  "Geç C.",  "Ek.Cz.", "Er.Cz.",  "SSK"}));
     Filter f = week();
     f.card = 7;
     const std::vector<ResultRow> rows = l.page(db(), f, Order::DateCard, nullptr, 2);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(l.cells(rows[1]), QStringList({"00007", "Ali", "Demir", "12 Mar 2024 Sal", "08:00", "17:00", "08:00", "01:30"}) +
-                                    QStringList(17, QString()));
+    EXPECT_EQ(l.cells(rows[1]),
+              QStringList({"00007", "Ali", "Demir", "12 Mar 2024 Sal", "08:00", "17:00", "08:00", "01:30"}) +
+                  QStringList(17, QString()));
     EXPECT_EQ(l.cells(rows[0]).at(17), "00:20");
     const QStringList columns = l.dataColumns();
     const std::vector<db::Value> values = l.dataValues(rows[1]);
@@ -160,7 +172,8 @@ TEST_F(ResultsListTest, EveryTemplatePreparesFromTheList) {
             Filter f = week();
             f.kind = Kind(kind);
             try {
-                const report::Report r = report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/") + name);
+                const report::Report r =
+                    report::loadTemplate(QStringLiteral(TIRVELA_SOURCE_DIR "/home/Report/") + name);
                 const report::PreparedReport pages = report::prepare(r, reportData(l, db(), f, Order(order)), o);
                 ASSERT_GE(pages.pageCount(), 1);
                 const QString first = pages.texts(0).join(QLatin1Char('\n'));
@@ -220,7 +233,8 @@ std::vector<QStringList> sheetRows(const QByteArray& file) {
 
 TEST_F(ResultsCli, TheBrowsersListAsSheetAndPdf) {
     const QString xls = t.path("Temp/gec.xls"), pdf = t.path("Temp/gec.pdf");
-    ASSERT_EQ(cli({"--kind", "Geç Kalanlar", "--order", "K", "--from", "11.03.2024", "--to", "15.03.2024", "--xls", xls}), 0)
+    ASSERT_EQ(
+        cli({"--kind", "Geç Kalanlar", "--order", "K", "--from", "11.03.2024", "--to", "15.03.2024", "--xls", xls}), 0)
         << out.toStdString();
     EXPECT_TRUE(out.contains("3 kayıt")) << out.toStdString();
     QFile sheet(xls);
@@ -238,7 +252,8 @@ TEST_F(ResultsCli, TheBrowsersListAsSheetAndPdf) {
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i;
     EXPECT_EQ(rows[1].mid(0, 5), (QStringList{"00007", "Ali", "Demir", "11 Mar 2024 Pzt", "08:20"}));
 
-    ASSERT_EQ(cli({"--kind", "geç kalanlar", "--order", "k", "--from", "11.03.2024", "--to", "15.03.2024", "--pdf", pdf}), 0)
+    ASSERT_EQ(
+        cli({"--kind", "geç kalanlar", "--order", "k", "--from", "11.03.2024", "--to", "15.03.2024", "--pdf", pdf}), 0)
         << out.toStdString();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -262,7 +277,8 @@ TEST_F(ResultsCli, BadArguments) {
     EXPECT_EQ(cli({"--kind", "Tümü", "--order", "T", "--from", "11.3.24", "--to", "15.03.2024", "--pdf", pdf}), 2);
     EXPECT_EQ(cli({"--kind", "Tümü", "--order", "T", "--from", "11.03.2024", "--to", "15.03.2024"}), 2);
     EXPECT_EQ(cli({"--kind", "Tümü", "--order", "T", "--from", "11.03.2024", "--to", "15.03.2024", "--card-from", "x",
-                   "--pdf", pdf}), 2);
+                   "--pdf", pdf}),
+              2);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(runCli({"results", "--help"}, {}, &out), 0);
     for (const QString& kind : kindTexts()) EXPECT_TRUE(out.contains(kind)) << kind.toStdString();

@@ -30,7 +30,7 @@ protected:
         row("00042", kDay.addDays(1), nullptr, nullptr, 480, 0, 0, 0);
         row("00007", kDay, "08:20", "16:30", 0, 20, 30, 0);
         row("00007", kDay.addDays(1), "08:00", nullptr, 0, 0, 0, 60);
-        row("00099", kDay, "08:00", "17:00", 0, 0, 0, 0);  // a person whose KIMLIK row is gone
+        row("00099", kDay, "08:00", "17:00", 0, 0, 0, 0);             // a person whose KIMLIK row is gone
         row("00042", kDay.addDays(5), "08:00", "17:00", 0, 0, 0, 0);  // after the range
     }
     void person(const char* card, const char* first, const char* last, int department) {
@@ -39,9 +39,15 @@ protected:
     }
     void row(const char* card, const QDate& day, const char* entry, const char* exit, int absence, int late, int early,
              int missing) {
-        insertRow(db(), "PUANTAJ", {{"PKNO", card}, {"TARIH", day}, {"GIRIS", entry ? db::Value(entry) : db::Value()},
-                                    {"CIKIS", exit ? db::Value(exit) : db::Value()}, {"DEVAMSIZLIKD", absence},
-                                    {"GECD", late}, {"ERKEND", early}, {"EKSIKD", missing}});
+        insertRow(db(), "PUANTAJ",
+                  {{"PKNO", card},
+                   {"TARIH", day},
+                   {"GIRIS", entry ? db::Value(entry) : db::Value()},
+                   {"CIKIS", exit ? db::Value(exit) : db::Value()},
+                   {"DEVAMSIZLIKD", absence},
+                   {"GECD", late},
+                   {"ERKEND", early},
+                   {"EKSIKD", missing}});
     }
     // "card date" of every listed row, in order.
     QStringList list(Filter f, Order order = Order::DateCard, const PayrollFieldSet* with = nullptr) {

@@ -15,14 +15,16 @@ namespace {
 const std::vector<BatchColumn> kColumns{{"PKNO"}, {"TARIH", true}, {"STATUS"}, {"DAKIKA1"}};
 
 TEST(RowBatchSql, OneRowIsAPlainInsert) {
-    EXPECT_EQ(batchInsertSql("PUANTAJ", kColumns, 1),
-              "INSERT INTO PUANTAJ (PKNO,TARIH,STATUS,DAKIKA1) VALUES (?,DATEADD(? DAY TO CAST('17.11.1858' AS TIMESTAMP)),?,?)");
+    EXPECT_EQ(
+        batchInsertSql("PUANTAJ", kColumns, 1),
+        "INSERT INTO PUANTAJ (PKNO,TARIH,STATUS,DAKIKA1) VALUES (?,DATEADD(? DAY TO CAST('17.11.1858' AS TIMESTAMP)),?,?)");
 }
 
 TEST(RowBatchSql, SeveralRowsAreOneBlockWithTypedParameters) {
     const QString sql = batchInsertSql("PUANTAJ", kColumns, 2);
-    EXPECT_TRUE(sql.startsWith("EXECUTE BLOCK (P0_0 TYPE OF COLUMN PUANTAJ.PKNO = ?,P0_1 INTEGER = ?,"
-                               "P0_2 TYPE OF COLUMN PUANTAJ.STATUS = ?,P0_3 TYPE OF COLUMN PUANTAJ.DAKIKA1 = ?,P1_0 "))
+    EXPECT_TRUE(
+        sql.startsWith("EXECUTE BLOCK (P0_0 TYPE OF COLUMN PUANTAJ.PKNO = ?,P0_1 INTEGER = ?,"
+                       "P0_2 TYPE OF COLUMN PUANTAJ.STATUS = ?,P0_3 TYPE OF COLUMN PUANTAJ.DAKIKA1 = ?,P1_0 "))
         << sql.toStdString();
     EXPECT_TRUE(sql.contains("VALUES (:P1_0,DATEADD(:P1_1 DAY TO CAST('17.11.1858' AS TIMESTAMP)),:P1_2,:P1_3); END"))
         << sql.toStdString();

@@ -54,13 +54,23 @@ protected:
         insertPerson(db(), card, 1);
         db().execute("UPDATE KIMLIK SET AD = ?, SOYAD = ?, BOLUM = ? WHERE PKNO = ?", {first, last, department, card});
     }
-    void row(const char* card, const QDate& day, const char* entry, const char* exit, int absence, int late, int overtime) {
+    void row(const char* card, const QDate& day, const char* entry, const char* exit, int absence, int late,
+             int overtime) {
         insertRow(db(), "PUANTAJ",
-                  {{"PKNO", card}, {"TARIH", day}, {"GIRIS", entry ? db::Value(entry) : db::Value()},
-                   {"CIKIS", exit ? db::Value(exit) : db::Value()}, {"DEVAMSIZLIKD", absence},
-                   {"DEVAMSIZLIKS", absence ? db::Value("08:00") : db::Value()}, {"GECD", late},
-                   {"GECS", late ? db::Value("00:20") : db::Value()}, {"ERKEND", 0}, {"EKSIKD", 0}, {"DAKIKA1", 480},
-                   {"SAAT1", "08:00"}, {"DAKIKA2", overtime}, {"SAAT2", overtime ? db::Value("01:30") : db::Value()}});
+                  {{"PKNO", card},
+                   {"TARIH", day},
+                   {"GIRIS", entry ? db::Value(entry) : db::Value()},
+                   {"CIKIS", exit ? db::Value(exit) : db::Value()},
+                   {"DEVAMSIZLIKD", absence},
+                   {"DEVAMSIZLIKS", absence ? db::Value("08:00") : db::Value()},
+                   {"GECD", late},
+                   {"GECS", late ? db::Value("00:20") : db::Value()},
+                   {"ERKEND", 0},
+                   {"EKSIKD", 0},
+                   {"DAKIKA1", 480},
+                   {"SAAT1", "08:00"},
+                   {"DAKIKA2", overtime},
+                   {"SAAT2", overtime ? db::Value("01:30") : db::Value()}});
     }
     static void showDays(TDegeF& w) {
         w.Bastarih->setDate(kDay);
@@ -75,7 +85,8 @@ protected:
     }
     static QStringList headers(const TDegeF& w) {
         QStringList out;
-        for (int c = 0; c < w.model()->columnCount(); ++c) out << w.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int c = 0; c < w.model()->columnCount(); ++c)
+            out << w.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         return out;
     }
 };
@@ -246,11 +257,13 @@ TEST_F(TDegeFTest, TheExportWritesEveryGridColumnInGridOrder) {
     const int columns = w.model()->columnCount();
     ASSERT_EQ(cells.size(), columns * 5);
     EXPECT_EQ(cells.mid(0, columns), headers(w));
-    EXPECT_EQ(cells.mid(columns, 7), (QStringList{"00007", "Ali", "Demir", "11 Mar 2024 Pzt", "08:20", "17:00", "08:00"}));
+    EXPECT_EQ(cells.mid(columns, 7),
+              (QStringList{"00007", "Ali", "Demir", "11 Mar 2024 Pzt", "08:20", "17:00", "08:00"}));
     EXPECT_EQ(cells.mid(columns * 4, 4), (QStringList{"00042", "Zeynep", "Kaya", "12 Mar 2024 Sal"}));
     EXPECT_EQ(cells.at(columns * 4 + 16), QStringLiteral("08:00"));  // "Dvms."
-    EXPECT_EQ(desktop.lastText(), QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak "
-                                                 "istyormusunuz ?"));
+    EXPECT_EQ(desktop.lastText(),
+              QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak "
+                             "istyormusunuz ?"));
 }
 
 TEST_F(TDegeFTest, KontrolListesiForTheWindowsDates) {

@@ -8,11 +8,11 @@
 #include "timesheet/DailyRun.h"
 
 #include "app/core/ActivityLog.h"
-#include "data/RunLock.h"
 #include "app/ui/ProgressPanel.h"
 #include "app/ui/widgets/DateEdit.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "attendance/ui/CardNumberField.h"
+#include "data/RunLock.h"
 #include "tests/support/ui/WindowTest.h"
 
 #include <QLineEdit>
@@ -56,9 +56,10 @@ TEST_F(THesapFTest, TheControlsOfBothPages) {
     EXPECT_EQ(child<DateEdit>(&w, "DateTimePicker2")->date(), today);
     EXPECT_EQ(child<DateEdit>(&w, "DateTimePicker3")->date(), QDate(today.year(), today.month(), 1));
     EXPECT_EQ(child<DateEdit>(&w, "DateTimePicker4")->date().day(), today.daysInMonth());
-    for (const char* name : {"egKBas", "egKBit", "eaKBas", "eaKBit"}) EXPECT_NE(child<QLineEdit>(&w, name), nullptr) << name;
-    for (const char* name : {"grup", "bolum", "servis", "durum", "gorev", "firma", "AGrup", "ABolum", "AServis", "ADurum",
-                             "AGorev", "Afirma"}) {
+    for (const char* name : {"egKBas", "egKBit", "eaKBas", "eaKBit"})
+        EXPECT_NE(child<QLineEdit>(&w, name), nullptr) << name;
+    for (const char* name : {"grup", "bolum", "servis", "durum", "gorev", "firma", "AGrup", "ABolum", "AServis",
+                             "ADurum", "AGorev", "Afirma"}) {
         LookupBox* box = child<LookupBox>(&w, name);
         ASSERT_NE(box, nullptr) << name;
         EXPECT_FALSE(box->currentCode().has_value()) << name << " starts empty";
@@ -117,8 +118,9 @@ TEST_F(THesapFTest, ARefusalIsShownAndTheWindowIsReadyAgain) {
     w.dailyFrom->setDate(kMonday.addDays(1));
     w.dailyTo->setDate(kMonday);
     w.dailyStart->click();
-    EXPECT_EQ(takeShown(), QStringList{"Tarih Hatası | Bitiş tarihi başlangıç tarihinden büyük olamaz. Lütfen tarih bilgilerini "
-                                       "düzeltiniz..!"});
+    EXPECT_EQ(takeShown(),
+              QStringList{"Tarih Hatası | Bitiş tarihi başlangıç tarihinden büyük olamaz. Lütfen tarih bilgilerini "
+                          "düzeltiniz..!"});
     EXPECT_EQ(w.dailyStart->text(), "&Hesapla");
     EXPECT_TRUE(w.dailyFrom->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM PUANTAJ"), 0);

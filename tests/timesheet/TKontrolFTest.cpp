@@ -79,8 +79,9 @@ TEST_F(TKontrolFTest, TheListIsExported) {
     desktop.fileNames.push_back(file);
     w.exportButton->click();
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".xls")));
-    EXPECT_EQ(desktop.lastText(), QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak "
-                                                 "istyormusunuz ?"));
+    EXPECT_EQ(desktop.lastText(),
+              QStringLiteral("Bilgilerin Excele aktarılması başarıyla tamamlandı. Dosyayı şimdi açmak "
+                             "istyormusunuz ?"));
 }
 
 // The jump from a finding opens the entry/exit browser on the person's day.

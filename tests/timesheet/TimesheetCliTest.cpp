@@ -62,7 +62,8 @@ TEST_F(TimesheetCli, DailyThenMonthly) {
     EXPECT_EQ(rows[0].integer("DAKIKA1"), 480);
     EXPECT_EQ(rows[1].integer("DEVAMSIZLIKD"), 480);
 
-    ASSERT_EQ(cli({"monthly", "--from", "01.03.2024", "--to", "31.03.2024", "--card-from", "00001", "--card-to", "00001"}), 0)
+    ASSERT_EQ(
+        cli({"monthly", "--from", "01.03.2024", "--to", "31.03.2024", "--card-from", "00001", "--card-to", "00001"}), 0)
         << out.toStdString();
     const auto wages = db().select("SELECT * FROM UCRETLER");
     ASSERT_EQ(wages.size(), 1u);
@@ -142,7 +143,8 @@ TEST_F(TimesheetCli, AnotherRunningComputationIsRefusedInTurkish) {
 TEST_F(TimesheetCli, RefusedInputExitsWithTheMessage) {
     EXPECT_NE(cli({"daily", "--from", "12.03.2024", "--to", "11.03.2024"}), 0);
     EXPECT_TRUE(out.contains("Tarih Hatası: Bitiş tarihi başlangıç tarihinden büyük olamaz.")) << out.toStdString();
-    EXPECT_NE(cli({"daily", "--from", "11.03.2024", "--to", "12.03.2024", "--card-from", "00002", "--card-to", "00001"}), 0);
+    EXPECT_NE(
+        cli({"daily", "--from", "11.03.2024", "--to", "12.03.2024", "--card-from", "00002", "--card-to", "00001"}), 0);
     EXPECT_TRUE(out.contains("Kart no başlangıç Kart no bitişten büyük olamaz.")) << out.toStdString();
     EXPECT_NE(cli({"monthly", "--from", "31.03.2024", "--to", "01.03.2024"}), 0);
     EXPECT_TRUE(out.contains("Tarih Hatası")) << out.toStdString();

@@ -31,8 +31,13 @@ inline void insertRow(db::Connection& db, const char* table, Columns columns) {
 inline int minutesOf(const char* clock) { return TimeValues::TimeTextToMinutes(QString::fromLatin1(clock)); }
 
 inline void insertPerson(db::Connection& db, const QString& card, int group, Columns more = {}) {
-    insertRow(db, "KIMLIK", {{"PS", card.toInt()}, {"PKNO", card}, {"AD", "Ad"}, {"SOYAD", "Soyad"},
-                             {"GRUP", group ? db::Value(group) : db::Value()}, {"BOLUM", 7}});
+    insertRow(db, "KIMLIK",
+              {{"PS", card.toInt()},
+               {"PKNO", card},
+               {"AD", "Ad"},
+               {"SOYAD", "Soyad"},
+               {"GRUP", group ? db::Value(group) : db::Value()},
+               {"BOLUM", 7}});
     for (const auto& [name, value] : more)
         db.execute(QStringLiteral("UPDATE KIMLIK SET %1 = ? WHERE PKNO = ?").arg(QString::fromLatin1(name)),
                    {value, card});
@@ -40,9 +45,14 @@ inline void insertPerson(db::Connection& db, const QString& card, int group, Col
 
 // A group with one sub-group, 12 000 minutes a period.
 inline void insertGroup(db::Connection& db, int code) {
-    insertRow(db, "GRUP", {{"KOD", code}, {"AD", QStringLiteral("Grup %1").arg(code)}, {"VAD1", "Gündüz"},
-                           {"BASSAAT1", minutesOf("07:00")}, {"BITSAAT1", minutesOf("19:00")}, {"TSAAT", 12000},
-                           {"GSAAT", 480}});
+    insertRow(db, "GRUP",
+              {{"KOD", code},
+               {"AD", QStringLiteral("Grup %1").arg(code)},
+               {"VAD1", "Gündüz"},
+               {"BASSAAT1", minutesOf("07:00")},
+               {"BITSAAT1", minutesOf("19:00")},
+               {"TSAAT", 12000},
+               {"GSAAT", 480}});
 }
 
 // 08:00-17:00, tolerances 07:45-08:05 and 16:55-17:15, band 08:00-17:00 to field 1 (at
@@ -50,15 +60,36 @@ inline void insertGroup(db::Connection& db, int code) {
 // day 06:00 to 06:00, 08:00 required.
 inline void insertOfficeSchedule(db::Connection& db, int code) {
     insertRow(db, "PUANBILGI",
-              {{"KOD", code}, {"AD", QStringLiteral("Ofis %1").arg(code)}, {"IGIRISS", minutesOf("08:00")},
-               {"GGTOL", minutesOf("08:05")}, {"EGTOL", minutesOf("07:45")}, {"DCIKISS", minutesOf("17:00")},
-               {"ECTOL", minutesOf("16:55")}, {"GCTOL", minutesOf("17:15")}, {"CSEBA1", 1},
-               {"BASLAMAS1", minutesOf("08:00")}, {"BITISS1", minutesOf("17:00")}, {"MINSURE1", 0},
-               {"MAKSURE1", minutesOf("09:00")}, {"CSEBA2", 2}, {"BASLAMAS2", minutesOf("17:00")},
-               {"BITISS2", minutesOf("22:00")}, {"MINSURE2", 0}, {"MAKSURE2", minutesOf("05:00")},
-               {"MAD1", "Öğle"}, {"MBAS1", minutesOf("12:00")}, {"MBIT1", minutesOf("13:00")},
-               {"GDSAAT", minutesOf("06:00")}, {"GUNBIT", minutesOf("30:00")}, {"ERCEZA", 0}, {"GECCEZA", 100},
-               {"EKSIKCEZA", 0}, {"DEVAMSIZLIK", 480}, {"DEVCEZA", 60}, {"HESTUR", "0"}, {"GUNKAY", "0"}});
+              {{"KOD", code},
+               {"AD", QStringLiteral("Ofis %1").arg(code)},
+               {"IGIRISS", minutesOf("08:00")},
+               {"GGTOL", minutesOf("08:05")},
+               {"EGTOL", minutesOf("07:45")},
+               {"DCIKISS", minutesOf("17:00")},
+               {"ECTOL", minutesOf("16:55")},
+               {"GCTOL", minutesOf("17:15")},
+               {"CSEBA1", 1},
+               {"BASLAMAS1", minutesOf("08:00")},
+               {"BITISS1", minutesOf("17:00")},
+               {"MINSURE1", 0},
+               {"MAKSURE1", minutesOf("09:00")},
+               {"CSEBA2", 2},
+               {"BASLAMAS2", minutesOf("17:00")},
+               {"BITISS2", minutesOf("22:00")},
+               {"MINSURE2", 0},
+               {"MAKSURE2", minutesOf("05:00")},
+               {"MAD1", "Öğle"},
+               {"MBAS1", minutesOf("12:00")},
+               {"MBIT1", minutesOf("13:00")},
+               {"GDSAAT", minutesOf("06:00")},
+               {"GUNBIT", minutesOf("30:00")},
+               {"ERCEZA", 0},
+               {"GECCEZA", 100},
+               {"EKSIKCEZA", 0},
+               {"DEVAMSIZLIK", 480},
+               {"DEVCEZA", 60},
+               {"HESTUR", "0"},
+               {"GUNKAY", "0"}});
 }
 
 // The schedule for sub-group 1 of the group on every day from first to last.
@@ -71,7 +102,8 @@ inline void insertPass(db::Connection& db, const QString& card, const QDate& ent
                        const QDate& exitDay, const char* exit, std::optional<int> department = std::nullopt) {
     static int sira = 0;
     insertRow(db, "GIRCIK",
-              {{"SIRA", ++sira}, {"PKNO", card},
+              {{"SIRA", ++sira},
+               {"PKNO", card},
                {"GTARIH", entry ? db::Value(entryDay) : db::Value()},
                {"GSAAT", entry ? db::Value(entry) : db::Value()},
                {"GDAKIKA", entry ? db::Value(minutesOf(entry)) : db::Value()},

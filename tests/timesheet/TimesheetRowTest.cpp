@@ -19,8 +19,10 @@ protected:
     // The written value of a column, found by its name in the statement's column list.
     db::Value value(const char* column) const {
         const QString sql = batchInsertSql("PUANTAJ", timesheetColumns(fields), 1);
-        const QStringList columns = sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(','));
-        const db::Params p = timesheetRowValues(fields, rounding, QStringLiteral("00042"), dayNumber(QDate(2024, 3, 12)), r);
+        const QStringList columns =
+            sql.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0).split(QLatin1Char(','));
+        const db::Params p =
+            timesheetRowValues(fields, rounding, QStringLiteral("00042"), dayNumber(QDate(2024, 3, 12)), r);
         EXPECT_EQ(int(p.size()), int(columns.size()));
         const int i = int(columns.indexOf(QString::fromLatin1(column)));
         EXPECT_GE(i, 0) << column;

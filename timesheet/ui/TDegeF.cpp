@@ -107,7 +107,7 @@ TDegeF::TDegeF(Session& session, QWidget* parent) : QDialog(parent), session_(se
     auto* filters = new QWidget(tabs);
     auto* filtersForm = new QFormLayout(filters);
     const std::pair<LookupBox**, std::pair<const char*, const char*>> lookups[] = {
-        {&Grup, {"Grup", "Grubu"}},     {&Bolum, {"Bolum", "Bölümü"}}, {&Firma, {"Firma", "Firma"}},
+        {&Grup, {"Grup", "Grubu"}},      {&Bolum, {"Bolum", "Bölümü"}}, {&Firma, {"Firma", "Firma"}},
         {&Servis, {"Servis", "Servis"}}, {&Gorev, {"Gorev", "Görev"}},  {&DurumF, {"DurumF", "Durum"}}};
     for (const auto& [box, names] : lookups) {
         *box = named(new LookupBox(filters), names.first);
@@ -189,11 +189,12 @@ void TDegeF::fillLookups() {
     form::attempt(this, [&] {
         using namespace personnel::codetables;
         const std::pair<const personnel::CodeTable*, LookupBox*> tables[] = {
-            {&groups(), Grup}, {&departments(), Bolum}, {&companies(), Firma},
-            {&services(), Servis}, {&duties(), Gorev}, {&states(), DurumF}};
+            {&groups(), Grup},     {&departments(), Bolum}, {&companies(), Firma},
+            {&services(), Servis}, {&duties(), Gorev},      {&states(), DurumF}};
         for (const auto& [table, box] : tables) {
             std::vector<CodeName> items;
-            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table)) items.push_back({e.code, e.name});
+            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table))
+                items.push_back({e.code, e.name});
             box->setItems(items);
         }
     });

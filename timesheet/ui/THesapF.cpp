@@ -199,13 +199,14 @@ void THesapF::fillLookups() {
     form::attempt(this, [&] {
         using namespace personnel::codetables;
         const std::pair<const personnel::CodeTable*, std::array<LookupBox*, 2>> tables[] = {
-            {&groups(), {dailyGroup, monthlyGroup}},        {&departments(), {dailyDepartment, monthlyDepartment}},
-            {&services(), {dailyService, monthlyService}},  {&states(), {dailyState, monthlyState}},
-            {&duties(), {dailyDuty, monthlyDuty}},          {&companies(), {dailyCompany, monthlyCompany}},
+            {&groups(), {dailyGroup, monthlyGroup}},       {&departments(), {dailyDepartment, monthlyDepartment}},
+            {&services(), {dailyService, monthlyService}}, {&states(), {dailyState, monthlyState}},
+            {&duties(), {dailyDuty, monthlyDuty}},         {&companies(), {dailyCompany, monthlyCompany}},
         };
         for (const auto& [table, boxes] : tables) {
             std::vector<CodeName> items;
-            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table)) items.push_back({e.code, e.name});
+            for (const personnel::CodeEntry& e : personnel::entries(session_.db(), *table))
+                items.push_back({e.code, e.name});
             for (LookupBox* b : boxes) b->setItems(items);
         }
     });
@@ -224,9 +225,10 @@ void THesapF::setPageEnabled(QWidget* page, QWidget* keep, bool enabled) {
 void THesapF::startOrStopDaily() {
     if (running_) {
         // A stop request is logged as a start is.
-        ActivityLog::write(session_.home(), session_.user(), 4,
-                           QStringLiteral("Günlük Puantaj. %1 ile %2 tarihleri arası.")
-                               .arg(TimeValues::formatDate(dailyFrom->date()), TimeValues::formatDate(dailyTo->date())));
+        ActivityLog::write(
+            session_.home(), session_.user(), 4,
+            QStringLiteral("Günlük Puantaj. %1 ile %2 tarihleri arası.")
+                .arg(TimeValues::formatDate(dailyFrom->date()), TimeValues::formatDate(dailyTo->date())));
         dailyStart->setText(kStart);
         dailyProgress->requestStop();
         return;
@@ -239,7 +241,8 @@ void THesapF::startOrStopDaily() {
     run::Outcome outcome;
     Lookups l{dailyGroup, dailyDepartment, dailyService, dailyState, dailyDuty, dailyCompany};
     // The window does not wait for another workstation's run: it is refused at once.
-    const timesheet::DailyRequest request{dailyFrom->date(), dailyTo->date(), filterOf(dailyCardFrom, dailyCardTo, l), 0};
+    const timesheet::DailyRequest request{dailyFrom->date(), dailyTo->date(), filterOf(dailyCardFrom, dailyCardTo, l),
+                                          0};
     form::attempt(this, [&] { outcome = timesheet::DailyRun(session_).run(request, *dailyProgress); });
     dailyProgress->finish();
     setPageEnabled(dailyPage_, dailyStart, true);

@@ -33,21 +33,21 @@ public:
     bool running() const { return running_; }
 
     // The daily page ("Günlük Puantaj").
-    DateEdit *dailyFrom, *dailyTo;               // DateTimePicker1, DateTimePicker2
+    DateEdit *dailyFrom, *dailyTo;                 // DateTimePicker1, DateTimePicker2
     CardNumberField *dailyCardFrom, *dailyCardTo;  // egKBas, egKBit
     LookupBox *dailyGroup, *dailyDepartment, *dailyService, *dailyState, *dailyDuty, *dailyCompany;
-    ProgressPanel* dailyProgress;                // Gauge1 (persons), Gauge2 (days)
-    QPlainTextEdit* memo;                        // Memo1
-    QPushButton* dailyStart;                     // dxButton1 "&Hesapla" / "&Durdur"
-    QPushButton* resultsButton;                  // dxButton3
-    QPushButton* checkListButton;                // "&Kontrol Listesi"
+    ProgressPanel* dailyProgress;  // Gauge1 (persons), Gauge2 (days)
+    QPlainTextEdit* memo;          // Memo1
+    QPushButton* dailyStart;       // dxButton1 "&Hesapla" / "&Durdur"
+    QPushButton* resultsButton;    // dxButton3
+    QPushButton* checkListButton;  // "&Kontrol Listesi"
 
     // The monthly page ("Aylık Puantaj").
-    DateEdit *periodStart, *periodEnd;           // DateTimePicker3, DateTimePicker4
+    DateEdit *periodStart, *periodEnd;                 // DateTimePicker3, DateTimePicker4
     CardNumberField *monthlyCardFrom, *monthlyCardTo;  // eaKBas, eaKBit
     LookupBox *monthlyGroup, *monthlyDepartment, *monthlyService, *monthlyState, *monthlyDuty, *monthlyCompany;
-    ProgressPanel* monthlyProgress;              // Gauge4
-    QPushButton* monthlyStart;                   // dxButton2
+    ProgressPanel* monthlyProgress;  // Gauge4
+    QPushButton* monthlyStart;       // dxButton2
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -27,8 +27,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
+template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
@@ -94,11 +93,10 @@ TKontrolF::TKontrolF(Session& session, QWidget* parent) : QDialog(parent), sessi
     lateEdit = minutesBox(limitsBox, "lateEdit", 9999);
     saveLimitsButton = named(new QPushButton(QStringLiteral("Sınırları &Kaydet"), limitsBox), "saveLimitsButton");
     auto* limitsLayout = new QHBoxLayout(limitsBox);
-    const std::pair<QString, QSpinBox*> limitRows[] = {
-        {QStringLiteral("En uzun giriş-çıkış"), longPairEdit},
-        {QStringLiteral("En kısa giriş-çıkış"), shortPairEdit},
-        {QStringLiteral("Saat aralığı payı"), marginEdit},
-        {QStringLiteral("Gecikme / erken çıkış sınırı"), lateEdit}};
+    const std::pair<QString, QSpinBox*> limitRows[] = {{QStringLiteral("En uzun giriş-çıkış"), longPairEdit},
+                                                       {QStringLiteral("En kısa giriş-çıkış"), shortPairEdit},
+                                                       {QStringLiteral("Saat aralığı payı"), marginEdit},
+                                                       {QStringLiteral("Gecikme / erken çıkış sınırı"), lateEdit}};
     for (const auto& [caption, box] : limitRows) {
         auto* cell = new QFormLayout;
         cell->addRow(caption, box);
@@ -219,9 +217,10 @@ void TKontrolF::openPasses() {
 }
 
 void TKontrolF::report() {
-    report::DataSet rows({QStringLiteral("PKNO"), QStringLiteral("ADSOYAD"), QStringLiteral("TARIH"), QStringLiteral("BULGU"),
-                          QStringLiteral("DEGERLER")});
-    for (const findings::Finding& f : days_) rows.addRow({f.card, f.name, f.day, findings::kindText(f.kind), f.figures});
+    report::DataSet rows({QStringLiteral("PKNO"), QStringLiteral("ADSOYAD"), QStringLiteral("TARIH"),
+                          QStringLiteral("BULGU"), QStringLiteral("DEGERLER")});
+    for (const findings::Finding& f : days_)
+        rows.addRow({f.card, f.name, f.day, findings::kindText(f.kind), f.figures});
     report::DataSet range({QStringLiteral("BASLANGIC"), QStringLiteral("BITIS")});
     range.addRow({TimeValues::formatDate(fromEdit->date()), TimeValues::formatDate(toEdit->date())});
     report::DataSets data;

@@ -66,7 +66,8 @@ static const Command registration{
             rows << QStringList{f.card, f.name, TimeValues::formatDate(f.day), findings::kindText(f.kind), f.figures}
                         .join(QLatin1Char('\t'));
         for (const findings::SetupFinding& f : setup)
-            rows << QStringList{QStringLiteral("Ayar"), f.subject, QString(), f.text, QString()}.join(QLatin1Char('\t'));
+            rows << QStringList{QStringLiteral("Ayar"), f.subject, QString(), f.text, QString()}.join(
+                QLatin1Char('\t'));
         for (const QString& r : rows) c.out << r << "\n";
         c.out << "Bulgu sayısı: " << days.size() << ", ayar hatası: " << setup.size() << Qt::endl;
 

@@ -141,11 +141,8 @@ static const Command registration{
         const run::Outcome& o = run.outcome;
         if (!o.logError.isEmpty()) c.err << o.logError << Qt::endl;
         switch (o.kind) {
-        case run::Outcome::Completed:
-            return 0;
-        case run::Outcome::Stopped:
-            c.err << o.message << Qt::endl;
-            return 1;
+        case run::Outcome::Completed: return 0;
+        case run::Outcome::Stopped: c.err << o.message << Qt::endl; return 1;
         case run::Outcome::Refused:
             c.err << o.title << ": " << o.message;
             if (run.status == ImportRun::Completed) c.err << " Boşaltmak için --force verin.";
@@ -154,8 +151,7 @@ static const Command registration{
         case run::Outcome::Failed:
             if (run.status == ImportRun::DatabaseError)
                 c.err << "Aktarma bir veri tabanı hatasıyla durdu: " << o.message << Qt::endl;
-            else
-                c.err << o.title << ": " << o.message << Qt::endl;
+            else c.err << o.title << ": " << o.message << Qt::endl;
             return 1;
         }
         return 1;

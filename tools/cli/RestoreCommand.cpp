@@ -24,15 +24,16 @@ static const Command registration{
         }
         const QString pageSize = pageSizeText.isEmpty() ? restoreTool::kDefaultPageSize : pageSizeText;
         if (!restoreTool::pageSizes().contains(pageSize)) {
-            c.err << "--page-size için geçersiz değer \"" << pageSizeText << "\": "
-                  << restoreTool::pageSizes().join(QStringLiteral(", ")) << " olabilir" << Qt::endl;
+            c.err << "--page-size için geçersiz değer \"" << pageSizeText
+                  << "\": " << restoreTool::pageSizes().join(QStringLiteral(", ")) << " olabilir" << Qt::endl;
             return 2;
         }
         const auto absolute = [](const QString& f) {
             return QFileInfo(f).isRelative() ? QDir::current().absoluteFilePath(f) : f;
         };
         if (!replace && QFileInfo::exists(absolute(to))) {
-            c.err << "Veri tabanı dosyası zaten var: " << absolute(to) << " (yerine yüklemek için --replace)" << Qt::endl;
+            c.err << "Veri tabanı dosyası zaten var: " << absolute(to) << " (yerine yüklemek için --replace)"
+                  << Qt::endl;
             return 1;
         }
         restoreTool::run(c.home(), absolute(from), absolute(to), pageSize.toInt(), replace, [&](const QString& line) {

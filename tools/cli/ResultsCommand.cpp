@@ -37,7 +37,8 @@ int run(CliContext& c) {
     const QString kindText = c.takeOption(QStringLiteral("--kind"));
     const QString orderText = c.takeOption(QStringLiteral("--order"));
     const QString fromText = c.takeOption(QStringLiteral("--from")), toText = c.takeOption(QStringLiteral("--to"));
-    const QString cardFrom = c.takeOption(QStringLiteral("--card-from")), cardTo = c.takeOption(QStringLiteral("--card-to"));
+    const QString cardFrom = c.takeOption(QStringLiteral("--card-from")),
+                  cardTo = c.takeOption(QStringLiteral("--card-to"));
     const QString pdf = c.takeOption(QStringLiteral("--pdf")), xls = c.takeOption(QStringLiteral("--xls"));
     if (!c.noArgumentsLeft()) return 2;
 
@@ -48,7 +49,8 @@ int run(CliContext& c) {
         return 2;
     }
     f.kind = *kind;
-    const std::optional<Order> order = orderText.isEmpty() ? std::optional<Order>(Order::DateCard) : orderNamed(orderText);
+    const std::optional<Order> order =
+        orderText.isEmpty() ? std::optional<Order>(Order::DateCard) : orderNamed(orderText);
     if (!order) {
         c.err << "--order: T, K, A veya B" << Qt::endl;
         return 2;
@@ -59,8 +61,8 @@ int run(CliContext& c) {
         c.err << "--from ve --to GG.AA.YYYY biçiminde bir tarih olmalı." << Qt::endl;
         return 2;
     }
-    for (const auto& [option, text, into] : {std::tuple{"--card-from", cardFrom, &f.cardFrom},
-                                             std::tuple{"--card-to", cardTo, &f.cardTo}}) {
+    for (const auto& [option, text, into] :
+         {std::tuple{"--card-from", cardFrom, &f.cardFrom}, std::tuple{"--card-to", cardTo, &f.cardTo}}) {
         bool ok = true;
         if (!text.trimmed().isEmpty()) *into = text.trimmed().toInt(&ok);
         if (!ok || *into < 0) {
@@ -84,7 +86,7 @@ int run(CliContext& c) {
         try {
             const report::Report r = report::loadTemplate(report::templatePath(c.home(), templateName(f.kind, *order)));
             report::DataSets data;
-                    data.bind(kDataSetName, std::move(rows));
+            data.bind(kDataSetName, std::move(rows));
             report::DataSet range({QStringLiteral("BASLANGIC"), QStringLiteral("BITIS")});
             range.addRow({turkish::shortDate(f.from), turkish::shortDate(f.to)});
             data.bind(kRangeDataSetName, std::move(range));
@@ -114,7 +116,8 @@ int run(CliContext& c) {
             return 1;
         }
         if (sheet.left > 0)
-            c.err << "Bir sayfaya " << sheet.written << " satır sığar; " << sheet.left << " satır yazılmadı." << Qt::endl;
+            c.err << "Bir sayfaya " << sheet.written << " satır sığar; " << sheet.left << " satır yazılmadı."
+                  << Qt::endl;
     }
     c.out << count << " kayıt" << Qt::endl;
     return 0;

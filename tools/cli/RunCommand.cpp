@@ -104,7 +104,8 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    struct sigaction oldInt_ {}, oldTerm_ {};
+    struct sigaction oldInt_ {
+    }, oldTerm_{};
 };
 
 }  // namespace
@@ -137,7 +138,8 @@ int runCommand(QTextStream& out, QTextStream& err, const RunOptions& options, co
         err << "İşlem durduruldu." << (outcome.message.isEmpty() ? QString() : QStringLiteral(" ") + outcome.message)
             << Qt::endl;
     else if (!outcome.completed())
-        err << (outcome.title.isEmpty() ? QString() : outcome.title + QStringLiteral(": ")) << outcome.message << Qt::endl;
+        err << (outcome.title.isEmpty() ? QString() : outcome.title + QStringLiteral(": ")) << outcome.message
+            << Qt::endl;
     return outcome.completed() ? 0 : 1;
 }
 

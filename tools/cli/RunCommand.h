@@ -86,8 +86,8 @@ private:
 };
 
 struct RunOptions {
-    bool json = false;       // the summary as one JSON object on standard output
-    bool stoppable = true;   // Ctrl+C and SIGTERM ask the run to stop
+    bool json = false;      // the summary as one JSON object on standard output
+    bool stoppable = true;  // Ctrl+C and SIGTERM ask the run to stop
     CountCaptions captions = {};
 };
 

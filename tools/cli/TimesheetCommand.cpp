@@ -21,10 +21,11 @@ void summarise(const RunSummary& s, cli::Summary& out) {
 
 }  // namespace
 
-int runTimesheetCommand(CliContext& c, TimesheetKind kind, const std::function<run::Outcome(TimesheetCommandRun&)>& run) {
-    const RunArguments a = readRunArguments(c.takeOption(QStringLiteral("--from")), c.takeOption(QStringLiteral("--to")),
-                                            c.takeOption(QStringLiteral("--card-from")),
-                                            c.takeOption(QStringLiteral("--card-to")));
+int runTimesheetCommand(CliContext& c, TimesheetKind kind,
+                        const std::function<run::Outcome(TimesheetCommandRun&)>& run) {
+    const RunArguments a =
+        readRunArguments(c.takeOption(QStringLiteral("--from")), c.takeOption(QStringLiteral("--to")),
+                         c.takeOption(QStringLiteral("--card-from")), c.takeOption(QStringLiteral("--card-to")));
     const QString waitText = c.takeOption(QStringLiteral("--wait"));
     const bool json = c.takeFlag(QStringLiteral("--json"));
     if (!c.noArgumentsLeft()) return 2;

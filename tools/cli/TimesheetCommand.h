@@ -24,4 +24,5 @@ struct TimesheetCommandRun {
 // monthly run cannot, and its summary names the period rows used.
 enum class TimesheetKind { Daily, Monthly };
 
-int runTimesheetCommand(CliContext& c, TimesheetKind kind, const std::function<run::Outcome(TimesheetCommandRun&)>& run);
+int runTimesheetCommand(CliContext& c, TimesheetKind kind,
+                        const std::function<run::Outcome(TimesheetCommandRun&)>& run);
