@@ -39,11 +39,8 @@ std::optional<RunLock> RunLock::take(Connection& db, const QString& name, int wa
     }
     if (waitSeconds <= 0) return std::nullopt;
     if (waiting) waiting();
-    // The wait is cut into steps, as a transaction's lock wait is at most 255 seconds.
-    for (int left = waitSeconds; left > 0; left -= 255) {
-        Transaction tr = db.begin(Transaction::ReadWrite, std::min(left, 255));
-        if (lockRow(db, tr, name)) return RunLock(std::move(tr));
-    }
+    Transaction tr = db.begin(Transaction::ReadWrite, waitSeconds);
+    if (lockRow(db, tr, name)) return RunLock(std::move(tr));
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "FbApi.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 using namespace Firebird;
@@ -15,15 +17,20 @@ const unsigned char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_
 // Read committed with record versions; a row locked by another workstation is waited
 // for at most lockWaitSeconds, then the statement fails with the server's message.
 Transaction::Transaction(IAttachment* att, Mode mode, int lockWaitSeconds) {
-    const unsigned char wait = static_cast<unsigned char>(std::clamp(lockWaitSeconds, 0, 255));
+    // The wait is a four-byte little-endian number: a one-byte one above 127 would
+    // read as negative.
+    const quint32 wait = quint32(std::clamp(lockWaitSeconds, 0, 24 * 60 * 60));
     const unsigned char readWrite[] = {isc_tpb_version3,
                                        isc_tpb_write,
                                        isc_tpb_read_committed,
                                        isc_tpb_rec_version,
                                        isc_tpb_wait,
                                        isc_tpb_lock_timeout,
-                                       1,
-                                       wait};
+                                       4,
+                                       static_cast<unsigned char>(wait & 0xFF),
+                                       static_cast<unsigned char>((wait >> 8) & 0xFF),
+                                       static_cast<unsigned char>((wait >> 16) & 0xFF),
+                                       static_cast<unsigned char>((wait >> 24) & 0xFF)};
     const unsigned char readWriteNoWait[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                              isc_tpb_rec_version, isc_tpb_nowait};
     tr_.reset(fb::call([&](ThrowStatusWrapper* st) {

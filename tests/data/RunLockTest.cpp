@@ -35,3 +35,16 @@ TEST_F(RunLockTest, TheLockEndsWithTheConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lock waits of minutes are what a second run asks for; the server takes the wait as
+// a number of seconds of any size.
+TEST_F(RunLockTest, LongLockWaitsAreAccepted) {
+    for (int seconds : {1, 127, 128, 255, 600, 3600}) {
+        db::Transaction tr = db().begin(db::Transaction::ReadWrite, seconds);
+        EXPECT_NO_THROW(db().statement(QStringLiteral("select count(*) from KIMLIK")).selectOne(tr)) << seconds;
+    }
+}
+
+}  // namespace
