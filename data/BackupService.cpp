@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,11 +33,24 @@ QByteArray bufferOf(ThrowStatusWrapper* st, IXpbBuilder* b) {
     return QByteArray(reinterpret_cast<const char*>(b->getBuffer(st)), int(b->getBufferLength(st)));
 }
 
+// The threads of this process, by their ids.
+QStringList threadsOfProcess() {
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 // A service manager attachment, detached when it goes out of scope.
+//
+// The engine of this process runs a service in a thread of its own. That thread
+// reports the end, lets the detach go on, and only then puts itself on the list of
+// threads the engine's shutdown joins. A process that ends in that moment (the
+// command-line tool right after a restore) unloads the engine at exit while the
+// thread still runs its last instructions: the process dies of SIGSEGV in code that
+// is no longer mapped. So the threads that the start created are waited for after
+// the detach, before anything can shut the engine down.
 class ServiceManager {
 public:
-    explicit ServiceManager(const ServiceTarget& t) {
-        const bool embedded = t.server.trimmed().isEmpty();
+    explicit ServiceManager(const ServiceTarget& t) : embedded_(t.server.trimmed().isEmpty()) {
+        const bool embedded = embedded_;
         const QByteArray name = embedded ? QByteArrayLiteral("service_mgr")
                                          : (t.server.trimmed() + QStringLiteral(":service_mgr")).toUtf8();
         const QByteArray spb = fb::call([&](ThrowStatusWrapper* st) {
@@ -71,14 +86,27 @@ public:
         } catch (const DbError&) {
             svc_->release();
         }
+        waitForServiceThreads();
     }
     ServiceManager(const ServiceManager&) = delete;
     ServiceManager& operator=(const ServiceManager&) = delete;
 
     void start(const QByteArray& spb) {
-        fb::call([&](ThrowStatusWrapper* st) {
-            svc_->start(st, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
-        });
+        const QStringList before = embedded_ ? threadsOfProcess() : QStringList();
+        const auto noteServiceThreads = [&] {
+            if (!embedded_) return;
+            for (const QString& id : threadsOfProcess())
+                if (!before.contains(id)) serviceThreads_ << id;
+        };
+        try {
+            fb::call([&](ThrowStatusWrapper* st) {
+                svc_->start(st, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
+            });
+        } catch (const DbError&) {
+            noteServiceThreads();
+            throw;
+        }
+        noteServiceThreads();
     }
 
     // Reads the service's output line by line until it has ended and returns it. The
@@ -116,7 +144,20 @@ private:
         return buffer[0] == isc_info_svc_running && (buffer[1] | buffer[2] | buffer[3] | buffer[4]) != 0;
     }
 
+    // Returns once the service's threads have ended; a thread that is still there
+    // after some seconds is no longer waited for (it was another part's).
+    void waitForServiceThreads() const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (const QString& id : serviceThreads_) {
+            const QString task = QStringLiteral("/proc/self/task/") + id;
+            while (QFileInfo::exists(task) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    const bool embedded_;
     IService* svc_ = nullptr;
+    QStringList serviceThreads_;  // started by start(), in the engine of this process
 };
 
 QByteArray startBlock(unsigned char action, const std::function<void(ThrowStatusWrapper*, IXpbBuilder*)>& fill) {

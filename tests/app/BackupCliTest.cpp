@@ -63,22 +63,24 @@ TEST_F(BackupCliTest, ExitCodesANightlyJobCanCheck) {
     QString out;
     ASSERT_EQ(cli({"backup", "--to", t.path("Temp/n.gbk")}, &out), 0) << out.toStdString();
     const QString copy = t.path("Data/Copy.gdb");
-    ASSERT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy}), 0);
+    ASSERT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy}, &out), 0) << out.toStdString();
     // Bad arguments: 2.
-    EXPECT_EQ(cli({"backup"}), 2);
-    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk")}), 2);
-    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy, "--page-size", "3000"}, &out), 2);
+    EXPECT_EQ(cli({"backup"}, &out), 2) << out.toStdString();
+    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk")}, &out), 2) << out.toStdString();
+    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy, "--page-size", "3000"}, &out), 2)
+        << out.toStdString();
     EXPECT_TRUE(out.contains("--page-size")) << out.toStdString();
     // Refused or failed: 1, and the database in place stays whole.
-    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy}, &out), 1);
+    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy}, &out), 1) << out.toStdString();
     EXPECT_TRUE(out.contains("--replace")) << out.toStdString();
     QFile notABackup(t.path("Temp/bad.gbk"));
     ASSERT_TRUE(notABackup.open(QIODevice::WriteOnly));
     notABackup.write(QByteArray(5000, 'z'));
     notABackup.close();
-    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/bad.gbk"), "--to", copy, "--replace"}, &out), 1);
+    EXPECT_EQ(cli({"restore", "--from", t.path("Temp/bad.gbk"), "--to", copy, "--replace"}, &out), 1)
+        << out.toStdString();
     EXPECT_EQ(allRows(*openFile(copy)), expected);
-    EXPECT_EQ(cli({"backup", "--to", t.path("NoSuchFolder/x.gbk")}, &out), 1);
+    EXPECT_EQ(cli({"backup", "--to", t.path("NoSuchFolder/x.gbk")}, &out), 1) << out.toStdString();
     EXPECT_TRUE(out.contains("NoSuchFolder")) << out.toStdString();
     EXPECT_EQ(cli({"restore", "--from", t.path("Temp/n.gbk"), "--to", copy, "--replace", "--quiet"}, &out), 0)
         << out.toStdString();

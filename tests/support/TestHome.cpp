@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstdio>
+
 namespace {
 
 QString serverPrefix() { return qEnvironmentVariable("TIRVELA_TEST_SERVER"); }
@@ -50,7 +52,15 @@ int runCli(const QStringList& args, const QByteArray& input, QString* output, co
     p.start(QStringLiteral(TIRVELA_CLI), args);
     p.write(input);
     p.closeWriteChannel();
-    p.waitForFinished(120000);
-    if (output) *output = QString::fromUtf8(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    const bool finished = p.waitForFinished(120000);
+    QString text = QString::fromUtf8(p.readAll());
+    const bool crashed = p.exitStatus() == QProcess::CrashExit;
+    if (!finished || crashed) {
+        // Shown even where the test keeps no output: which call ended how, and what it printed.
+        text += finished ? QStringLiteral("\n[tirvela-cli ended by signal %1]").arg(p.exitCode())
+                         : QStringLiteral("\n[tirvela-cli did not end within 120 s]");
+        std::fprintf(stderr, "runCli %s:\n%s\n", qPrintable(args.join(QLatin1Char(' '))), qPrintable(text));
+    }
+    if (output) *output = text;
+    return finished && !crashed ? p.exitCode() : -1;
 }
