@@ -18,6 +18,10 @@ QString serverPrefix() { return qEnvironmentVariable("TIRVELA_TEST_SERVER"); }
 bool TestHome::serverMode() { return !serverPrefix().isEmpty(); }
 
 TestHome::TestHome(bool withDatabase) : home_(QString()) {
+    // Through a server the folder stays until the test run's temporary folder goes
+    // (scripts/test removes it): a new test's database file must never take the place
+    // (the inode) of one the server may still be closing.
+    if (serverMode()) dir_.setAutoRemove(false);
     // The server (another user) must be able to reach the database file.
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                            QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
