@@ -64,17 +64,16 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
 
     auto* details = new QGroupBox(QStringLiteral(" İzin Bilgileri "), this);
     dayEdit = named(new DateEdit(details), "dayEdit");
-    startEdit = named(new ClockEdit(details), "startEdit");
-    endEdit = named(new ClockEdit(details), "endEdit");
-    durationEdit = named(new DurationEdit(2, details), "durationEdit");
-    payrollFieldLookup = named(new LookupBox(details), "payrollFieldLookup");
-    excuseList = named(new QComboBox(details), "excuseList");
-    excuseList->setEditable(true);
-    excuseList->setInsertPolicy(QComboBox::NoInsert);
-    excuseList->addItems({QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
-                          QStringLiteral("Raporlu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")});
-    excuseList->lineEdit()->setMaxLength(15);
-    refuseDoubleQuote(excuseList);
+    boxes_ = std::make_unique<LeaveBoxes>(
+        session_, details,
+        QStringList{QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
+                    QStringLiteral("Raporlu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")},
+        QStringLiteral("Mazeret Belirtin"));
+    startEdit = boxes_->start;
+    endEdit = boxes_->end;
+    durationEdit = boxes_->duration;
+    payrollFieldLookup = boxes_->payrollField;
+    excuseList = boxes_->excuse;
     paidButton = named(new QRadioButton(QStringLiteral("Ücretli"), details), "paidButton");
     unpaidButton = named(new QRadioButton(QStringLiteral("Ücretsiz"), details), "unpaidButton");
     hourlyButton = named(new QRadioButton(QStringLiteral("Saatlik İzin"), details), "hourlyButton");
@@ -110,9 +109,6 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
     installEnterMovesOn(this);
 
     form::attempt(this, [&] {
-        std::vector<CodeName> fields;
-        for (const auto& f : payrollfields::list(session_.db())) fields.push_back({f.code, f.name});
-        payrollFieldLookup->setItems(fields);
         if (auto stored = leaves::find(session_.db(), card_, number_)) {
             found_ = true;
             showLeave(*stored);
@@ -144,30 +140,16 @@ void TIzinDuzeltF::updateStates() {
     durationEdit->setEnabled(!hourly);
 }
 
-QWidget* TIzinDuzeltF::focusOf(int field) const {
-    switch (field) {
-    case leaves::Duration: return durationEdit;
-    case leaves::Start: return startEdit;
-    case leaves::End: return endEdit;
-    case leaves::PayrollField: return payrollFieldLookup;
-    }
-    return nullptr;
-}
-
 void TIzinDuzeltF::save() {
     leaves::Leave l;
     l.day = dayEdit->date();
     l.lastDay = l.day;
     l.fullDay = fullDayButton->isChecked();
-    l.startMinute = startEdit->minutes();
-    l.endMinute = endEdit->minutes();
-    l.durationMinute = durationEdit->minutes();
-    l.payrollField = payrollFieldLookup->currentCode();
-    l.excuse = excuseList->currentText();
+    boxes_->readInto(l);
     l.paid = paidButton->isChecked();
     l.autoExit = autoExitBox->isChecked();
     if (form::write(
             this, [&] { return leaves::change(session_.db(), card_, number_, l); },
-            [this](int field) { return focusOf(field); }))
+            [this](int field) { return boxes_->focusOf(field); }))
         accept();
 }

@@ -2,9 +2,13 @@
 // "İzin Formu": changes one leave of a person. Opened with the leave's card number
 // and row number; "K&aydet" checks, writes and closes, "İp&tal" closes.
 
+#include "LeaveBoxes.h"
+
 #include "definitions/Leaves.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class ClockEdit;
 class DateEdit;
@@ -46,9 +50,9 @@ private:
     void showLeave(const leaves::StoredLeave& stored);
     void updateStates();
     void save();
-    QWidget* focusOf(int field) const;
 
     Session& session_;
+    std::unique_ptr<LeaveBoxes> boxes_;
     QString card_;
     int number_;
     bool found_ = false;

@@ -77,18 +77,16 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
     toEdit = named(new DateEdit(details), "toEdit");
     fromEdit->setDate(QDate::currentDate());
     toEdit->setDate(QDate::currentDate());
-    startEdit = named(new ClockEdit(details), "startEdit");
-    endEdit = named(new ClockEdit(details), "endEdit");
-    durationEdit = named(new DurationEdit(2, details), "durationEdit");
-    payrollFieldLookup = named(new LookupBox(details), "payrollFieldLookup");
-    excuseList = named(new QComboBox(details), "excuseList");
-    excuseList->setEditable(true);
-    excuseList->setInsertPolicy(QComboBox::NoInsert);
-    excuseList->addItems({QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
-                          QStringLiteral("Raporu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")});
-    excuseList->lineEdit()->setMaxLength(15);
-    refuseDoubleQuote(excuseList);
-    excuseList->setEditText(QStringLiteral("Belirtin"));
+    boxes_ = std::make_unique<LeaveBoxes>(
+        session_, details,
+        QStringList{QStringLiteral("Hasta"), QStringLiteral("Yıllık İzin"), QStringLiteral("Görevli"),
+                    QStringLiteral("Raporu"), QStringLiteral("Özel"), QStringLiteral("SSK Vizite")},
+        QStringLiteral("Belirtin"));
+    startEdit = boxes_->start;
+    endEdit = boxes_->end;
+    durationEdit = boxes_->duration;
+    payrollFieldLookup = boxes_->payrollField;
+    excuseList = boxes_->excuse;
     paidButton = named(new QRadioButton(QStringLiteral("Ücretli"), details), "paidButton");
     unpaidButton = named(new QRadioButton(QStringLiteral("Ücretsiz"), details), "unpaidButton");
     hourlyButton = named(new QRadioButton(QStringLiteral("Saatlik İzin"), details), "hourlyButton");
@@ -134,11 +132,6 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
         });
     installEnterMovesOn(this);
 
-    form::attempt(this, [&] {
-        std::vector<CodeName> fields;
-        for (const auto& f : payrollfields::list(session_.db())) fields.push_back({f.code, f.name});
-        payrollFieldLookup->setItems(fields);
-    });
     persons->reload();
     persons->setWorking(personnel::Working::Active);
     if (person) {
@@ -157,33 +150,19 @@ void TIzinEkleF::updateStates() {
     durationEdit->setEnabled(!hourly);
 }
 
-QWidget* TIzinEkleF::focusOf(int field) const {
-    switch (field) {
-    case leaves::Duration: return durationEdit;
-    case leaves::Start: return startEdit;
-    case leaves::End: return endEdit;
-    case leaves::PayrollField: return payrollFieldLookup;
-    }
-    return nullptr;
-}
-
 void TIzinEkleF::add() {
     leaves::Leave l;
     l.fullDay = fullDayButton->isChecked();
     l.day = fromEdit->date();
     l.lastDay = toEdit->date();
-    l.startMinute = startEdit->minutes();
-    l.endMinute = endEdit->minutes();
-    l.durationMinute = durationEdit->minutes();
-    l.payrollField = payrollFieldLookup->currentCode();
-    l.excuse = excuseList->currentText();
+    boxes_->readInto(l);
     l.paid = paidButton->isChecked();
     BarProgress progress(persons->progress);
     persons->progress->setValue(0);
     persons->progress->show();
     const bool added = form::write(
         this, [&] { return leaves::add(session_.db(), persons->chosenCards(), l, &progress).refused; },
-        [this](int field) { return focusOf(field); });
+        [this](int field) { return boxes_->focusOf(field); });
     persons->progress->hide();
     if (added) accept();
 }

@@ -4,7 +4,11 @@
 // the person-selection panel, or from a person's file with that person chosen and the
 // selection disabled.
 
+#include "LeaveBoxes.h"
+
 #include <QDialog>
+
+#include <memory>
 
 #include <optional>
 
@@ -47,7 +51,7 @@ public:
 private:
     void updateStates();
     void add();
-    QWidget* focusOf(int field) const;
 
     Session& session_;
+    std::unique_ptr<LeaveBoxes> boxes_;
 };

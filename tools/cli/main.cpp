@@ -12,10 +12,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
         if (opt == QLatin1String("--user")) {
-            if (args.isEmpty()) return badArguments(err, QStringLiteral("--user seçeneğinden sonra kullanıcı adı yazılmalı"));
+            if (args.isEmpty())
+                return badArguments(err, QStringLiteral("--user seçeneğinden sonra kullanıcı adı yazılmalı"));
             user = args.takeFirst();
         } else if (opt == QLatin1String("--help")) {
             usage(out);
