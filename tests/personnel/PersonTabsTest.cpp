@@ -335,3 +335,32 @@ TEST_F(PersonTabsTest, PersonalReportsPrepareFromTheirTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clerk without the tabs' rights: every refused command leaves the rows and opens
+// nothing.
+TEST_F(PersonTabsTest, RefusedRightsChangeNothing) {
+    pass("5", monthStart, "08:00", monthStart, "17:00");
+    db().execute(QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values ('5', ?, '08:00', 'Ücretli', 1)"),
+                 {monthStart});
+    db().execute(QStringLiteral("insert into KULLANICI (KAD, GIRCIK, IZIN, EKKK, RAPOR) values ('MEMUR', 0, 0, 0, 0)"));
+    session().setUser(QStringLiteral("MEMUR"));
+    TPersonelF w(session());
+    w.show();
+    PersonTabs* tabs = w.personTabs();
+    desktop.answers = {true, true, true, true};
+    tabs->removePass();
+    tabs->removeAllPasses();
+    tabs->removeLeave();
+    tabs->removeAllLeaves();
+    w.reportAction(0)->trigger();
+    w.reportAction(1)->trigger();
+    EXPECT_EQ(rowsOf(db(), "GIRCIK", "5"), 1);
+    EXPECT_EQ(rowsOf(db(), "OZELIZIN", "5"), 1);
+    ASSERT_EQ(desktop.shown.size(), 6u);
+    for (const auto& s : desktop.shown) EXPECT_FALSE(s.question);
+    EXPECT_EQ(desktop.answers.size(), 4u);
+}
+
+}  // namespace
