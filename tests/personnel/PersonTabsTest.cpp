@@ -342,7 +342,8 @@ namespace {
 // nothing.
 TEST_F(PersonTabsTest, RefusedRightsChangeNothing) {
     pass("5", monthStart, "08:00", monthStart, "17:00");
-    db().execute(QStringLiteral("insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values ('5', ?, '08:00', 'Ücretli', 1)"),
+    db().execute(QStringLiteral(
+                     "insert into OZELIZIN (PKNO, TARIH, SURESAAT, TIP, SIRA) values ('5', ?, '08:00', 'Ücretli', 1)"),
                  {monthStart});
     db().execute(QStringLiteral("insert into KULLANICI (KAD, GIRCIK, IZIN, EKKK, RAPOR) values ('MEMUR', 0, 0, 0, 0)"));
     session().setUser(QStringLiteral("MEMUR"));
