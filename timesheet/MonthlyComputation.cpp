@@ -1,5 +1,7 @@
 #include "MonthlyComputation.h"
 
+#include <cmath>
+
 #include "app/core/TimeValues.h"
 
 #include <algorithm>
@@ -112,10 +114,16 @@ WageResult computeWages(const WageInput& in, const PayrollFieldSet& fields, cons
     w.missingAmount = price(s.missing);
     w.missingPenaltyAmount = price(s.missingPenalty);
 
+    // Extra amounts are stored in whole kuruş, so their sums are too: the binary
+    // remainder of a sum (0.1 + 0.2) is no money.
+    const auto kurus = [](double v) { return std::round(v * 100.0) / 100.0; };
     for (const Extra& e : in.extras) {
-        if (e.type && *e.type >= 1 && *e.type <= 6) w.extrasByType[size_t(*e.type - 1)] = e.sum;
-        (e.sum < 0 ? w.extraDeductions : w.extraEarnings) += e.sum;
+        const double sum = kurus(e.sum);
+        if (e.type && *e.type >= 1 && *e.type <= 6) w.extrasByType[size_t(*e.type - 1)] = sum;
+        (sum < 0 ? w.extraDeductions : w.extraEarnings) += sum;
     }
+    w.extraDeductions = kurus(w.extraDeductions);
+    w.extraEarnings = kurus(w.extraEarnings);
     const int employedDays = std::max<qint64>(0, in.first.daysTo(in.last) + 1);
     if (in.first.isValid() && employedDays > 0)
         w.extraEarnings += person.extraPay / in.first.daysInMonth() * employedDays;

@@ -213,5 +213,15 @@ TEST_F(Wages, ExtrasByTypeAndAllowances) {
     EXPECT_DOUBLE_EQ(w.meal, 525.0);
 }
 
+// Sums of amounts in kuruş are kuruş: no binary remainder reaches the wage row.
+TEST_F(Wages, SumsOfExtraAmountsAreWholeKurus) {
+    in.extras = {{1, 0.1 + 0.2}, {2, -(0.1 + 0.2)}};
+    const WageResult w = compute();
+    EXPECT_EQ(w.extrasByType[0], 0.3);
+    EXPECT_EQ(w.extrasByType[1], -0.3);
+    EXPECT_EQ(w.extraEarnings, 0.3);
+    EXPECT_EQ(w.extraDeductions, -0.3);
+}
+
 }  // namespace
 }  // namespace timesheet::test
