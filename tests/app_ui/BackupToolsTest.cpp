@@ -7,6 +7,7 @@
 #include "support/ui/ScriptedDesktop.h"
 
 #include "app/core/Settings.h"
+#include "app/ui/widgets/FolderTree.h"
 #include "tools/backup/BackupTool.h"
 #include "tools/backup/BackupWindow.h"
 #include "tools/restore/RestoreWindow.h"
@@ -100,6 +101,22 @@ TEST_F(BackupToolsTest, YedekleThenGeriyukleGiveTheSameRows) {
     button(r, "loadButton")->click();
     EXPECT_EQ(desk.lastText(), "Yükleme işlemi başarıyla tamamlandı...");
     EXPECT_EQ(allRows(*openFile(t.path("Geri/Database.gdb"))), expected);
+}
+
+// A click on a folder in either window's tree makes it the place, in the
+// machine's separators; a folder the machine lacks is not selected.
+TEST_F(BackupToolsTest, AClickInTheTreeChoosesThePlace) {
+    BackupWindow backup(t.home());
+    RestoreWindow restore(t.home());
+    const std::pair<QWidget*, const char*> windows[] = {{&backup, "placeEdit"}, {&restore, "targetFolderEdit"}};
+    for (const auto& [w, place] : windows) {
+        auto* tree = w->findChild<FolderTree*>("folderTree");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_TRUE(tree->select(t.path("Yok/Burası")).isEmpty());
+        EXPECT_EQ(tree->select(t.path("Geri")), QDir::toNativeSeparators(t.path("Geri")));
+        emit tree->clicked(tree->currentIndex());
+        EXPECT_EQ(w->findChild<QLineEdit*>(place)->text(), QDir::toNativeSeparators(t.path("Geri"))) << place;
+    }
 }
 
 TEST_F(BackupToolsTest, BackupFailuresShowTheServicesMessage) {

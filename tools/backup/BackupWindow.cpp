@@ -6,29 +6,21 @@
 #include "app/ui/Desktop.h"
 #include "app/ui/FileError.h"
 #include "app/ui/Help.h"
+#include "app/ui/widgets/FolderTree.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kPathWrong = QStringLiteral("Girmiş olduğunuz yol yanlış. Lütfen yolu düzeltiniz.");
-
-QString desktopFolder() {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
 
 }  // namespace
 
@@ -39,19 +31,7 @@ BackupWindow::BackupWindow(Home home, QWidget* parent) : QDialog(parent), home_(
     lastBackupLabel_ = new QLabel(Settings(home_).backupLoadDateTime(), this);
     lastBackupLabel_->setObjectName(QStringLiteral("lastBackupLabel"));
 
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders_->setRootPath(QDir::rootPath());
-    folderTree_ = new QTreeView(this);
-    folderTree_->setObjectName(QStringLiteral("folderTree"));
-    folderTree_->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c) folderTree_->hideColumn(c);
-    folderTree_->header()->hide();
-    // The desktop's folder opened and in sight, the whole tree above it reachable.
-    const QModelIndex desktop = folders_->index(desktopFolder());
-    folderTree_->setCurrentIndex(desktop);
-    folderTree_->scrollTo(desktop);
-    folderTree_->expand(desktop);
+    folderTree_ = new FolderTree(this);
 
     fileNameEdit_ = new QLineEdit(backupTool::defaultName(QDate::currentDate()), this);
     fileNameEdit_->setObjectName(QStringLiteral("fileNameEdit"));
@@ -95,8 +75,7 @@ BackupWindow::BackupWindow(Home home, QWidget* parent) : QDialog(parent), home_(
     layout->addLayout(buttons);
     setFixedSize(560, 520);
 
-    connect(folderTree_, &QTreeView::clicked, this,
-            [this](const QModelIndex& i) { placeEdit_->setText(QDir::toNativeSeparators(folders_->filePath(i))); });
+    connect(folderTree_, &FolderTree::folderClicked, placeEdit_, &QLineEdit::setText);
     connect(backupButton_, &QPushButton::clicked, this, &BackupWindow::backupClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
     desk::centreWhenShown(this);
@@ -104,9 +83,8 @@ BackupWindow::BackupWindow(Home home, QWidget* parent) : QDialog(parent), home_(
 }
 
 void BackupWindow::chooseFolder(const QString& folder) {
-    const QModelIndex i = folders_->index(folder);
-    folderTree_->setCurrentIndex(i);
-    placeEdit_->setText(QDir::toNativeSeparators(i.isValid() ? folders_->filePath(i) : folder));
+    const QString held = folderTree_->select(folder);
+    placeEdit_->setText(held.isEmpty() ? QDir::toNativeSeparators(folder) : held);
 }
 
 void BackupWindow::backupClicked() {

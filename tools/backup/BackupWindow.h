@@ -7,12 +7,11 @@
 
 #include <QDialog>
 
-class QFileSystemModel;
+class FolderTree;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeView;
 
 class BackupWindow : public QDialog {
     Q_OBJECT
@@ -33,8 +32,7 @@ private:
 
     Home home_;
     QLabel* lastBackupLabel_;
-    QTreeView* folderTree_;
-    QFileSystemModel* folders_;
+    FolderTree* folderTree_;
     QLineEdit* fileNameEdit_;
     QLineEdit* placeEdit_;
     QProgressBar* progressBar_;

@@ -4,31 +4,19 @@
 
 #include "app/ui/Desktop.h"
 #include "app/ui/Help.h"
+#include "app/ui/widgets/FolderTree.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-QString desktopFolder() {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-}  // namespace
 
 RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home_(std::move(home)) {
     setObjectName(QStringLiteral("RestoreWindow"));
@@ -43,18 +31,7 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
     targetFolderEdit_ = new QLineEdit(this);
     targetFolderEdit_->setObjectName(QStringLiteral("targetFolderEdit"));
 
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders_->setRootPath(QDir::rootPath());
-    folderTree_ = new QTreeView(this);
-    folderTree_->setObjectName(QStringLiteral("folderTree"));
-    folderTree_->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c) folderTree_->hideColumn(c);
-    folderTree_->header()->hide();
-    const QModelIndex desktop = folders_->index(desktopFolder());
-    folderTree_->setCurrentIndex(desktop);
-    folderTree_->scrollTo(desktop);
-    folderTree_->expand(desktop);
+    folderTree_ = new FolderTree(this);
 
     pageSizeBox_ = new QComboBox(this);
     pageSizeBox_->setObjectName(QStringLiteral("pageSizeBox"));
@@ -100,9 +77,7 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
     connect(backupFileEdit_, &QLineEdit::textChanged, this, [this] {
         loadButton_->setEnabled(!backupFileEdit_->text().isEmpty() && !targetFolderEdit_->text().isEmpty());
     });
-    connect(folderTree_, &QTreeView::clicked, this, [this](const QModelIndex& i) {
-        targetFolderEdit_->setText(QDir::toNativeSeparators(folders_->filePath(i)));
-    });
+    connect(folderTree_, &FolderTree::folderClicked, targetFolderEdit_, &QLineEdit::setText);
     connect(browseButton_, &QPushButton::clicked, this, &RestoreWindow::chooseBackupFile);
     connect(loadButton_, &QPushButton::clicked, this, &RestoreWindow::loadClicked);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
@@ -111,8 +86,7 @@ RestoreWindow::RestoreWindow(Home home, QWidget* parent) : QDialog(parent), home
 }
 
 void RestoreWindow::chooseFolder(const QString& folder) {
-    const QModelIndex i = folders_->index(folder);
-    if (i.isValid()) folderTree_->setCurrentIndex(i);
+    folderTree_->select(folder);
     targetFolderEdit_->setText(QDir::toNativeSeparators(folder));
 }
 

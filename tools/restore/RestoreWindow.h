@@ -8,12 +8,11 @@
 #include <QDialog>
 
 class QComboBox;
-class QFileSystemModel;
+class FolderTree;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeView;
 
 class RestoreWindow : public QDialog {
     Q_OBJECT
@@ -32,8 +31,7 @@ private:
     QLineEdit* backupFileEdit_;
     QPushButton* browseButton_;
     QLineEdit* targetFolderEdit_;
-    QTreeView* folderTree_;
-    QFileSystemModel* folders_;
+    FolderTree* folderTree_;
     QComboBox* pageSizeBox_;
     QLineEdit* fileNameEdit_;
     QProgressBar* progressBar_;
