@@ -8,14 +8,29 @@
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/TextBox.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
+}
+
+QGroupBox* choice(QWidget* parent, const QString& title, QRadioButton* a, QRadioButton* b) {
+    auto* box = new QGroupBox(title, parent);
+    auto* group = new QButtonGroup(box);
+    auto* row = new QHBoxLayout(box);
+    for (QRadioButton* button : {a, b}) {
+        group->addButton(button);
+        row->addWidget(button);
+    }
+    return box;
 }
 
 }  // namespace
@@ -25,7 +40,13 @@ LeaveBoxes::LeaveBoxes(Session& session, QWidget* parent, const QStringList& exc
       end(named(new ClockEdit(parent), "endEdit")),
       duration(named(new DurationEdit(2, parent), "durationEdit")),
       payrollField(named(new LookupBox(parent), "payrollFieldLookup")),
-      excuse(named(new QComboBox(parent), "excuseList")) {
+      excuse(named(new QComboBox(parent), "excuseList")),
+      paid(named(new QRadioButton(QStringLiteral("Ücretli"), parent), "paidButton")),
+      unpaid(named(new QRadioButton(QStringLiteral("Ücretsiz"), parent), "unpaidButton")),
+      hourly(named(new QRadioButton(QStringLiteral("Saatlik İzin"), parent), "hourlyButton")),
+      fullDay(named(new QRadioButton(QStringLiteral("Tam Günlük İzin"), parent), "fullDayButton")),
+      kind(choice(parent, QStringLiteral(" İzin Tipi "), paid, unpaid)),
+      length(choice(parent, QStringLiteral(" Süre "), hourly, fullDay)) {
     excuse->setEditable(true);
     excuse->setInsertPolicy(QComboBox::NoInsert);
     excuse->addItems(excuses);
@@ -55,4 +76,6 @@ void LeaveBoxes::readInto(leaves::Leave& l) const {
     l.durationMinute = duration->minutes();
     l.payrollField = payrollField->currentCode();
     l.excuse = excuse->currentText();
+    l.paid = paid->isChecked();
+    l.fullDay = fullDay->isChecked();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The boxes both leave windows share: the start and end times, the credited
-// duration, the payroll field and the excuse, with the box each refusal of the leave
-// checks puts the focus on.
+// duration, the payroll field, the excuse, paid or unpaid and hourly or full-day,
+// with the box each refusal of the leave checks puts the focus on.
 
 #include "definitions/Leaves.h"
 
@@ -11,6 +11,8 @@ class ClockEdit;
 class DurationEdit;
 class LookupBox;
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
 class QWidget;
 class Session;
 
@@ -24,8 +26,16 @@ struct LeaveBoxes {
     DurationEdit* duration;
     LookupBox* payrollField;
     QComboBox* excuse;
+    QRadioButton* paid;
+    QRadioButton* unpaid;
+    QRadioButton* hourly;
+    QRadioButton* fullDay;
+    // " İzin Tipi " around paid and unpaid, " Süre " around hourly and full-day.
+    QGroupBox* kind;
+    QGroupBox* length;
 
     QWidget* focusOf(int field) const;
-    // The times, duration, payroll field and excuse of the boxes into the leave.
+    // The times, duration, payroll field, excuse, pay and length of the boxes into
+    // the leave.
     void readInto(leaves::Leave& l) const;
 };

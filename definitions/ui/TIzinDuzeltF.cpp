@@ -11,7 +11,6 @@
 #include "app/ui/widgets/MaskEdits.h"
 #include "app/ui/widgets/TextBox.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,17 +26,6 @@ namespace {
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
-}
-
-QGroupBox* choice(QWidget* parent, const QString& title, QRadioButton* a, QRadioButton* b) {
-    auto* box = new QGroupBox(title, parent);
-    auto* group = new QButtonGroup(box);
-    group->addButton(a);
-    group->addButton(b);
-    auto* row = new QHBoxLayout(box);
-    row->addWidget(a);
-    row->addWidget(b);
-    return box;
 }
 
 QLineEdit* shownOnly(QWidget* parent, const char* name) {
@@ -74,10 +62,10 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
     durationEdit = boxes_->duration;
     payrollFieldLookup = boxes_->payrollField;
     excuseList = boxes_->excuse;
-    paidButton = named(new QRadioButton(QStringLiteral("Ücretli"), details), "paidButton");
-    unpaidButton = named(new QRadioButton(QStringLiteral("Ücretsiz"), details), "unpaidButton");
-    hourlyButton = named(new QRadioButton(QStringLiteral("Saatlik İzin"), details), "hourlyButton");
-    fullDayButton = named(new QRadioButton(QStringLiteral("Tam Günlük İzin"), details), "fullDayButton");
+    paidButton = boxes_->paid;
+    unpaidButton = boxes_->unpaid;
+    hourlyButton = boxes_->hourly;
+    fullDayButton = boxes_->fullDay;
     autoExitBox = named(new QCheckBox(QStringLiteral("Otomatik Çıkış Tamamlama"), details), "autoExitBox");
     auto* form = new QFormLayout(details);
     form->addRow(QStringLiteral("İzin Tarihi"), dayEdit);
@@ -86,8 +74,8 @@ TIzinDuzeltF::TIzinDuzeltF(Session& session, const QString& card, int number, QW
     form->addRow(QStringLiteral("Hakedilen Süre"), durationEdit);
     form->addRow(QStringLiteral("Ekleneceği Bordro Alanı"), payrollFieldLookup);
     form->addRow(QStringLiteral("Mazeret"), excuseList);
-    form->addRow(choice(details, QStringLiteral(" İzin Tipi "), paidButton, unpaidButton));
-    form->addRow(choice(details, QStringLiteral(" Süre "), hourlyButton, fullDayButton));
+    form->addRow(boxes_->kind);
+    form->addRow(boxes_->length);
     form->addRow(autoExitBox);
 
     saveButton = named(new QPushButton(QStringLiteral("K&aydet"), this), "saveButton");
@@ -144,9 +132,7 @@ void TIzinDuzeltF::save() {
     leaves::Leave l;
     l.day = dayEdit->date();
     l.lastDay = l.day;
-    l.fullDay = fullDayButton->isChecked();
     boxes_->readInto(l);
-    l.paid = paidButton->isChecked();
     l.autoExit = autoExitBox->isChecked();
     if (form::write(
             this, [&] { return leaves::change(session_.db(), card_, number_, l); },

@@ -87,10 +87,10 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
     durationEdit = boxes_->duration;
     payrollFieldLookup = boxes_->payrollField;
     excuseList = boxes_->excuse;
-    paidButton = named(new QRadioButton(QStringLiteral("Ücretli"), details), "paidButton");
-    unpaidButton = named(new QRadioButton(QStringLiteral("Ücretsiz"), details), "unpaidButton");
-    hourlyButton = named(new QRadioButton(QStringLiteral("Saatlik İzin"), details), "hourlyButton");
-    fullDayButton = named(new QRadioButton(QStringLiteral("Tam Günlük İzin"), details), "fullDayButton");
+    paidButton = boxes_->paid;
+    unpaidButton = boxes_->unpaid;
+    hourlyButton = boxes_->hourly;
+    fullDayButton = boxes_->fullDay;
     auto* form = new QFormLayout(details);
     form->addRow(QStringLiteral("Başlangıç Tarihi"), fromEdit);
     form->addRow(QStringLiteral("Bitiş Tarihi"), toEdit);
@@ -99,8 +99,8 @@ TIzinEkleF::TIzinEkleF(Session& session, QWidget* parent, std::optional<ChosenPe
     form->addRow(QStringLiteral("Hakedilen Süre"), durationEdit);
     form->addRow(QStringLiteral("Ekleneceği  Alan"), payrollFieldLookup);
     form->addRow(QStringLiteral("Mazeret"), excuseList);
-    form->addRow(choice(details, QStringLiteral(" İzin Tipi "), {paidButton, unpaidButton}));
-    form->addRow(choice(details, QStringLiteral(" Süre "), {hourlyButton, fullDayButton}));
+    form->addRow(boxes_->kind);
+    form->addRow(boxes_->length);
     unpaidButton->setChecked(true);
     hourlyButton->setChecked(true);
 
@@ -152,11 +152,9 @@ void TIzinEkleF::updateStates() {
 
 void TIzinEkleF::add() {
     leaves::Leave l;
-    l.fullDay = fullDayButton->isChecked();
     l.day = fromEdit->date();
     l.lastDay = toEdit->date();
     boxes_->readInto(l);
-    l.paid = paidButton->isChecked();
     BarProgress progress(persons->progress);
     persons->progress->setValue(0);
     persons->progress->show();
