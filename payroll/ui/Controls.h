@@ -22,6 +22,26 @@ inline void fillLookup(db::Connection& db, LookupBox* box, const personnel::Code
     box->setItems(items);
 }
 
+// The six code lookups a person filter offers, each filled from its table.
+struct FilterLookups {
+    LookupBox* group;
+    LookupBox* department;
+    LookupBox* service;
+    LookupBox* company;
+    LookupBox* duty;
+    LookupBox* state;
+};
+
+inline void fillLookups(db::Connection& db, const FilterLookups& boxes) {
+    namespace t = personnel::codetables;
+    fillLookup(db, boxes.group, t::groups());
+    fillLookup(db, boxes.department, t::departments());
+    fillLookup(db, boxes.service, t::services());
+    fillLookup(db, boxes.company, t::companies());
+    fillLookup(db, boxes.duty, t::duties());
+    fillLookup(db, boxes.state, t::states());
+}
+
 // A run's progress on a bar; the window repaints now and then.
 class BarProgress : public run::Progress {
 public:

@@ -32,7 +32,7 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
-using payrollui::fillLookup;
+using payrollui::fillLookups;
 using payrollui::named;
 
 namespace {
@@ -105,12 +105,7 @@ TPusulaAF::TPusulaAF(Session& session, QWidget* parent) : QDialog(parent), sessi
     installEnterMovesOn(this);
     form::attempt(this, [this] {
         db::Connection& db = session_.db();
-        fillLookup(db, groupBox, personnel::codetables::groups());
-        fillLookup(db, departmentBox, personnel::codetables::departments());
-        fillLookup(db, serviceBox, personnel::codetables::services());
-        fillLookup(db, companyBox, personnel::codetables::companies());
-        fillLookup(db, dutyBox, personnel::codetables::duties());
-        fillLookup(db, stateBox, personnel::codetables::states());
+        fillLookups(db, {groupBox, departmentBox, serviceBox, companyBox, dutyBox, stateBox});
     });
 }
 
@@ -192,12 +187,7 @@ TAvansRAF::TAvansRAF(Session& session, QWidget* parent) : QDialog(parent), sessi
     installEnterMovesOn(this);
     form::attempt(this, [this] {
         db::Connection& db = session_.db();
-        fillLookup(db, groupBox, personnel::codetables::groups());
-        fillLookup(db, departmentBox, personnel::codetables::departments());
-        fillLookup(db, dutyBox, personnel::codetables::duties());
-        fillLookup(db, serviceBox, personnel::codetables::services());
-        fillLookup(db, stateBox, personnel::codetables::states());
-        fillLookup(db, companyBox, personnel::codetables::companies());
+        fillLookups(db, {groupBox, departmentBox, serviceBox, companyBox, dutyBox, stateBox});
         std::vector<CodeName> types;
         for (const auto& t : earnings::types(db)) types.push_back({t.code, t.name});
         typeBox->setItems(types);

@@ -11,7 +11,6 @@
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "attendance/ui/CardNumberField.h"
-#include "personnel/CodeNames.h"
 #include "reports/Paper.h"
 #include "reports/ui/TRPreviewF.h"
 
@@ -35,7 +34,7 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
-using payrollui::fillLookup;
+using payrollui::fillLookups;
 using payrollui::named;
 
 namespace {
@@ -250,12 +249,7 @@ TGenelBordroAF::TGenelBordroAF(Session& session, QWidget* parent) : QDialog(pare
 
     form::attempt(this, [this] {
         db::Connection& db = session_.db();
-        fillLookup(db, groupBox, personnel::codetables::groups());
-        fillLookup(db, serviceBox, personnel::codetables::services());
-        fillLookup(db, departmentBox, personnel::codetables::departments());
-        fillLookup(db, companyBox, personnel::codetables::companies());
-        fillLookup(db, stateBox, personnel::codetables::states());
-        fillLookup(db, dutyBox, personnel::codetables::duties());
+        fillLookups(db, {groupBox, departmentBox, serviceBox, companyBox, dutyBox, stateBox});
         load();
     });
 }

@@ -10,7 +10,6 @@
 #include "app/ui/widgets/Form.h"
 #include "app/ui/widgets/LookupBox.h"
 #include "attendance/ui/CardNumberField.h"
-#include "personnel/CodeNames.h"
 #include "reports/ui/TRPreviewF.h"
 
 #include <QCheckBox>
@@ -22,7 +21,7 @@
 #include <QVBoxLayout>
 
 using namespace payroll;
-using payrollui::fillLookup;
+using payrollui::fillLookups;
 using payrollui::named;
 
 namespace {
@@ -96,12 +95,7 @@ TMaasArtirF::TMaasArtirF(Session& session, QWidget* parent) : QDialog(parent), s
 
     form::attempt(this, [this] {
         db::Connection& db = session_.db();
-        fillLookup(db, groupBox, personnel::codetables::groups());
-        fillLookup(db, departmentBox, personnel::codetables::departments());
-        fillLookup(db, serviceBox, personnel::codetables::services());
-        fillLookup(db, stateBox, personnel::codetables::states());
-        fillLookup(db, dutyBox, personnel::codetables::duties());
-        fillLookup(db, companyBox, personnel::codetables::companies());
+        fillLookups(db, {groupBox, departmentBox, serviceBox, companyBox, dutyBox, stateBox});
     });
 }
 

@@ -10,7 +10,6 @@
 #include "app/ui/widgets/LookupBox.h"
 #include "attendance/ui/CardNumberField.h"
 #include "data/PayrollColumns.h"
-#include "personnel/CodeNames.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,7 +26,7 @@
 #include <stdexcept>
 
 using namespace payroll;
-using payrollui::fillLookup;
+using payrollui::fillLookups;
 using payrollui::named;
 
 namespace {
@@ -130,12 +129,7 @@ TTransferWinLogoF::TTransferWinLogoF(Session& session, QWidget* parent) : QDialo
 
     form::attempt(this, [this] {
         db::Connection& db = session_.db();
-        fillLookup(db, groupBox, personnel::codetables::groups());
-        fillLookup(db, departmentBox, personnel::codetables::departments());
-        fillLookup(db, serviceBox, personnel::codetables::services());
-        fillLookup(db, dutyBox, personnel::codetables::duties());
-        fillLookup(db, stateBox, personnel::codetables::states());
-        fillLookup(db, companyBox, personnel::codetables::companies());
+        fillLookups(db, {groupBox, departmentBox, serviceBox, companyBox, dutyBox, stateBox});
         rows_ = logo::figureRows(db::payroll::fields(db));
     });
     const logo::Settings s = logo::readSettings(session_.home().path(logo::kSettingsFile), rows_);
