@@ -1,6 +1,7 @@
 #include "SchemaUpgrade.h"
 
 #include "Connection.h"
+#include "Transaction.h"
 
 namespace db::schema {
 
@@ -8,7 +9,8 @@ namespace {
 
 struct Step {
     const char* kind;  // "table", "index" or "constraint": what the name is; "rows": a change of
-                       // rows made while the index of that name does not exist yet
+                       // rows made while the index of that name does not exist yet; "drop": an
+                       // index of older databases, dropped while it exists
     const char* name;
     const char* ddl;
 };
@@ -42,13 +44,16 @@ const Step kSteps[] = {
     // The timesheet results in date order, read a page at a time along this index
     // instead of sorting every row of the range for each page.
     {"index", "PUANTAJ_TARIH_PKNO", "CREATE INDEX PUANTAJ_TARIH_PKNO ON PUANTAJ (TARIH, PKNO)"},
+    // Indexes that the ones above make redundant: every row written paid for them.
+    {"drop", "PUANTAJ_TARIH", "DROP INDEX PUANTAJ_TARIH"},
+    {"drop", "UCRETLER_PKNO_BASTAR", "DROP INDEX UCRETLER_PKNO_BASTAR"},
 };
 
 bool exists(Connection& db, const Step& s) {
     const QString kind = QString::fromLatin1(s.kind);
     QString sql;
     if (kind == QLatin1String("table")) sql = QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?");
-    else if (kind == QLatin1String("index") || kind == QLatin1String("rows"))
+    else if (kind == QLatin1String("index") || kind == QLatin1String("rows") || kind == QLatin1String("drop"))
         sql = QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = ?");
     else sql = QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?");
     return db.selectOne(sql, {QString::fromLatin1(s.name)}).has_value();
@@ -66,9 +71,21 @@ QStringList ownTables() {
 void upgrade(Connection& db) {
     bool changed = false;
     for (const Step& s : kSteps) {
-        if (exists(db, s)) continue;
-        db.execute(QString::fromLatin1(s.ddl));
+        const bool drop = QLatin1String(s.kind) == QLatin1String("drop");
+        if (exists(db, s) != drop) continue;
+        if (!drop) {
+            db.execute(QString::fromLatin1(s.ddl));
+            changed = true;
+            continue;
+        }
+        // An index that another workstation's statement is using stays until a later
+        // opening (the program works with it, only a little slower): no waiting for it.
         changed = true;
+        try {
+            Transaction tr = db.begin(Transaction::ReadWrite, 0);
+            db.statement(QString::fromLatin1(s.ddl)).execute(tr);
+            tr.commit();
+        } catch (const DbError&) {}
     }
     if (changed) db.clearStatements();
 }

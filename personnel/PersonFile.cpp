@@ -252,7 +252,7 @@ std::optional<db::Row> periodTotals(db::Connection& db, const QString& card, con
     if (!start.isValid() || !end.isValid()) return std::nullopt;
     std::vector<db::Row> rows =
         readPlanned(db, QStringLiteral("select * from UCRETLER where PKNO = ? and BASTAR = ? and BITTAR = ?"),
-                    QStringLiteral("PLAN (UCRETLER INDEX (UCRETLER_PKNO_BASTAR))"), {card, start, end});
+                    QStringLiteral("PLAN (UCRETLER INDEX (UCRETLER_DONEM))"), {card, start, end});
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
 }

@@ -163,7 +163,7 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     reads.reset();
     tr.commit();
     if (rowsWritten >= kStatisticsAfterRows)
-        refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH")});
+        refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH_PKNO")});
     progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
     progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
     return {};

@@ -209,9 +209,8 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     {
         db::Cursor c =
             db_.statement(
-                   QStringLiteral("SELECT K.PKNO, %1, %2, K.GRUP, K.MAAS, K.MSUCRET, K.GYEMUCRET, K.GYUCRET,"
-                                  " K.EKUCRET FROM KIMLIK K")
-                       .arg(dayNumberOf(QStringLiteral("K.IGTARIH")), dayNumberOf(QStringLiteral("K.ICTARIH"))) +
+                   QStringLiteral("SELECT K.PKNO, K.IGTARIH, K.ICTARIH, K.GRUP, K.MAAS, K.MSUCRET, K.GYEMUCRET,"
+                                  " K.GYUCRET, K.EKUCRET FROM KIMLIK K") +
                    (selection.conditions().isEmpty() ? QString() : QStringLiteral(" WHERE ") + selection.conditions()) +
                    QStringLiteral(" ORDER BY K.PKNO"))
                 .open(tr, selection.params());
@@ -303,8 +302,7 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     rows.flush(tr);
     tr.commit();
     if (summary_.persons >= kStatisticsAfterRows)
-        refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_PKNO_BASTAR"), QStringLiteral("UCRETLER_BASTAR"),
-                                     QStringLiteral("UCRETLER_DONEM")});
+        refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")});
     for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
     return {};
 }

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     t.start();
     fill(*db, o);
     const double filled = double(t.elapsed()) / 1000;
-    db->execute(QStringLiteral("SET STATISTICS INDEX PUANTAJ_TARIH"));
+    db->execute(QStringLiteral("SET STATISTICS INDEX PUANTAJ_TARIH_PKNO"));
     db->execute(QStringLiteral("SET STATISTICS INDEX PUANTAJ_PKNO_TARIH"));
     const ResultsList list(timesheet::PayrollFieldSet(db::payroll::fields(*db)));
     std::printf(

@@ -93,3 +93,28 @@ TEST_F(SchemaTest, UpgradeAddsWhatIsMissingOnce) {
     db::schema::upgrade(db());
     EXPECT_FALSE(columns("CALISMAKILIDI").isEmpty());
 }
+
+// An index that a newer one makes redundant goes from an older database when it is
+// opened; while another workstation's statement relies on it, it stays and opening works.
+TEST_F(SchemaTest, UpgradeDropsRedundantIndexesWhenItCan) {
+    auto indexExists = [&](db::Connection& c) {
+        return c.selectOne(QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'PUANTAJ_TARIH'"))
+            .has_value();
+    };
+    auto other = t.connect();
+    db().execute(QStringLiteral("CREATE INDEX PUANTAJ_TARIH ON PUANTAJ (TARIH)"));
+    {
+        db::Transaction busy = other->begin();
+        other
+            ->statement(
+                QStringLiteral("select count(*) from PUANTAJ where TARIH > ? PLAN (PUANTAJ INDEX (PUANTAJ_TARIH))"))
+            .selectOne(busy, {QDate(2024, 1, 1)});
+        std::unique_ptr<db::Connection> opening;
+        EXPECT_NO_THROW(opening = t.connect());
+        ASSERT_TRUE(opening);
+        EXPECT_TRUE(indexExists(*opening));
+    }
+    other.reset();
+    db::schema::upgrade(db());
+    EXPECT_FALSE(indexExists(db()));
+}
