@@ -14,8 +14,7 @@ namespace {
 // Complete and entry-only passes by their entry date (a pass of one of D's date pairs
 // has its entry on D-2 .. D+1), exit-only passes by their exit date.
 QString passColumns() {
-    return QStringLiteral("SELECT %1 AS GTARIH, GDAKIKA, GSAAT, %2 AS CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK")
-        .arg(dayNumberOf(QStringLiteral("GTARIH")), dayNumberOf(QStringLiteral("CTARIH")));
+    return QStringLiteral("SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK");
 }
 
 const char* const kByEntry = " WHERE PKNO = ? AND GTARIH >= ? AND GTARIH < ?";
@@ -23,9 +22,8 @@ const char* const kExitOnly = " WHERE PKNO = ? AND CTARIH >= ? AND CTARIH < ? AN
 
 QString leavesQuery() {
     return QStringLiteral(
-               "SELECT %1 AS TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-               " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
-        .arg(dayNumberOf(QStringLiteral("TARIH")));
+        "SELECT TARIH, BASDAKIKA, BITDAKIKA, SURESAAT, SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
+        " FROM OZELIZIN WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?");
 }
 
 // The first and last day D whose day query returns the pass; empty when none does.

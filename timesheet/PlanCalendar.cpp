@@ -30,16 +30,15 @@ void GroupPlan::load(db::Connection& db, db::Transaction& tr, int group, DayNumb
     setRange(from, to);
     const db::Params range{group, dateOf(from), dateOf(to + 1)};
     db::Cursor a =
-        db.statement(QStringLiteral("SELECT %1, AGKOD, MTKOD FROM PLANA WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?")
-                         .arg(dayNumberOf(QStringLiteral("TARIH"))))
+        db.statement(
+              QStringLiteral("SELECT TARIH, AGKOD, MTKOD FROM PLANA WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?"))
             .open(tr, range);
     while (a.next()) {
         const db::Row& r = a.row();
         setSchedule(*dayFrom(r.at(0)), r.at(1).toInt(), r.at(2).toInt());
     }
     db::Cursor g =
-        db.statement(QStringLiteral("SELECT %1, TTKOD FROM PLANG WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?")
-                         .arg(dayNumberOf(QStringLiteral("TARIH"))))
+        db.statement(QStringLiteral("SELECT TARIH, TTKOD FROM PLANG WHERE GKOD = ? AND TARIH >= ? AND TARIH < ?"))
             .open(tr, range);
     while (g.next()) setDayType(*dayFrom(g.row().at(0)), g.row().at(1).toInt());
 }
@@ -86,12 +85,11 @@ std::optional<int> PersonPlan::dayTypeCode(DayNumber day) const { return codeAt(
 void PersonPlan::load(db::Connection& db, db::Transaction& tr, const QString& card, DayNumber from, DayNumber to) {
     setRange(from, to);
     // Both tables in one statement: 1 marks a schedule entry, 2 a day-type entry.
-    const QString day = dayNumberOf(QStringLiteral("TARIH"));
     db::Cursor c =
-        db.statement(QStringLiteral("SELECT 1, %1, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"
-                                    " UNION ALL SELECT 2, %1, TATILKOD FROM PERPLANTAT"
-                                    " WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?")
-                         .arg(day))
+        db.statement(
+              QStringLiteral("SELECT 1, TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"
+                             " UNION ALL SELECT 2, TARIH, TATILKOD FROM PERPLANTAT"
+                             " WHERE PKNO = ? AND TARIH >= ? AND TARIH < ?"))
             .open(tr, {card, dateOf(from), dateOf(to + 1), card, dateOf(from), dateOf(to + 1)});
     while (c.next()) {
         const db::Row& r = c.row();

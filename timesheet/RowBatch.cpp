@@ -1,7 +1,5 @@
 #include "RowBatch.h"
 
-#include "SqlDays.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -23,7 +21,7 @@ QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& col
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')));
     if (rows == 1) {
         QStringList values;
-        for (const BatchColumn& c : columns) values << (c.dayNumber ? dateFromDayNumber() : QStringLiteral("?"));
+        for (size_t i = 0; i < columns.size(); ++i) values << QStringLiteral("?");
         return insert.arg(values.join(QLatin1Char(',')));
     }
     QStringList parameters, statements;
@@ -31,13 +29,8 @@ QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& col
         QStringList values;
         for (size_t i = 0; i < columns.size(); ++i) {
             const QString p = QStringLiteral("P%1_%2").arg(r).arg(i);
-            if (columns[i].dayNumber) {
-                parameters << p + QStringLiteral(" INTEGER = ?");
-                values << dateFromDayNumber().replace(QLatin1Char('?'), QLatin1Char(':') + p);
-            } else {
-                parameters << QStringLiteral("%1 TYPE OF COLUMN %2.%3 = ?").arg(p, table, columns[i].name);
-                values << QLatin1Char(':') + p;
-            }
+            parameters << QStringLiteral("%1 TYPE OF COLUMN %2.%3 = ?").arg(p, table, columns[i].name);
+            values << QLatin1Char(':') + p;
         }
         statements << insert.arg(values.join(QLatin1Char(','))) + QLatin1Char(';');
     }

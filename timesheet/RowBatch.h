@@ -15,7 +15,6 @@ namespace timesheet {
 
 struct BatchColumn {
     QString name;
-    bool dayNumber = false;  // the parameter is a day number, stored as its date
 };
 
 // The statement that inserts rows rows (1: a plain INSERT ... VALUES); its parameters

@@ -11,7 +11,7 @@ namespace {
 // The kinds of row the block returns, in its column KIND.
 enum Kind { kPerson = 0, kPass = 1, kLeave = 2, kScheduleEntry = 3, kDayTypeEntry = 4 };
 
-// Columns: KIND, PKNO (of the person row only), D1, D2 (day numbers), I1..I5, GSAAT, CSAAT, MAZERET, OTOCIK.
+// Columns: KIND, PKNO (of the person row only), D1, D2 (dates), I1..I5, GSAAT, CSAAT, MAZERET, OTOCIK.
 //   person:  D1 hire day, D2 leaving day, I1 GRUP, I2 BOLUM
 //   pass:    D1 GTARIH, I1 GDAKIKA, GSAAT, D2 CTARIH, I2 CDAKIKA, CSAAT, I3 BOLUM
 //   leave:   D1 TARIH, I1 BASDAKIKA, I2 BITDAKIKA, I3 1 when SURESAAT is empty, I4 SUREDAKIKA,
@@ -22,44 +22,41 @@ QString blockSql(const QString& declarations, const QString& conditions, bool pl
         return planned ? QStringLiteral(" PLAN (%1 INDEX (%2))").arg(QLatin1String(table), QLatin1String(index))
                        : QString();
     };
-    const QString day = QStringLiteral("DATEDIFF(DAY FROM :E TO %1)");
     return QStringLiteral(
                "EXECUTE BLOCK (F TIMESTAMP = ?, T TIMESTAMP = ?, F2 TIMESTAMP = ?, F1 TIMESTAMP = ?, T2 TIMESTAMP = ?%1)"
-               " RETURNS (KIND INTEGER, PKNO TYPE OF COLUMN KIMLIK.PKNO, D1 INTEGER, D2 INTEGER, I1 INTEGER, I2 INTEGER,"
+               " RETURNS (KIND INTEGER, PKNO TYPE OF COLUMN KIMLIK.PKNO, D1 TIMESTAMP, D2 TIMESTAMP, I1 INTEGER, I2 INTEGER,"
                " I3 INTEGER, I4 INTEGER, I5 INTEGER, GSAAT TYPE OF COLUMN GIRCIK.GSAAT, CSAAT TYPE OF COLUMN GIRCIK.CSAAT,"
                " MAZERET TYPE OF COLUMN OZELIZIN.MAZERET, OTOCIK TYPE OF COLUMN OZELIZIN.OTOCIK)"
-               " AS DECLARE E TIMESTAMP; DECLARE H TIMESTAMP; DECLARE L TIMESTAMP; DECLARE C TYPE OF COLUMN KIMLIK.PKNO;"
-               " BEGIN E = CAST('17.11.1858' AS TIMESTAMP);"
+               " AS DECLARE C TYPE OF COLUMN KIMLIK.PKNO;"
+               " BEGIN"
                " FOR SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK%2 ORDER BY GRUP, PKNO"
-               " INTO :C, :H, :L, :I1, :I2 DO BEGIN"
-               "  D1 = %3; D2 = %4; PKNO = C;"
-               "  DELETE FROM PUANTAJ WHERE PKNO = :C AND (TARIH < DATEADD(:D1 DAY TO :E)"
-               "   OR TARIH >= DATEADD(:D2 + 1 DAY TO :E) OR (TARIH >= :F AND TARIH < :T))%5;"
+               " INTO :C, :D1, :D2, :I1, :I2 DO BEGIN"
+               "  PKNO = C;"
+               "  DELETE FROM PUANTAJ WHERE PKNO = :C AND (TARIH < :D1 OR TARIH >= :D2 + 1"
+               "   OR (TARIH >= :F AND TARIH < :T))%3;"
                "  KIND = 0; SUSPEND;"
                "  PKNO = NULL; MAZERET = NULL; OTOCIK = NULL; KIND = 1;"
-               "  FOR SELECT %6, GDAKIKA, GSAAT, %7, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
-               "   WHERE PKNO = :C AND GTARIH >= :F2 AND GTARIH < :T2%8"
+               "  FOR SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
+               "   WHERE PKNO = :C AND GTARIH >= :F2 AND GTARIH < :T2%4"
                "   INTO :D1, :I1, :GSAAT, :D2, :I2, :CSAAT, :I3 DO SUSPEND;"
-               "  FOR SELECT %6, GDAKIKA, GSAAT, %7, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
-               "   WHERE PKNO = :C AND CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL%9"
+               "  FOR SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
+               "   WHERE PKNO = :C AND CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL%5"
                "   INTO :D1, :I1, :GSAAT, :D2, :I2, :CSAAT, :I3 DO SUSPEND;"
                "  GSAAT = NULL; CSAAT = NULL; KIND = 2;"
-               "  FOR SELECT %10, BASDAKIKA, BITDAKIKA, IIF(SURESAAT IS NULL, 1, 0), SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%11"
+               "  FOR SELECT TARIH, BASDAKIKA, BITDAKIKA, IIF(SURESAAT IS NULL, 1, 0), SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
+               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%6"
                "   INTO :D1, :I1, :I2, :I3, :I4, :I5, :MAZERET, :OTOCIK DO SUSPEND;"
                "  MAZERET = NULL; OTOCIK = NULL; KIND = 3;"
-               "  FOR SELECT %10, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%12"
+               "  FOR SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%7"
                "   INTO :D1, :I1 DO SUSPEND;"
                "  KIND = 4;"
-               "  FOR SELECT %10, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%13"
+               "  FOR SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%8"
                "   INTO :D1, :I1 DO SUSPEND;"
                " END END")
         .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations,
-             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions, day.arg(QStringLiteral(":H")),
-             day.arg(QStringLiteral(":L")), plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), day.arg(QStringLiteral("GTARIH")),
-             day.arg(QStringLiteral("CTARIH")), plan("GIRCIK", "GIRCIK_PKNO_GTARIH"),
-             plan("GIRCIK", "GIRCIK_PKNO_CTARIH"))
-        .arg(day.arg(QStringLiteral("TARIH")), plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"),
+             conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions,
+             plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), plan("GIRCIK", "GIRCIK_PKNO_GTARIH"),
+             plan("GIRCIK", "GIRCIK_PKNO_CTARIH"), plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"),
              plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"), plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
 }
 

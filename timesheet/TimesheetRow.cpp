@@ -1,7 +1,5 @@
 #include "TimesheetRow.h"
 
-#include "SqlDays.h"
-
 #include "app/core/TimeValues.h"
 #include "definitions/Rounding.h"
 
@@ -15,7 +13,6 @@ const char* const kFixedColumns =
     "PKNO,TARIH,GIRIS,CIKIS,STATUS,SSKD,BOLUM,DEVAMSIZLIKS,DEVAMSIZLIKD,DEVAMSIZLIKG,GECS,GECD,GECG,EKSIKS,EKSIKD,"
     "EKSIKG,ERKENS,ERKEND,ERKENG,DEVCEZAS,DEVCEZAD,GECCEZAS,GECCEZAD,EKCEZAS,EKCEZAD,ERCEZAS,ERCEZAD,GIRCIK";
 constexpr int kFixedCount = 28;
-constexpr int kDateColumn = 1;
 
 db::Value textOrNull(const QString& s) { return s.isEmpty() ? db::Value() : db::Value(s.toUtf8()); }
 
@@ -59,8 +56,7 @@ MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
 
 std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields) {
     std::vector<BatchColumn> columns;
-    for (const QString& name : QString::fromLatin1(kFixedColumns).split(QLatin1Char(',')))
-        columns.push_back({name, int(columns.size()) == kDateColumn});
+    for (const QString& name : QString::fromLatin1(kFixedColumns).split(QLatin1Char(','))) columns.push_back({name});
     for (const QString& name : db::payroll::puantajColumns(fields.fields())) columns.push_back({name});
     return columns;
 }
@@ -69,7 +65,7 @@ void appendTimesheetRow(db::Params& p, const PayrollFieldSet& fields, const Minu
                         const QByteArray& card, DayNumber day, const DayRecord& r) {
     static const QByteArray absent = QStringLiteral("Devamsız").toUtf8();
     p.emplace_back(card);
-    p.push_back(sqlDay(day));
+    p.emplace_back(dateOf(day));
     p.push_back(textOrNull(r.entryText));
     p.push_back(textOrNull(r.exitText));
     p.push_back(r.absence >= 1 ? db::Value(absent) : textOrNull(r.status));

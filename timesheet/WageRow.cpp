@@ -1,7 +1,5 @@
 #include "WageRow.h"
 
-#include "SqlDays.h"
-
 #include "app/core/TimeValues.h"
 
 #include <QStringList>
@@ -22,10 +20,8 @@ db::Value duration(int minutes) {
 }  // namespace
 
 std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields) {
-    std::vector<BatchColumn> columns{{QStringLiteral("PKNO")},
-                                     {QStringLiteral("BASTAR"), true},
-                                     {QStringLiteral("BITTAR"), true},
-                                     {QStringLiteral("DONEM")}};
+    std::vector<BatchColumn> columns{
+        {QStringLiteral("PKNO")}, {QStringLiteral("BASTAR")}, {QStringLiteral("BITTAR")}, {QStringLiteral("DONEM")}};
     for (const QString& name : db::payroll::ucretlerColumns(fields.fields())) columns.push_back({name});
     for (const QString& name : QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','))) columns.push_back({name});
     return columns;
@@ -34,7 +30,7 @@ std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields) {
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,
                          const WageResult& w) {
     const TimesheetSums& s = in.sums;
-    db::Params p{key.card, sqlDay(dayNumber(key.periodStart)), sqlDay(dayNumber(key.periodEnd)), key.period};
+    db::Params p{key.card, key.periodStart, key.periodEnd, key.period};
     for (int i = 0; i < fields.size(); ++i) {
         p.push_back(duration(w.minutes[size_t(i)]));
         p.emplace_back(w.amounts[size_t(i)]);

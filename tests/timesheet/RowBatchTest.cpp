@@ -3,7 +3,6 @@
 #include "TimesheetData.h"
 
 #include "timesheet/RowBatch.h"
-#include "timesheet/SqlDays.h"
 
 #include "support/TestHome.h"
 
@@ -12,22 +11,20 @@
 namespace timesheet::test {
 namespace {
 
-const std::vector<BatchColumn> kColumns{{"PKNO"}, {"TARIH", true}, {"STATUS"}, {"DAKIKA1"}};
+const std::vector<BatchColumn> kColumns{{"PKNO"}, {"TARIH"}, {"STATUS"}, {"DAKIKA1"}};
 
 TEST(RowBatchSql, OneRowIsAPlainInsert) {
-    EXPECT_EQ(
-        batchInsertSql("PUANTAJ", kColumns, 1),
-        "INSERT INTO PUANTAJ (PKNO,TARIH,STATUS,DAKIKA1) VALUES (?,DATEADD(? DAY TO CAST('17.11.1858' AS TIMESTAMP)),?,?)");
+    EXPECT_EQ(batchInsertSql("PUANTAJ", kColumns, 1),
+              "INSERT INTO PUANTAJ (PKNO,TARIH,STATUS,DAKIKA1) VALUES (?,?,?,?)");
 }
 
 TEST(RowBatchSql, SeveralRowsAreOneBlockWithTypedParameters) {
     const QString sql = batchInsertSql("PUANTAJ", kColumns, 2);
     EXPECT_TRUE(
-        sql.startsWith("EXECUTE BLOCK (P0_0 TYPE OF COLUMN PUANTAJ.PKNO = ?,P0_1 INTEGER = ?,"
+        sql.startsWith("EXECUTE BLOCK (P0_0 TYPE OF COLUMN PUANTAJ.PKNO = ?,P0_1 TYPE OF COLUMN PUANTAJ.TARIH = ?,"
                        "P0_2 TYPE OF COLUMN PUANTAJ.STATUS = ?,P0_3 TYPE OF COLUMN PUANTAJ.DAKIKA1 = ?,P1_0 "))
         << sql.toStdString();
-    EXPECT_TRUE(sql.contains("VALUES (:P1_0,DATEADD(:P1_1 DAY TO CAST('17.11.1858' AS TIMESTAMP)),:P1_2,:P1_3); END"))
-        << sql.toStdString();
+    EXPECT_TRUE(sql.contains("VALUES (:P1_0,:P1_1,:P1_2,:P1_3); END")) << sql.toStdString();
 }
 
 class RowBatchTest : public DatabaseTest {};
@@ -37,7 +34,7 @@ TEST_F(RowBatchTest, WritesFullStatementsAndTheRest) {
     db::Transaction tr = db().begin();
     RowBatch batch(db(), "PUANTAJ", kColumns, 3);
     for (int i = 0; i < 7; ++i)
-        batch.add(tr, {"00001", sqlDay(dayNumber(first.addDays(i))), i % 2 ? db::Value() : db::Value("Özel"), i * 10});
+        batch.add(tr, {"00001", first.addDays(i), i % 2 ? db::Value() : db::Value("Özel"), i * 10});
     EXPECT_EQ(db().statement("SELECT COUNT(*) FROM PUANTAJ").selectOne(tr)->at(0).toInt(), 6)
         << "the seventh row waits for the flush";
     batch.flush(tr);
@@ -55,8 +52,8 @@ TEST_F(RowBatchTest, WritesFullStatementsAndTheRest) {
 TEST_F(RowBatchTest, TooLongAValueIsRefusedByTheDatabase) {
     db::Transaction tr = db().begin();
     RowBatch batch(db(), "PUANTAJ", kColumns, 2);
-    batch.add(tr, {"0000123", sqlDay(dayNumber(QDate(2024, 3, 1))), db::Value(), 0});
-    EXPECT_THROW(batch.add(tr, {"00001", sqlDay(dayNumber(QDate(2024, 3, 2))), db::Value(), 0}), db::DbError);
+    batch.add(tr, {"0000123", QDate(2024, 3, 1), db::Value(), 0});
+    EXPECT_THROW(batch.add(tr, {"00001", QDate(2024, 3, 2), db::Value(), 0}), db::DbError);
 }
 
 }  // namespace

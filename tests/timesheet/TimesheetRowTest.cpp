@@ -2,7 +2,6 @@
 
 #include "DayFixtures.h"
 
-#include "timesheet/SqlDays.h"
 #include "timesheet/TimesheetRow.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +97,7 @@ TEST_F(TimesheetRowValues, OvertimeIsRoundedAndHasNoDayCount) {
 TEST_F(TimesheetRowValues, FixedValues) {
     r.department = 5;
     EXPECT_EQ(value("PKNO").toString(), "00042");
-    EXPECT_EQ(value("TARIH"), sqlDay(dayNumber(QDate(2024, 3, 12))));
+    EXPECT_EQ(value("TARIH").toDate(), QDate(2024, 3, 12));
     EXPECT_EQ(value("SSKD"), db::Value(0));
     EXPECT_EQ(value("BOLUM"), db::Value(5));
 }
