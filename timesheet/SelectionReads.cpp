@@ -27,37 +27,37 @@ QString blockSql(const QString& declarations, const QString& conditions, bool pl
                " RETURNS (KIND INTEGER, PKNO TYPE OF COLUMN KIMLIK.PKNO, D1 TIMESTAMP, D2 TIMESTAMP, I1 INTEGER, I2 INTEGER,"
                " I3 INTEGER, I4 INTEGER, I5 INTEGER, GSAAT TYPE OF COLUMN GIRCIK.GSAAT, CSAAT TYPE OF COLUMN GIRCIK.CSAAT,"
                " MAZERET TYPE OF COLUMN OZELIZIN.MAZERET, OTOCIK TYPE OF COLUMN OZELIZIN.OTOCIK)"
-               " AS DECLARE C TYPE OF COLUMN KIMLIK.PKNO;"
-               " BEGIN"
+               " AS DECLARE C TYPE OF COLUMN KIMLIK.PKNO; DECLARE E TIMESTAMP;"
+               " BEGIN E = CAST('17.11.1858' AS TIMESTAMP);"
                " FOR SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK%2 ORDER BY GRUP, PKNO"
                " INTO :C, :D1, :D2, :I1, :I2 DO BEGIN"
+               // The hire and leaving days at midnight, whatever time of day they were stored with.
+               "  D1 = DATEADD(DATEDIFF(DAY FROM E TO D1) DAY TO E); D2 = DATEADD(DATEDIFF(DAY FROM E TO D2) DAY TO E);"
                "  PKNO = C;"
                "  DELETE FROM PUANTAJ WHERE PKNO = :C AND (TARIH < :D1 OR TARIH >= :D2 + 1"
                "   OR (TARIH >= :F AND TARIH < :T))%3;"
                "  KIND = 0; SUSPEND;"
                "  PKNO = NULL; MAZERET = NULL; OTOCIK = NULL; KIND = 1;"
                "  FOR SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
-               "   WHERE PKNO = :C AND GTARIH >= :F2 AND GTARIH < :T2%4"
-               "   INTO :D1, :I1, :GSAAT, :D2, :I2, :CSAAT, :I3 DO SUSPEND;"
-               "  FOR SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
-               "   WHERE PKNO = :C AND CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL%5"
+               "   WHERE PKNO = :C AND ((GTARIH >= :F2 AND GTARIH < :T2)"
+               "    OR (CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL))%4"
                "   INTO :D1, :I1, :GSAAT, :D2, :I2, :CSAAT, :I3 DO SUSPEND;"
                "  GSAAT = NULL; CSAAT = NULL; KIND = 2;"
                "  FOR SELECT TARIH, BASDAKIKA, BITDAKIKA, IIF(SURESAAT IS NULL, 1, 0), SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%6"
+               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%5"
                "   INTO :D1, :I1, :I2, :I3, :I4, :I5, :MAZERET, :OTOCIK DO SUSPEND;"
                "  MAZERET = NULL; OTOCIK = NULL; KIND = 3;"
-               "  FOR SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%7"
+               "  FOR SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%6"
                "   INTO :D1, :I1 DO SUSPEND;"
                "  KIND = 4;"
-               "  FOR SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%8"
+               "  FOR SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%7"
                "   INTO :D1, :I1 DO SUSPEND;"
                " END END")
         .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations,
              conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions,
-             plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), plan("GIRCIK", "GIRCIK_PKNO_GTARIH"),
-             plan("GIRCIK", "GIRCIK_PKNO_CTARIH"), plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"),
-             plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"), plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
+             plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), plan("GIRCIK", "GIRCIK_PKNO_GTARIH, GIRCIK_PKNO_CTARIH"),
+             plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"), plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"),
+             plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
 }
 
 db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter& filter, DayNumber from,

@@ -90,6 +90,11 @@ TEST_F(DailyRunTest, DatesWithATimeOfDayCountByTheirDay) {
     EXPECT_EQ(rows[0].integer("DAKIKA1"), 480);
     EXPECT_EQ(rows[0]["TARIH"].toDateTime().date(), kMonday);
     EXPECT_EQ(rows[0]["TARIH"].toDateTime().time(), QTime(0, 0)) << "the row is dated at midnight";
+
+    // A hire day stored with a time of day still has its row when a later day is computed.
+    db().execute("UPDATE KIMLIK SET IGTARIH = ?", {QDateTime(kMonday, QTime(10, 0))});
+    run(kMonday.addDays(1), kMonday.addDays(1));
+    EXPECT_EQ(timesheetRows(db(), "00001").size(), 2u);
 }
 
 TEST_F(DailyRunTest, OvertimeIsRoundedByTheRoundingTable) {
