@@ -331,6 +331,10 @@ int main(int argc, char** argv) {
             const double s = timed([&] { DailyRun(*db, home, "ADMIN").run(month, quiet); });
             std::printf("\n");
             report("daily for the monthly persons", s, {{"person-days", double(o.monthlyPersons) * days}});
+            // The rows that run replaced are collected by the engine on their first
+            // reading; shown apart, so that the monthly run's own time stands alone.
+            const double collected = timed([&] { count(*db, "SELECT COUNT(*) FROM PUANTAJ"); });
+            report("first reading of the replaced rows", collected, {});
         }
         const MonthlyRequest period{kFirst, kLast, {}};
         for (const char* pass : {"monthly, empty UCRETLER", "monthly again (rows replaced)"}) {
