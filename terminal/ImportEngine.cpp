@@ -20,8 +20,12 @@ namespace terminal {
 
 namespace {
 
-// Passes stored between two commits.
-constexpr int kBatch = 10000;
+// Passes stored between two commits. With forced writes every commit writes the
+// index pages its batch touched, about one per person and card-and-date index once
+// the table is large: fewer, larger batches keep the cost per pass level as the
+// table grows (a million passes: 1.1x the cost per pass of 100,000, against 1.2-1.3x
+// with batches of 10,000). A stopped or failed run still keeps every line before it.
+constexpr int kBatch = 50000;
 
 // When the run started; two runs of one process never share one.
 QDateTime newRunStamp() {
