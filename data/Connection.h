@@ -50,6 +50,9 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& connectionString() const { return params_.path; }
+    // Another attachment to the same database with the same credentials, e.g. for a
+    // reader in a thread of its own (a connection serves one thread at a time).
+    std::unique_ptr<Connection> openAnother() const { return open(params_); }
     QString serverVersion();
 
     Transaction begin(Transaction::Mode mode = Transaction::ReadWrite,

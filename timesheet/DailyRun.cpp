@@ -162,8 +162,8 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     }
     reads.reset();
     tr.commit();
-    if (rowsWritten >= kStatisticsAfterRows)
-        refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH_PKNO")});
+    refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH_PKNO")},
+                           rowsWritten);
     progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
     progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
     return {};

@@ -301,8 +301,8 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     }
     rows.flush(tr);
     tr.commit();
-    if (summary_.persons >= kStatisticsAfterRows)
-        refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")});
+    refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")},
+                           summary_.persons);
     for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
     return {};
 }

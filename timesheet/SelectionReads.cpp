@@ -34,30 +34,27 @@ QString blockSql(const QString& declarations, const QString& conditions, bool pl
                // The hire and leaving days at midnight, whatever time of day they were stored with.
                "  D1 = DATEADD(DATEDIFF(DAY FROM E TO D1) DAY TO E); D2 = DATEADD(DATEDIFF(DAY FROM E TO D2) DAY TO E);"
                "  PKNO = C;"
-               "  DELETE FROM PUANTAJ WHERE PKNO = :C AND (TARIH < :D1 OR TARIH >= :D2 + 1"
-               "   OR (TARIH >= :F AND TARIH < :T))%3;"
                "  KIND = 0; SUSPEND;"
                "  PKNO = NULL; MAZERET = NULL; OTOCIK = NULL; KIND = 1;"
                "  FOR SELECT GTARIH, GDAKIKA, GSAAT, CTARIH, CDAKIKA, CSAAT, BOLUM FROM GIRCIK"
                "   WHERE PKNO = :C AND ((GTARIH >= :F2 AND GTARIH < :T2)"
-               "    OR (CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL))%4"
+               "    OR (CTARIH >= :F1 AND CTARIH < :T2 AND GTARIH IS NULL))%3"
                "   INTO :D1, :I1, :GSAAT, :D2, :I2, :CSAAT, :I3 DO SUSPEND;"
                "  GSAAT = NULL; CSAAT = NULL; KIND = 2;"
                "  FOR SELECT TARIH, BASDAKIKA, BITDAKIKA, IIF(SURESAAT IS NULL, 1, 0), SUREDAKIKA, EBALAN, MAZERET, OTOCIK"
-               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%5"
+               "   FROM OZELIZIN WHERE PKNO = :C AND TARIH >= :F1 AND TARIH < :T2%4"
                "   INTO :D1, :I1, :I2, :I3, :I4, :I5, :MAZERET, :OTOCIK DO SUSPEND;"
                "  MAZERET = NULL; OTOCIK = NULL; KIND = 3;"
-               "  FOR SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%6"
+               "  FOR SELECT TARIH, MESAIKOD FROM PERPLANMES WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%5"
                "   INTO :D1, :I1 DO SUSPEND;"
                "  KIND = 4;"
-               "  FOR SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%7"
+               "  FOR SELECT TARIH, TATILKOD FROM PERPLANTAT WHERE PKNO = :C AND TARIH >= :F AND TARIH < :T%6"
                "   INTO :D1, :I1 DO SUSPEND;"
                " END END")
         .arg(declarations.isEmpty() ? QString() : QStringLiteral(", ") + declarations,
              conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions,
-             plan("PUANTAJ", "PUANTAJ_PKNO_TARIH"), plan("GIRCIK", "GIRCIK_PKNO_GTARIH, GIRCIK_PKNO_CTARIH"),
-             plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"), plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"),
-             plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
+             plan("GIRCIK", "GIRCIK_PKNO_GTARIH, GIRCIK_PKNO_CTARIH"), plan("OZELIZIN", "OZELIZIN_PKNO_TARIH"),
+             plan("PERPLANMES", "PERPLANMES_PKNO_TARIH"), plan("PERPLANTAT", "PERPLANTAT_PKNO_TARIH"));
 }
 
 db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter& filter, DayNumber from,
@@ -74,64 +71,125 @@ db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter
 
 std::optional<DayNumber> day(const db::Value& v) { return dayFrom(v); }
 
+// A person's old rows: dated before the hire day, after the leaving day, or in the range.
+const char* const kClear =
+    "DELETE FROM PUANTAJ WHERE PKNO = ? AND (TARIH < ? OR TARIH >= ? OR (TARIH >= ? AND TARIH < ?))";
+
+// Persons read ahead of the computation at most.
+constexpr size_t kPersonsAhead = 32;
+
 }  // namespace
 
 SelectionReads::SelectionReads(db::Connection& db, db::Transaction& tr, const PersonFilter& filter, DayNumber from,
                                DayNumber to)
-    : cursor_(openBlock(db, tr, filter, from, to)) {
-    more_ = cursor_.next();
+    : db_(db), tr_(tr), from_(from), to_(to), reader_(db.openAnother()) {
+    thread_ = std::thread([this, filter] { read(filter); });
+}
+
+SelectionReads::~SelectionReads() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void SelectionReads::read(const PersonFilter& filter) {
+    try {
+        db::Transaction tr = reader_->begin(db::Transaction::ReadOnly);
+        {
+            db::Cursor c = openBlock(*reader_, tr, filter, from_, to_);
+            PersonRows person;
+            bool started = false;  // person holds a person's rows
+            auto hand = [&]() {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || ready_.size() < kPersonsAhead; });
+                if (stop_) return false;
+                ready_.push_back(std::move(person));
+                person = {};
+                changed_.notify_all();
+                return true;
+            };
+            while (c.next()) {
+                const db::Row& r = c.row();
+                const int kind = r.at(0).toInt();
+                if (kind == kPerson) {
+                    if (started && !hand()) break;
+                    auto date = [](const db::Value& v) {
+                        const auto d = day(v);
+                        return d ? dateOf(*d) : QDate();
+                    };
+                    started = true;
+                    person.person = {r.at(1).toString(), date(r.at(2)), date(r.at(3)), r.at(4).toInt(),
+                                     r.at(5).toInt()};
+                } else if (!started) {
+                    continue;
+                } else if (kind == kPass) {
+                    Pass p;
+                    p.entryDay = day(r.at(2));
+                    p.entryMinute = r.at(4).optInt();
+                    p.entryText = r.at(9).toString();
+                    p.exitDay = day(r.at(3));
+                    p.exitMinute = r.at(5).optInt();
+                    p.exitText = r.at(10).toString();
+                    p.department = r.at(6).optInt();
+                    person.passes.push_back(std::move(p));
+                } else if (kind == kLeave) {
+                    Leave l;
+                    l.date = day(r.at(2)).value_or(0);
+                    l.start = r.at(4).optInt();
+                    l.end = r.at(5).optInt();
+                    l.hourly = r.at(6).toInt() == 1;
+                    l.fullDayMinutes = r.at(7).toInt();
+                    l.field = r.at(8).toInt();
+                    l.reason = r.at(11).toString();
+                    l.autoExit = r.at(12).toString().trimmed() == QLatin1String("-1");
+                    person.leaves.push_back(std::move(l));
+                } else if (const auto d = day(r.at(2))) {
+                    (kind == kScheduleEntry ? person.schedules : person.dayTypes).push_back({*d, r.at(4).optInt()});
+                }
+            }
+            if (started) hand();
+        }
+        tr.commit();
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        error_ = std::current_exception();
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+    changed_.notify_all();
 }
 
 bool SelectionReads::next(RunPerson& person) {
-    // Rows of the previous person not taken (a person without a computation).
-    while (more_ && cursor_.row().at(0).toInt() != kPerson) more_ = cursor_.next();
-    if (!more_) return false;
-    const db::Row& r = cursor_.row();
-    auto date = [](const db::Value& v) {
-        const auto d = day(v);
-        return d ? dateOf(*d) : QDate();
-    };
-    person = {r.at(1).toString(), date(r.at(2)), date(r.at(3)), r.at(4).toInt(), r.at(5).toInt()};
-    more_ = cursor_.next();
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !ready_.empty() || done_; });
+        if (ready_.empty()) {
+            if (error_) std::rethrow_exception(error_);
+            return false;
+        }
+        current_ = std::move(ready_.front());
+        ready_.pop_front();
+    }
+    changed_.notify_all();
+    person = current_.person;
+    auto midnight = [](const QDate& d) { return d.isValid() ? db::Value(d) : db::Value(); };
+    db::indexedStatement(db_,
+                         QString::fromLatin1(kClear) + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"),
+                         QString::fromLatin1(kClear))
+        .execute(tr_,
+                 {person.card, midnight(person.hired),
+                  midnight(person.left.isValid() ? person.left.addDays(1) : QDate()), dateOf(from_), dateOf(to_ + 1)});
     return true;
 }
 
 void SelectionReads::load(DayNumber first, DayNumber last, PersonRange& range, PersonPlan& plan) {
-    std::vector<Pass> passes;
-    std::vector<Leave> leaves;
     plan.setRange(first, last);
-    for (; more_; more_ = cursor_.next()) {
-        const db::Row& r = cursor_.row();
-        const int kind = r.at(0).toInt();
-        if (kind == kPerson) break;
-        if (kind == kPass) {
-            Pass p;
-            p.entryDay = day(r.at(2));
-            p.entryMinute = r.at(4).optInt();
-            p.entryText = r.at(9).toString();
-            p.exitDay = day(r.at(3));
-            p.exitMinute = r.at(5).optInt();
-            p.exitText = r.at(10).toString();
-            p.department = r.at(6).optInt();
-            passes.push_back(std::move(p));
-        } else if (kind == kLeave) {
-            Leave l;
-            l.date = day(r.at(2)).value_or(0);
-            l.start = r.at(4).optInt();
-            l.end = r.at(5).optInt();
-            l.hourly = r.at(6).toInt() == 1;
-            l.fullDayMinutes = r.at(7).toInt();
-            l.field = r.at(8).toInt();
-            l.reason = r.at(11).toString();
-            l.autoExit = r.at(12).toString().trimmed() == QLatin1String("-1");
-            leaves.push_back(std::move(l));
-        } else if (kind == kScheduleEntry) {
-            if (const auto d = day(r.at(2))) plan.setSchedule(*d, r.at(4).optInt());
-        } else if (kind == kDayTypeEntry) {
-            if (const auto d = day(r.at(2))) plan.setDayType(*d, r.at(4).optInt());
-        }
-    }
-    range.set(std::move(passes), std::move(leaves), first, last);
+    for (const auto& [d, code] : current_.schedules) plan.setSchedule(d, code);
+    for (const auto& [d, code] : current_.dayTypes) plan.setDayType(d, code);
+    range.set(std::move(current_.passes), std::move(current_.leaves), first, last);
 }
 
 }  // namespace timesheet

@@ -105,6 +105,32 @@ TEST_F(DailyRunTest, OvertimeIsRoundedByTheRoundingTable) {
     EXPECT_EQ(timesheetRows(db(), "00001")[0].integer("DAKIKA2"), 120);
 }
 
+// The index statistics are taken again after a run that wrote more rows than they
+// counted (a young database), not after a run small beside the table.
+TEST_F(DailyRunTest, IndexStatisticsAreRefreshedWhileTheyCountFewerRowsThanTheRunWrote) {
+    auto statistic = [&] {
+        return db()
+            .selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PUANTAJ_PKNO_TARIH'")
+            ->at(0)
+            .toDouble();
+    };
+    for (int i = 1; i <= 40; ++i) insertPerson(db(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), 1);
+    const QDate march(2024, 3, 1), april(2024, 4, 1);
+    planSchedule(db(), 1, march.addDays(-7), april.addDays(40), 1);
+    ASSERT_EQ(statistic(), 0.0);
+    run(march, march.addDays(30));  // 1,240 rows
+    EXPECT_NEAR(1 / statistic(), 1240, 10);
+
+    db().execute(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 6000) DO BEGIN"
+        " INSERT INTO PUANTAJ (PKNO, TARIH) VALUES ('99999', DATEADD(:I DAY TO CAST('01.01.2000' AS"
+        " TIMESTAMP))); I = I + 1; END END");
+    db().execute("SET STATISTICS INDEX PUANTAJ_PKNO_TARIH");
+    const double large = statistic();
+    run(april, april.addDays(30));  // 1,200 rows more: left as they were
+    EXPECT_EQ(statistic(), large);
+}
+
 TEST_F(DailyRunTest, RunningAgainReplacesTheRowsOfTheRange) {
     insertPerson(db(), "00001", 1);
     insertTimesheetRow(db(), "00001", kMonday);
