@@ -217,6 +217,7 @@ void Taktarf::startImport() {
     importButton->setEnabled(false);
     running_ = true;
     sinceShown_.start();
+    listsShown_.start();
     ImportOptions options;
     options.tolerance = [this] { return tolerance(); };
     options.confirmEmptying = [this] {
@@ -300,9 +301,12 @@ void Taktarf::note(const QString& line) {
     QApplication::processEvents();
 }
 
-void Taktarf::showProgress() {
-    acceptedLines->flush();
-    rejectedLines->flush();
+void Taktarf::showProgress(bool withLists) {
+    if (withLists) {
+        acceptedLines->flush();
+        rejectedLines->flush();
+        listsShown_.restart();
+    }
     showCounts(counts_);
     progressBar->setValue(std::min(linesDone_, progressBar->maximum()));
 }
@@ -310,7 +314,11 @@ void Taktarf::showProgress() {
 bool Taktarf::stopRequested() {
     // Asked between two lines: the window shows the run at a bounded rate.
     if (sinceShown_.elapsed() >= showEvery_) {
-        showProgress();
+        // A list lays all its rows out anew when rows are added: past 100,000 lines
+        // the lists are shown less often, so that a line of a long file costs what
+        // one of a short file does. The counters and the bar keep their pace.
+        const qint64 listsEvery = qint64(showEvery_) * std::max(1, linesDone_ / 100000);
+        showProgress(listsShown_.elapsed() >= listsEvery);
         QApplication::processEvents();
         sinceShown_.restart();
     }

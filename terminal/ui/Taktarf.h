@@ -81,7 +81,7 @@ private:
     void openProfiles();
     int tolerance() const;
     void showCounts(const terminal::ImportCounts& counts);
-    void showProgress();
+    void showProgress(bool withLists = true);
     void fitRejectedColumns();
 
     // The import's listener.
@@ -99,7 +99,7 @@ private:
     bool running_ = false;
     terminal::ImportCounts counts_;
     int linesDone_ = 0;
-    QElapsedTimer sinceShown_;
+    QElapsedTimer sinceShown_, listsShown_;
     int showEvery_ = 100;  // ms
     std::function<void()> showProfiles_;
     std::function<void(const QString&)> showHelp_;
