@@ -11,6 +11,7 @@
 #include "app/core/Cp1254.h"
 #include "app/core/TimeValues.h"
 #include "data/DbError.h"
+#include "data/IndexStatistics.h"
 
 #include <QHash>
 
@@ -270,7 +271,12 @@ std::optional<Rejection> Run::storeSpecial(const SpecialCard& card, const Transf
 
 ImportRun importTransferFile(db::Connection& db, const TransferProfile& profile, const QString& file,
                              const ImportSettings& settings, ImportListener* listener) {
-    return Run(db, profile, settings, listener).run(file);
+    ImportRun run = Run(db, profile, settings, listener).run(file);
+    db::refreshIndexStatistics(db,
+                               {QStringLiteral("GIRCIK_PKNO_GTARIH"), QStringLiteral("GIRCIK_PKNO_CTARIH"),
+                                QStringLiteral("GIRCIK_GTARIH"), QStringLiteral("AKTARILANGECIS_GECIS")},
+                               run.counts[Counter::Accepted]);
+    return run;
 }
 
 }  // namespace terminal

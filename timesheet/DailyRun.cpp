@@ -11,6 +11,7 @@
 #include "app/core/ActivityLog.h"
 #include "app/core/Session.h"
 #include "app/core/TimeValues.h"
+#include "data/IndexStatistics.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -162,8 +163,8 @@ run::Outcome DailyRun::compute(const DailyRequest& req, run::Progress& progress)
     }
     reads.reset();
     tr.commit();
-    refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH_PKNO")},
-                           rowsWritten);
+    db::refreshIndexStatistics(db_, {QStringLiteral("PUANTAJ_PKNO_TARIH"), QStringLiteral("PUANTAJ_TARIH_PKNO")},
+                               rowsWritten);
     progress.note(QStringLiteral("*** Hesaplama İşlemi Tamamlandı ***"));
     progress.note(QStringLiteral("Hesaplama Bitişi : ") + timeNow());
     return {};

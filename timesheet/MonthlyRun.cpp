@@ -5,6 +5,7 @@
 
 #include "SqlDays.h"
 #include "WageRow.h"
+#include "data/IndexStatistics.h"
 #include "data/IndexedStatement.h"
 
 #include "app/core/ActivityLog.h"
@@ -301,8 +302,8 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     }
     rows.flush(tr);
     tr.commit();
-    refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")},
-                           summary_.persons);
+    db::refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")},
+                               summary_.persons);
     for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
     return {};
 }

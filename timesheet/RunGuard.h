@@ -25,16 +25,4 @@ std::optional<db::RunLock> takeRunLock(db::Connection& db, const QString& name, 
 // the database's own message.
 run::Outcome failedRun(const db::DbError& error);
 
-// After a run that wrote many rows: the optimizer's statistics of the indexes
-// recomputed (SET STATISTICS INDEX), so that it picks the (card, date) indexes on a
-// database whose statistics were taken when the tables were empty. Only indexes whose
-// statistics counted fewer distinct keys than the run wrote rows are read again: on a
-// large table a day's run leaves them as they are, since reading a whole index would
-// cost more than the run. A user without the right to do so leaves them as they
-// were; the run's rows are stored already.
-void refreshIndexStatistics(db::Connection& db, const QStringList& indexes, long rowsWritten);
-
-// How many rows a run writes before it refreshes the statistics.
-inline constexpr long kStatisticsAfterRows = 1000;
-
 }  // namespace timesheet

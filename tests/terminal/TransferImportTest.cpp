@@ -142,3 +142,27 @@ TEST_F(TransferImportTest, ADatabaseErrorLeavesTheRestForTheNextRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// After an import of many passes into a young database the optimizer's statistics
+// of the pairs' indexes count them; a small import leaves them alone.
+TEST_F(TransferImportTest, AnImportOfManyPassesTakesTheIndexStatisticsAgain) {
+    auto statistic = [&] {
+        return db().selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'GIRCIK_PKNO_GTARIH'")
+            ->at(0)
+            .toDouble();
+    };
+    import({line("00001", "04.03.2024", "08:00")});
+    EXPECT_EQ(statistic(), 0.0);
+    QStringList lines;
+    for (int day = 0; day < 500; ++day) {
+        const QString date = QDate(2021, 1, 1).addDays(day).toString("dd.MM.yyyy");
+        lines << line("00001", date, "08:00") << line("00002", date, "08:00");
+    }
+    const ImportRun run = import(lines);
+    ASSERT_EQ(run.counts[Counter::Accepted], 1000) << reasons(run).join(", ").toStdString();
+    EXPECT_NEAR(1 / statistic(), 1001, 5);
+}
+
+}  // namespace
