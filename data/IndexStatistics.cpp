@@ -9,8 +9,8 @@ void refreshIndexStatistics(Connection& db, const QStringList& indexes, long row
     for (const QString& index : indexes) {
         try {
             // The statistic is the share of one key among the distinct keys (0: none counted).
-            const auto stored =
-                db.selectOne(QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {index});
+            const auto stored = db.selectOne(
+                QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {index});
             if (!stored) continue;
             const double share = stored->at(0).toDouble();
             if (share > 0 && 1 / share >= double(rowsWritten)) continue;

@@ -17,8 +17,10 @@ class Connection;
 // How many rows a run writes before the statistics are looked at.
 inline constexpr long kStatisticsAfterRows = 1000;
 
-// indexes: names of the program's own, never typed by a user. A user without the
-// right to change them leaves them as they were; the run's rows are stored already.
+// indexes: names of the program's own, never typed by a user, of indexes whose keys
+// are (nearly) one per row, so that the count of distinct keys grows with the table
+// (an index on a date alone would be read again after every run). A user without
+// the right to change them leaves them as they were; the run's rows are stored already.
 void refreshIndexStatistics(Connection& db, const QStringList& indexes, long rowsWritten);
 
 }  // namespace db

@@ -274,7 +274,7 @@ ImportRun importTransferFile(db::Connection& db, const TransferProfile& profile,
     ImportRun run = Run(db, profile, settings, listener).run(file);
     db::refreshIndexStatistics(db,
                                {QStringLiteral("GIRCIK_PKNO_GTARIH"), QStringLiteral("GIRCIK_PKNO_CTARIH"),
-                                QStringLiteral("GIRCIK_GTARIH"), QStringLiteral("AKTARILANGECIS_GECIS")},
+                                QStringLiteral("AKTARILANGECIS_GECIS")},
                                run.counts[Counter::Accepted]);
     return run;
 }

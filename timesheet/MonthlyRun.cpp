@@ -302,8 +302,7 @@ run::Outcome MonthlyRun::compute(const MonthlyRequest& req, run::Progress& progr
     }
     rows.flush(tr);
     tr.commit();
-    db::refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_BASTAR"), QStringLiteral("UCRETLER_DONEM")},
-                               summary_.persons);
+    db::refreshIndexStatistics(db_, {QStringLiteral("UCRETLER_DONEM")}, summary_.persons);
     for (const auto& [group, used] : periodsUsed) summary_.periods.push_back(used);
     return {};
 }

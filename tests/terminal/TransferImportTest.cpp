@@ -149,7 +149,8 @@ namespace {
 // of the pairs' indexes count them; a small import leaves them alone.
 TEST_F(TransferImportTest, AnImportOfManyPassesTakesTheIndexStatisticsAgain) {
     auto statistic = [&] {
-        return db().selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'GIRCIK_PKNO_GTARIH'")
+        return db()
+            .selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'GIRCIK_PKNO_GTARIH'")
             ->at(0)
             .toDouble();
     };
