@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace db {
 
 class Connection;
@@ -22,5 +24,9 @@ inline constexpr long kStatisticsAfterRows = 1000;
 // (an index on a date alone would be read again after every run). A user without
 // the right to change them leaves them as they were; the run's rows are stored already.
 void refreshIndexStatistics(Connection& db, const QStringList& indexes, long rowsWritten);
+
+// The stored statistic of an index: the share of one key among its distinct keys
+// (0: none counted yet); empty when there is no such index.
+std::optional<double> indexStatistic(Connection& db, const QString& index);
 
 }  // namespace db

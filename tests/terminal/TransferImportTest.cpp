@@ -9,6 +9,7 @@
 
 #include "app/core/ActivityLog.h"
 #include "app/core/Settings.h"
+#include "data/IndexStatistics.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -141,19 +142,10 @@ TEST_F(TransferImportTest, ADatabaseErrorLeavesTheRestForTheNextRun) {
     EXPECT_EQ(activity().size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 // After an import of many passes into a young database the optimizer's statistics
 // of the pairs' indexes count them; a small import leaves them alone.
 TEST_F(TransferImportTest, AnImportOfManyPassesTakesTheIndexStatisticsAgain) {
-    auto statistic = [&] {
-        return db()
-            .selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'GIRCIK_PKNO_GTARIH'")
-            ->at(0)
-            .toDouble();
-    };
+    auto statistic = [&] { return db::indexStatistic(db(), "GIRCIK_PKNO_GTARIH").value_or(-1); };
     import({line("00001", "04.03.2024", "08:00")});
     EXPECT_EQ(statistic(), 0.0);
     QStringList lines;

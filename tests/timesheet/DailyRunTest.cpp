@@ -6,6 +6,7 @@
 #include "timesheet/DailyRun.h"
 
 #include "app/core/ActivityLog.h"
+#include "data/IndexStatistics.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +109,7 @@ TEST_F(DailyRunTest, OvertimeIsRoundedByTheRoundingTable) {
 // The index statistics are taken again after a run that wrote more rows than they
 // counted (a young database), not after a run small beside the table.
 TEST_F(DailyRunTest, IndexStatisticsAreRefreshedWhileTheyCountFewerRowsThanTheRunWrote) {
-    auto statistic = [&] {
-        return db()
-            .selectOne("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PUANTAJ_PKNO_TARIH'")
-            ->at(0)
-            .toDouble();
-    };
+    auto statistic = [&] { return db::indexStatistic(db(), "PUANTAJ_PKNO_TARIH").value_or(-1); };
     for (int i = 1; i <= 40; ++i) insertPerson(db(), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0')), 1);
     const QDate march(2024, 3, 1), april(2024, 4, 1);
     planSchedule(db(), 1, march.addDays(-7), april.addDays(40), 1);
