@@ -27,12 +27,10 @@ QString blockSql(const QString& declarations, const QString& conditions, bool pl
                " RETURNS (KIND INTEGER, PKNO TYPE OF COLUMN KIMLIK.PKNO, D1 TIMESTAMP, D2 TIMESTAMP, I1 INTEGER, I2 INTEGER,"
                " I3 INTEGER, I4 INTEGER, I5 INTEGER, GSAAT TYPE OF COLUMN GIRCIK.GSAAT, CSAAT TYPE OF COLUMN GIRCIK.CSAAT,"
                " MAZERET TYPE OF COLUMN OZELIZIN.MAZERET, OTOCIK TYPE OF COLUMN OZELIZIN.OTOCIK)"
-               " AS DECLARE C TYPE OF COLUMN KIMLIK.PKNO; DECLARE E TIMESTAMP;"
-               " BEGIN E = CAST('17.11.1858' AS TIMESTAMP);"
+               " AS DECLARE C TYPE OF COLUMN KIMLIK.PKNO;"
+               " BEGIN"
                " FOR SELECT PKNO, IGTARIH, ICTARIH, GRUP, BOLUM FROM KIMLIK%2 ORDER BY GRUP, PKNO"
                " INTO :C, :D1, :D2, :I1, :I2 DO BEGIN"
-               // The hire and leaving days at midnight, whatever time of day they were stored with.
-               "  D1 = DATEADD(DATEDIFF(DAY FROM E TO D1) DAY TO E); D2 = DATEADD(DATEDIFF(DAY FROM E TO D2) DAY TO E);"
                "  PKNO = C;"
                "  KIND = 0; SUSPEND;"
                "  PKNO = NULL; MAZERET = NULL; OTOCIK = NULL; KIND = 1;"
@@ -175,13 +173,14 @@ bool SelectionReads::next(RunPerson& person) {
     }
     changed_.notify_all();
     person = current_.person;
-    auto midnight = [](const QDate& d) { return d.isValid() ? db::Value(d) : db::Value(); };
+    // The person's days are whole days (midnight), whatever time a date was stored with.
+    auto dayOrNull = [](const QDate& d) { return d.isValid() ? db::Value(d) : db::Value(); };
     db::indexedStatement(db_,
                          QString::fromLatin1(kClear) + QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))"),
                          QString::fromLatin1(kClear))
         .execute(tr_,
-                 {person.card, midnight(person.hired),
-                  midnight(person.left.isValid() ? person.left.addDays(1) : QDate()), dateOf(from_), dateOf(to_ + 1)});
+                 {person.card, dayOrNull(person.hired),
+                  dayOrNull(person.left.isValid() ? person.left.addDays(1) : QDate()), dateOf(from_), dateOf(to_ + 1)});
     return true;
 }
 
