@@ -73,14 +73,13 @@ void upgrade(Connection& db) {
     for (const Step& s : kSteps) {
         const bool drop = QLatin1String(s.kind) == QLatin1String("drop");
         if (exists(db, s) != drop) continue;
+        changed = true;
         if (!drop) {
             db.execute(QString::fromLatin1(s.ddl));
-            changed = true;
             continue;
         }
         // An index that another workstation's statement is using stays until a later
         // opening (the program works with it, only a little slower): no waiting for it.
-        changed = true;
         try {
             Transaction tr = db.begin(Transaction::ReadWrite, 0);
             db.statement(QString::fromLatin1(s.ddl)).execute(tr);
