@@ -356,6 +356,21 @@ TEST_F(DailyRunTest, RefusedDatesAndCardsChangeNothing) {
     EXPECT_EQ(timesheetRows(db(), "00001")[0].integer("DAKIKA1"), 60);
 }
 
+// The reading runs beside the computation: when it fails, the run ends with the
+// database's message and nothing of it is stored.
+TEST_F(DailyRunTest, AFailedReadingEndsTheRunWithTheDatabasesMessage) {
+    insertPerson(db(), "00001", 1);
+    insertTimesheetRow(db(), "00001", kMonday);
+    db().execute("DROP TABLE PERPLANTAT");
+    db().clearStatements();
+    const run::Outcome o = run(kMonday, kMonday.addDays(1));
+    EXPECT_EQ(o.kind, run::Outcome::Failed);
+    EXPECT_TRUE(o.message.contains("PERPLANTAT")) << o.message.toStdString();
+    const auto rows = timesheetRows(db(), "00001");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer("DAKIKA1"), 60);
+}
+
 TEST_F(DailyRunTest, StopAfterTheFirstPersonStoresNothing) {
     insertPerson(db(), "00001", 1);
     insertPerson(db(), "00002", 1);
