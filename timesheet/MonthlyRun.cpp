@@ -34,15 +34,24 @@ struct Person {
     WagePerson wages;
 };
 
+// The midnight of a date column's day: hire and leaving dates count by their day,
+// whatever time of day they were stored with.
+QString dayOf(const char* column) {
+    return QStringLiteral(
+               "DATEADD(DATEDIFF(DAY FROM CAST('17.11.1858' AS TIMESTAMP) TO %1) DAY TO"
+               " CAST('17.11.1858' AS TIMESTAMP))")
+        .arg(QLatin1String(column));
+}
+
 // Rows of the selected persons joined to another table, restricted to each person's
 // employed part of the period (dates [start, end + 1) of the statement).
 QString employedRows(const QString& table, const QString& alias, const PersonSelection& selection) {
     QString sql = QStringLiteral(
                       " FROM KIMLIK K JOIN %1 %2 ON %2.PKNO = K.PKNO"
                       " WHERE %2.TARIH >= ? AND %2.TARIH < ?"
-                      " AND (K.IGTARIH IS NULL OR %2.TARIH >= K.IGTARIH)"
-                      " AND (K.ICTARIH IS NULL OR %2.TARIH < K.ICTARIH + 1)")
-                      .arg(table, alias);
+                      " AND (K.IGTARIH IS NULL OR %2.TARIH >= %3)"
+                      " AND (K.ICTARIH IS NULL OR %2.TARIH < %4 + 1)")
+                      .arg(table, alias, dayOf("K.IGTARIH"), dayOf("K.ICTARIH"));
     if (!selection.conditions().isEmpty()) sql += QStringLiteral(" AND ") + selection.conditions();
     return sql;
 }
@@ -74,7 +83,7 @@ QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, co
                "EXECUTE BLOCK (S TIMESTAMP = ?, E TIMESTAMP = ?%1)"
                " RETURNS (PKNO TYPE OF COLUMN KIMLIK.PKNO, %2) AS"
                " DECLARE H TIMESTAMP; DECLARE L TIMESTAMP; DECLARE F TIMESTAMP; DECLARE T TIMESTAMP; DECLARE N INTEGER;"
-               " BEGIN FOR SELECT PKNO, IGTARIH, ICTARIH FROM KIMLIK%3 INTO :PKNO, :H, :L DO BEGIN"
+               " BEGIN FOR SELECT PKNO, %7, %8 FROM KIMLIK%3 INTO :PKNO, :H, :L DO BEGIN"
                "  F = S; IF (H IS NOT NULL AND H > F) THEN F = H;"
                "  T = E; IF (L IS NOT NULL AND L + 1 < T) THEN T = L + 1;"
                "  SELECT COUNT(*), %4 FROM PUANTAJ WHERE PKNO = :PKNO AND TARIH >= :F AND TARIH < :T%5 INTO :N, %6;"
@@ -85,7 +94,7 @@ QString sumsBlock(const PayrollFieldSet& fields, const QString& declarations, co
              conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions,
              selects.join(QStringLiteral(", ")),
              planned ? QStringLiteral(" PLAN (PUANTAJ INDEX (PUANTAJ_PKNO_TARIH))") : QString(),
-             into.join(QStringLiteral(", ")));
+             into.join(QStringLiteral(", ")), dayOf("IGTARIH"), dayOf("ICTARIH"));
 }
 
 QHash<QString, TimesheetSums> readSums(db::Connection& db, db::Transaction& tr, const PayrollFieldSet& fields,

@@ -197,6 +197,28 @@ TEST_F(MonthlyRunTest, ThePersonsNotEmployedInThePeriodAreSkippedAndSummarised) 
     EXPECT_EQ(summary.periods[0].persons, 1) << "only 00001 is employed the whole period";
 }
 
+// Hire and leaving dates stored with a time of day count by their day, as the daily
+// run counts them.
+TEST_F(MonthlyRunTest, HireAndLeavingDatesWithATimeOfDayCountByTheirDay) {
+    insertPerson(db(), "00001", 1,
+                 {{"MAAS", 12000.0},
+                  {"IGTARIH", QDateTime(QDate(2024, 4, 16), QTime(10, 0))},
+                  {"ICTARIH", QDateTime(QDate(2024, 4, 25), QTime(9, 0))}});
+    for (const QDate d : {QDate(2024, 4, 16), QDate(2024, 4, 25)}) {
+        day("00001", d, {{"DAKIKA1", 480}, {"GUN1", 1}});
+        insertRow(db(), "AVANS", {{"PKNO", "00001"}, {"TARIH", d}, {"TURKOD", 1}, {"MIKTAR", -50.0}});
+    }
+    for (const QDate d : {QDate(2024, 4, 15), QDate(2024, 4, 26)}) {
+        day("00001", d, {{"DAKIKA1", 999}, {"GUN1", 5}});
+        insertRow(db(), "AVANS", {{"PKNO", "00001"}, {"TARIH", d}, {"TURKOD", 1}, {"MIKTAR", -999.0}});
+    }
+    ASSERT_TRUE(run().completed());
+    const auto rows = wages("00001");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].number("GUN1"), 2.0);
+    EXPECT_DOUBLE_EQ(rows[0].number("EX1"), -100.0);
+}
+
 TEST_F(MonthlyRunTest, ZeroPeriodMinutesStoreNoInfiniteOrUndefinedAmount) {
     db().execute("UPDATE GRUP SET TSAAT = 0");
     insertPerson(db(), "00001", 1, {{"MAAS", 12000.0}});
