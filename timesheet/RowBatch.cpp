@@ -15,21 +15,15 @@ constexpr int kMostText = 60000;
 
 }  // namespace
 
-QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& columns, int rows) {
-    QStringList names;
-    for (const BatchColumn& c : columns) names << c.name;
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')));
-    if (rows == 1) {
-        QStringList values;
-        for (size_t i = 0; i < columns.size(); ++i) values << QStringLiteral("?");
-        return insert.arg(values.join(QLatin1Char(',')));
-    }
+QString batchInsertSql(const QString& table, const QStringList& columns, int rows) {
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')));
+    if (rows == 1) return insert.arg(QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     QStringList parameters, statements;
     for (int r = 0; r < rows; ++r) {
         QStringList values;
-        for (size_t i = 0; i < columns.size(); ++i) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
             const QString p = QStringLiteral("P%1_%2").arg(r).arg(i);
-            parameters << QStringLiteral("%1 TYPE OF COLUMN %2.%3 = ?").arg(p, table, columns[i].name);
+            parameters << QStringLiteral("%1 TYPE OF COLUMN %2.%3 = ?").arg(p, table, columns[i]);
             values << QLatin1Char(':') + p;
         }
         statements << insert.arg(values.join(QLatin1Char(','))) + QLatin1Char(';');
@@ -38,7 +32,7 @@ QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& col
         .arg(parameters.join(QLatin1Char(',')), statements.join(QLatin1Char(' ')));
 }
 
-RowBatch::RowBatch(db::Connection& db, QString table, std::vector<BatchColumn> columns, int rowsPerStatement)
+RowBatch::RowBatch(db::Connection& db, QString table, QStringList columns, int rowsPerStatement)
     : db_(db), table_(std::move(table)), columns_(std::move(columns)) {
     if (rowsPerStatement > 0) {
         rowsPerStatement_ = rowsPerStatement;

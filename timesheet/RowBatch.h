@@ -8,23 +8,20 @@
 #include "data/Connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace timesheet {
 
-struct BatchColumn {
-    QString name;
-};
-
 // The statement that inserts rows rows (1: a plain INSERT ... VALUES); its parameters
-// are the rows' values one row after the other, in column order.
-QString batchInsertSql(const QString& table, const std::vector<BatchColumn>& columns, int rows);
+// are the rows' values one row after the other, in the order of the columns named.
+QString batchInsertSql(const QString& table, const QStringList& columns, int rows);
 
 class RowBatch {
 public:
     // rowsPerStatement 0: several behind a server, one on the embedded engine.
-    RowBatch(db::Connection& db, QString table, std::vector<BatchColumn> columns, int rowsPerStatement = 0);
+    RowBatch(db::Connection& db, QString table, QStringList columns, int rowsPerStatement = 0);
 
     int rowsPerStatement() const { return rowsPerStatement_; }
     // Adds a row of parameters in column order; writes when a statement's worth is due.
@@ -41,7 +38,7 @@ private:
 
     db::Connection& db_;
     QString table_;
-    std::vector<BatchColumn> columns_;
+    QStringList columns_;
     int rowsPerStatement_ = 1;
     std::vector<db::Statement*> statements_;  // by number of rows, prepared when first needed
     db::Params pending_;

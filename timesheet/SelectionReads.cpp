@@ -67,8 +67,6 @@ db::Cursor openBlock(db::Connection& db, db::Transaction& tr, const PersonFilter
         .open(tr, p);
 }
 
-std::optional<DayNumber> day(const db::Value& v) { return dayFrom(v); }
-
 // A person's old rows: dated before the hire day, after the leaving day, or in the range.
 const char* const kClear =
     "DELETE FROM PUANTAJ WHERE PKNO = ? AND (TARIH < ? OR TARIH >= ? OR (TARIH >= ? AND TARIH < ?))";
@@ -115,7 +113,7 @@ void SelectionReads::read(const PersonFilter& filter) {
                 if (kind == kPerson) {
                     if (started && !hand()) break;
                     auto date = [](const db::Value& v) {
-                        const auto d = day(v);
+                        const auto d = dayFrom(v);
                         return d ? dateOf(*d) : QDate();
                     };
                     started = true;
@@ -125,17 +123,17 @@ void SelectionReads::read(const PersonFilter& filter) {
                     continue;
                 } else if (kind == kPass) {
                     Pass p;
-                    p.entryDay = day(r.at(2));
+                    p.entryDay = dayFrom(r.at(2));
                     p.entryMinute = r.at(4).optInt();
                     p.entryText = r.at(9).toString();
-                    p.exitDay = day(r.at(3));
+                    p.exitDay = dayFrom(r.at(3));
                     p.exitMinute = r.at(5).optInt();
                     p.exitText = r.at(10).toString();
                     p.department = r.at(6).optInt();
                     person.passes.push_back(std::move(p));
                 } else if (kind == kLeave) {
                     Leave l;
-                    l.date = day(r.at(2)).value_or(0);
+                    l.date = dayFrom(r.at(2)).value_or(0);
                     l.start = r.at(4).optInt();
                     l.end = r.at(5).optInt();
                     l.hourly = r.at(6).toInt() == 1;
@@ -144,7 +142,7 @@ void SelectionReads::read(const PersonFilter& filter) {
                     l.reason = r.at(11).toString();
                     l.autoExit = r.at(12).toString().trimmed() == QLatin1String("-1");
                     person.leaves.push_back(std::move(l));
-                } else if (const auto d = day(r.at(2))) {
+                } else if (const auto d = dayFrom(r.at(2))) {
                     (kind == kScheduleEntry ? person.schedules : person.dayTypes).push_back({*d, r.at(4).optInt()});
                 }
             }

@@ -54,11 +54,8 @@ MinuteRounding MinuteRounding::read(db::Connection& db, db::Transaction& tr) {
     return r;
 }
 
-std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields) {
-    std::vector<BatchColumn> columns;
-    for (const QString& name : QString::fromLatin1(kFixedColumns).split(QLatin1Char(','))) columns.push_back({name});
-    for (const QString& name : db::payroll::puantajColumns(fields.fields())) columns.push_back({name});
-    return columns;
+QStringList timesheetColumns(const PayrollFieldSet& fields) {
+    return QString::fromLatin1(kFixedColumns).split(QLatin1Char(',')) + db::payroll::puantajColumns(fields.fields());
 }
 
 void appendTimesheetRow(db::Params& p, const PayrollFieldSet& fields, const MinuteRounding& rounding,

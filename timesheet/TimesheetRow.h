@@ -30,7 +30,7 @@ struct MinuteRounding {
 
 // The columns of PUANTAJ the run writes: the fixed ones, then SAATk, DAKIKAk, GUNk of
 // every field.
-std::vector<BatchColumn> timesheetColumns(const PayrollFieldSet& fields);
+QStringList timesheetColumns(const PayrollFieldSet& fields);
 // The statement's parameters in column order, appended to out. Texts travel as
 // their UTF-8 bytes (the connection's character set), the card's as given, the
 // durations' from a table made once.

@@ -19,12 +19,10 @@ db::Value duration(int minutes) {
 
 }  // namespace
 
-std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields) {
-    std::vector<BatchColumn> columns{
-        {QStringLiteral("PKNO")}, {QStringLiteral("BASTAR")}, {QStringLiteral("BITTAR")}, {QStringLiteral("DONEM")}};
-    for (const QString& name : db::payroll::ucretlerColumns(fields.fields())) columns.push_back({name});
-    for (const QString& name : QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','))) columns.push_back({name});
-    return columns;
+QStringList wageColumns(const PayrollFieldSet& fields) {
+    return QStringList{QStringLiteral("PKNO"), QStringLiteral("BASTAR"), QStringLiteral("BITTAR"),
+                       QStringLiteral("DONEM")} +
+           db::payroll::ucretlerColumns(fields.fields()) + QString::fromLatin1(kTotalsColumns).split(QLatin1Char(','));
 }
 
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,

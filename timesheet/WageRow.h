@@ -17,7 +17,7 @@ struct WageRowKey {
 };
 
 // The columns of UCRETLER the run writes, in the order of wageRowValues.
-std::vector<BatchColumn> wageColumns(const PayrollFieldSet& fields);
+QStringList wageColumns(const PayrollFieldSet& fields);
 db::Params wageRowValues(const PayrollFieldSet& fields, const WageRowKey& key, const WageInput& in,
                          const WageResult& w);
 

@@ -11,7 +11,7 @@
 namespace timesheet::test {
 namespace {
 
-const std::vector<BatchColumn> kColumns{{"PKNO"}, {"TARIH"}, {"STATUS"}, {"DAKIKA1"}};
+const QStringList kColumns{"PKNO", "TARIH", "STATUS", "DAKIKA1"};
 
 TEST(RowBatchSql, OneRowIsAPlainInsert) {
     EXPECT_EQ(batchInsertSql("PUANTAJ", kColumns, 1),
